@@ -1,0 +1,7 @@
+#include "AdsClasses.h"
+
+namespace kerbside {
+
+std::vector<const ClassInfo*> AdsClasses() { return {}; }
+
+}  // namespace kerbside

@@ -1,0 +1,45 @@
+#include "GameSession.h"
+
+#include "engine/EngineClasses.h"
+#include "engine/MemorySettingsStore.h"
+#include "engine/SqliteSettingsStore.h"
+#include "ads/AdsClasses.h"
+#include "frame/FrameClasses.h"
+#include "level/LevelClasses.h"
+#include "menus/MenuClasses.h"
+#include "physics/PhysicsModule.h"
+#include "results/ResultClasses.h"
+
+namespace kerbside {
+
+namespace {
+
+void AddAll(ClassRegistry& registry, const std::vector<const ClassInfo*>& classes) {
+    for (const ClassInfo* info : classes) registry.Add(*info);
+}
+
+}  // namespace
+
+GameSession::GameSession(const SessionOptions& options) {
+    log_.SetEcho(options.echoLog);
+    if (!options.logFile.empty()) log_.OpenFile(options.logFile);
+    if (options.storePath.empty())
+        store_ = std::make_unique<MemorySettingsStore>();
+    else
+        store_ = SqliteSettingsStore::Open(options.storePath, log_);
+    RegisterEngineClasses(classes_);
+    RegisterPhysicsClasses(classes_);
+    for (const auto& layer : {FrameClasses(), LevelClasses(), ResultClasses(), MenuClasses(), AdsClasses()})
+        AddAll(classes_, layer);
+    RuntimeOptions runtimeOptions;
+    runtimeOptions.assetsFolder = options.assetsFolder;
+    runtimeOptions.waitForLoads = options.headless;
+    runtime_ = std::make_unique<Runtime>(classes_, runtimeOptions, log_, *store_);
+    runtime_->MutableConfig().Read(options.assetsFolder + "/config.json", log_);
+    physics_ = CreatePhysicsSystem(*runtime_);
+    if (physics_) runtime_->AddSystem(*physics_);
+}
+
+GameSession::~GameSession() = default;
+
+}  // namespace kerbside

@@ -1,0 +1,45 @@
+// One run of the game: the log, the stored settings, the class registry, the engine and the
+// systems plugged into it (physics, the local ads SDK, the window), wired together.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ClassRegistry.h"
+#include "engine/EngineSystem.h"
+#include "engine/LogSink.h"
+#include "engine/Runtime.h"
+#include "platform/SettingsStore.h"
+
+namespace kerbside {
+
+struct SessionOptions {
+    std::string assetsFolder = KERBSIDE_ASSETS;
+    std::string storePath;  // empty: the store is in memory and thrown away afterwards
+    std::string logFile;    // empty: no log file
+    bool headless = true;
+    bool echoLog = true;
+};
+
+class GameSession {
+public:
+    explicit GameSession(const SessionOptions& options);
+    ~GameSession();
+
+    Runtime& Engine() { return *runtime_; }
+    LogSink& Log() { return log_; }
+    SettingsStore& Store() { return *store_; }
+    const ClassRegistry& Classes() const { return classes_; }
+
+    static constexpr const char* kStartupScene = "Startup";
+    bool Boot() { return runtime_->Boot(kStartupScene); }
+
+private:
+    LogSink log_;
+    std::unique_ptr<SettingsStore> store_;
+    ClassRegistry classes_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<EngineSystem> physics_;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,39 @@
+#include "RunModes.h"
+
+#include <iostream>
+
+#include "GameSession.h"
+#include "PlayerFolder.h"
+#include "ScenarioRunner.h"
+
+namespace kerbside {
+
+namespace {
+
+SessionOptions PlayerSession(const CommandLine& line) {
+    SessionOptions options;
+    const std::string folder = PlayerFolder();
+    options.storePath = !line.store.empty() ? line.store : folder.empty() ? "" : folder + "progress.db";
+    options.logFile = folder.empty() ? "" : folder + "kerbside.log";
+    options.headless = line.headless;
+    options.echoLog = true;
+    return options;
+}
+
+// The game without a window: frames of exactly 1/60 s, for a minute of game time.
+int RunHeadless(const CommandLine& line) {
+    GameSession session(PlayerSession(line));
+    session.Engine().SetSceneLoadedListener([](const std::string& name) { std::cout << "scene " << name << "\n"; });
+    if (!session.Boot()) return 1;
+    for (int frame = 0; frame < 60 * 60; ++frame) session.Engine().RunFrame(kFrameTicks60);
+    return 0;
+}
+
+}  // namespace
+
+int RunMode(const CommandLine& line) {
+    if (!line.script.empty()) return RunScenario(line);
+    return RunHeadless(line);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,26 @@
+#include "EngineClasses.h"
+
+#include "BoxCollider.h"
+#include "CapsuleCollider.h"
+#include "MeshRenderer.h"
+#include "platform/Animator.h"
+#include "platform/CharacterController.h"
+#include "platform/Rigidbody.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UISlider.h"
+#include "platform/UIText.h"
+
+namespace kerbside {
+
+void RegisterEngineClasses(ClassRegistry& classes) {
+    for (const ClassInfo* info :
+         {&UIRect::StaticClass(), &UIText::StaticClass(), &UIImage::StaticClass(), &UISlider::StaticClass(),
+          &UIButton::StaticClass(), &Rigidbody::StaticClass(), &CharacterController::StaticClass(),
+          &Animator::StaticClass(), &MeshRenderer::StaticClass(), &BoxCollider::StaticClass(),
+          &CapsuleCollider::StaticClass()})
+        classes.Add(*info);
+}
+
+}  // namespace kerbside

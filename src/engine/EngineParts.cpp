@@ -1,0 +1,36 @@
+// Reflection tables of the engine parts that only the engine's systems read.
+#include "BoxCollider.h"
+#include "CapsuleCollider.h"
+#include "MeshRenderer.h"
+#include "platform/ClassBuilder.h"
+
+namespace kerbside {
+
+const ClassInfo& MeshRenderer::StaticClass() {
+    static const ClassInfo info = DescribeClass<MeshRenderer>("MeshRenderer", [](ClassBuilder<MeshRenderer>& c) {
+        c.Field("mesh", &MeshRenderer::mesh)
+            .Field("color", &MeshRenderer::color)
+            .Field("castShadows", &MeshRenderer::castShadows);
+    });
+    return info;
+}
+
+const ClassInfo& BoxCollider::StaticClass() {
+    static const ClassInfo info = DescribeClass<BoxCollider>("BoxCollider", [](ClassBuilder<BoxCollider>& c) {
+        c.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size).Field("isTrigger", &BoxCollider::isTrigger);
+    });
+    return info;
+}
+
+const ClassInfo& CapsuleCollider::StaticClass() {
+    static const ClassInfo info =
+        DescribeClass<CapsuleCollider>("CapsuleCollider", [](ClassBuilder<CapsuleCollider>& c) {
+            c.Field("center", &CapsuleCollider::center)
+                .Field("radius", &CapsuleCollider::radius)
+                .Field("height", &CapsuleCollider::height)
+                .Field("isTrigger", &CapsuleCollider::isTrigger);
+        });
+    return info;
+}
+
+}  // namespace kerbside

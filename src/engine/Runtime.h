@@ -1,0 +1,164 @@
+// The engine behind the World interface: owns the scene graph and runs the frame.
+//
+// One frame, in order:
+//   1. input (written by the caller before RunFrame)   2. time advances by unscaled time x time scale
+//   3. Start for behaviours not yet started            4. fixed 0.02 s steps: physics, then its callbacks
+//   5. main-thread actions, then Update                6. per-frame routines
+//   7. delayed calls that came due                     8. tweens
+//   9. end of frame: deferred destroys, then a pending scene load
+//  10. systems' end-of-frame work (drawing, in a window)
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ClassRegistry.h"
+#include "EngineSystem.h"
+#include "GameConfig.h"
+#include "InputFrame.h"
+#include "Lifecycle.h"
+#include "RoutineRunner.h"
+#include "SceneGraph.h"
+#include "SceneManager.h"
+#include "Scheduler.h"
+#include "SeededRandom.h"
+#include "StoredVehicleSettings.h"
+#include "Ticks.h"
+#include "TweenEngine.h"
+#include "platform/UIButton.h"
+#include "platform/World.h"
+
+namespace kerbside {
+
+struct RuntimeOptions {
+    std::string assetsFolder;
+    std::uint32_t randomSeed = 20261222;
+    // Wait for scene-loading workers before each frame, so a run depends on game time only.
+    bool waitForLoads = false;
+};
+
+class Runtime final : public World {
+public:
+    Runtime(const ClassRegistry& classes, RuntimeOptions options, DebugLog& log, SettingsStore& store);
+    ~Runtime() override;
+
+    // Loads the first scene at once, as the game does at launch. False when it cannot be read.
+    bool Boot(const std::string& firstScene);
+    void RunFrame(Ticks unscaledDelta);
+
+    // World
+    GameObject* Find(std::string_view name) override { return graph_.Find(name); }
+    GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation) override;
+    void Destroy(GameObject& object) override;
+    void KeepAcrossScenes(GameObject& object) override { graph_.Keep(object); }
+    SceneLoader& Scenes() override { return scenes_; }
+    const GameTime& Time() const override { return time_; }
+    void SetTimeScale(float scale) override { time_.timeScale = scale < 0 ? 0 : scale; }
+    TweenFacility& Tweens() override { return tweens_; }
+    SettingsStore& Store() override { return store_; }
+    DebugLog& Log() override { return log_; }
+    RandomSource& Random() override { return random_; }
+    InputState& Input() override { return input_; }
+    ads::MobileAds& Ads() override;
+    VehicleControllerSettings& Vehicles() override { return vehicles_; }
+    void OpenUrl(const std::string& url) override;
+    std::string Config(std::string_view key, std::string_view fallback) const override {
+        return config_.Get(key, fallback);
+    }
+    void Invoke(Behaviour& behaviour, std::string_view method, float delaySeconds) override;
+    void CancelInvoke(Behaviour& behaviour, std::string_view method) override;
+    void StartRoutine(Behaviour& behaviour, std::function<bool()> step) override;
+    void LiveStateMayChange(GameObject& root, const std::function<void()>& change) override;
+    void LiveStateMayChange(Component& component, const std::function<void()>& change) override;
+
+    // Wiring, done by the app before Boot.
+    void SetAds(ads::MobileAds* ads) { ads_ = ads; }
+    void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+    void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
+        sceneLoaded_ = std::move(listener);
+    }
+    GameConfig& MutableConfig() { return config_; }
+
+    // Physics and the console deliver contact events through these.
+    void DeliverContactBegin(GameObject& object, const Contact& contact);
+    void DeliverTriggerStay(GameObject& object, const Contact& contact);
+    void DeliverTriggerExit(GameObject& object, const Contact& contact);
+    // The object stays inside a volume tagged `tag` for the next `steps` physics steps (or leaves it
+    // in the next step), as the scenario console asks.
+    void InjectTriggerStay(GameObject& object, std::string tag, int steps);
+    void InjectTriggerExit(GameObject& object, std::string tag);
+    bool InjectionsPending() const { return !injections_.empty(); }
+
+    // Clicks a button: calls its bound method. False when the button is not live or not bound.
+    bool Press(UIButton& button);
+    // Thread-safe: runs `action` on the main thread before the next updates.
+    void PostToMainThread(std::function<void()> action);
+    // Holds scaled time still (a full-screen ad on screen, the app in the background).
+    void SetExternalPause(bool paused) { externalPause_ = paused; }
+    bool ExternalPause() const { return externalPause_; }
+
+    const SceneGraph& Graph() const { return graph_; }
+    const ClassRegistry& Classes() const { return classes_; }
+    InputFrame& MutableInput() { return input_; }
+    SeededRandom& MutableRandom() { return random_; }
+    Scheduler& DelayedCalls() { return scheduler_; }
+    TweenEngine& RunningTweens() { return tweens_; }
+    SceneManager& MutableScenes() { return scenes_; }
+    Ticks UnscaledNow() const { return unscaledNow_; }
+    Ticks ScaledNow() const { return scaledNow_; }
+    std::int64_t FrameCount() const { return frameCount_; }
+    std::int64_t FixedStepCount() const { return fixedStepCount_; }
+
+private:
+    struct Injection {
+        Ref<GameObject> object;
+        std::string tag;
+        int steps;
+        bool exit;
+    };
+    void AdvanceTime(Ticks unscaledDelta);
+    void RunFixedSteps();
+    void DeliverInjections();
+    void RunMainThreadActions();
+    void RunUpdates();
+    void EndOfFrame();
+    void ActivateScene(const SceneData& scene);
+
+    const ClassRegistry& classes_;
+    RuntimeOptions options_;
+    DebugLog& log_;
+    SettingsStore& store_;
+    SceneGraph graph_;
+    Lifecycle lifecycle_;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+    TweenEngine tweens_;
+    SceneManager scenes_;
+    InputFrame input_;
+    SeededRandom random_;
+    GameConfig config_;
+    StoredVehicleSettings vehicles_;
+    ads::MobileAds* ads_ = nullptr;
+    std::vector<EngineSystem*> systems_;
+    std::function<void(const std::string&)> urlOpener_;
+    std::function<void(const std::string&)> sceneLoaded_;
+
+    GameTime time_;
+    Ticks unscaledNow_ = 0;
+    Ticks scaledNow_ = 0;
+    Ticks fixedAccumulator_ = 0;
+    std::int64_t frameCount_ = 0;
+    std::int64_t fixedStepCount_ = 0;
+    bool externalPause_ = false;
+
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Injection> injections_;
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadActions_;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,22 @@
+// The vehicle controller's settings, kept in the stored settings under a key of the
+// controller's own so the chosen control mode survives a restart.
+#pragma once
+
+#include "platform/SettingsStore.h"
+#include "platform/VehicleControllerSettings.h"
+
+namespace kerbside {
+
+class StoredVehicleSettings : public VehicleControllerSettings {
+public:
+    static constexpr const char* kModeKey = "VehicleController.mobileControllerMode";
+
+    explicit StoredVehicleSettings(SettingsStore& store) : store_(store) {}
+    int MobileControllerMode() const override { return store_.GetInt(kModeKey, 0); }
+    void SetMobileControllerMode(int mode) override { store_.SetInt(kModeKey, mode); }
+
+private:
+    SettingsStore& store_;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,15 @@
+#include "FrameClasses.h"
+
+#include "GameEnums.h"
+#include "KeepAcrossScenes.h"
+#include "Loading.h"
+#include "PreLoader.h"
+
+namespace kerbside {
+
+std::vector<const ClassInfo*> FrameClasses() {
+    return {&GameEnums::StaticClass(), &Loading::StaticClass(), &KeepAcrossScenes::StaticClass(),
+            &PreLoader::StaticClass()};
+}
+
+}  // namespace kerbside

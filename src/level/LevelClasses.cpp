@@ -1,0 +1,7 @@
+#include "LevelClasses.h"
+
+namespace kerbside {
+
+std::vector<const ClassInfo*> LevelClasses() { return {}; }
+
+}  // namespace kerbside

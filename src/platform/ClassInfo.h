@@ -1,0 +1,56 @@
+// Reflection: one table per component class, naming its fields and the methods that can be reached
+// by name. The same table serves scene loading, copies, delayed calls, tween callbacks, button
+// bindings and the scenario console; nothing else maps strings to code.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Value.h"
+
+namespace kerbside {
+
+class Component;
+class ClassInfo;
+
+enum class FieldKind { Bool, Int, Float, String, Vector3, Color, Enum, ObjectRef, ComponentRef };
+
+struct FieldType {
+    FieldKind kind = FieldKind::Int;
+    bool isArray = false;
+    const ClassInfo* componentClass = nullptr;  // for ComponentRef
+    std::vector<std::string> enumNames;         // for Enum: name i has value i
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldType type;
+    bool isStatic = false;  // static fields and properties ignore the component argument
+    std::function<Value(const Component*)> get;
+    std::function<void(Component*, const Value&)> set;
+};
+
+enum class ArgKind { None, Int, Float };
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const Value&)> call;
+};
+
+class ClassInfo {
+public:
+    std::string name;
+    bool isBehaviour = false;
+    std::function<std::unique_ptr<Component>()> create;  // empty for classes of static members only
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
+};
+
+}  // namespace kerbside
