@@ -49,9 +49,9 @@ Value DecodeReference(const json& value, const FieldType& type, const std::vecto
     const NodeData* node = FindNode(roots, pathBase, path);
     if (!node) throw SceneError("the path \"" + path + "\" names no object");
     if (type.kind == FieldKind::ComponentRef) {
-        if (!HasComponent(*node, *type.componentClass))
-            throw SceneError("the object \"" + path + "\" has no " + type.componentClass->name);
-        return toId(*node, type.componentClass);
+        const ClassInfo& wanted = type.componentClass();
+        if (!HasComponent(*node, wanted)) throw SceneError("the object \"" + path + "\" has no " + wanted.name);
+        return toId(*node, &wanted);
     }
     return toId(*node, nullptr);
 }

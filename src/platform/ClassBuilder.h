@@ -76,7 +76,7 @@ struct ValueTraits<Ref<GameObject>> {
 };
 template <class C>
 struct ValueTraits<Ref<C>, std::enable_if_t<!std::is_same_v<C, GameObject>>> {
-    static FieldType Type() { return {FieldKind::ComponentRef, false, &C::StaticClass(), {}}; }
+    static FieldType Type() { return {FieldKind::ComponentRef, false, &C::StaticClass, {}}; }
     static Value To(const Ref<C>& v) { return v.Id().IsNull() ? Value{} : Value{v.Id()}; }
     // The loader and the console check that the id names a C before they set it.
     static void From(const Value& v, Ref<C>& out) {

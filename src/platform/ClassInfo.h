@@ -21,7 +21,9 @@ enum class FieldKind { Bool, Int, Float, String, Vector3, Color, Enum, ObjectRef
 struct FieldType {
     FieldKind kind = FieldKind::Int;
     bool isArray = false;
-    const ClassInfo* componentClass = nullptr;  // for ComponentRef
+    // For ComponentRef: the referenced class, reached through a function so that a class can hold
+    // references to its own kind while its table is being built.
+    const ClassInfo& (*componentClass)() = nullptr;
     std::vector<std::string> enumNames;         // for Enum: name i has value i
 };
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the game and runs every test (installing what it needs first): the unit tests and
+# scenario scripts in a normal build, again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the ads tests under ThreadSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$root/tools/install-deps.sh"
+
+run_suite() {
+  local name="$1" filter="$2"; shift 2
+  local dir="$root/build/$name"
+  echo "== $name build"
+  cmake -S "$root" -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  echo "== $name tests"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600 ${filter:+-R "$filter"} </dev/null)
+}
+
+run_suite checked "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_BENCH=ON
+run_suite sanitized "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_SANITIZE=ON -DKERBSIDE_BENCH=OFF
+run_suite threads "(Ads|ads)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_TSAN=ON -DKERBSIDE_BENCH=OFF
+echo "All test suites passed."
