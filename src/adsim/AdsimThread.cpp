@@ -1,0 +1,77 @@
+#include "AdsimThread.h"
+
+#include "engine/CallGuard.h"
+
+namespace kerbside::adsim {
+
+AdsimThread::AdsimThread(DebugLog& log, bool deterministic)
+    : log_(log), deterministic_(deterministic), thread_([this] { Run(); }) {}
+
+AdsimThread::~AdsimThread() { Stop(); }
+
+void AdsimThread::Schedule(Ticks delay, std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    pending_.emplace(DueKey{now_ + (delay < 0 ? 0 : delay), nextSequence_++}, std::move(work));
+    if (!deterministic_) wake_.notify_one();
+}
+
+void AdsimThread::AdvanceTo(Ticks now) {
+    std::unique_lock lock(mutex_);
+    if (std::this_thread::get_id() == thread_.get_id()) return;  // only the frame loop moves the clock
+    now_ = now;
+    if (!deterministic_) {
+        wake_.notify_one();
+        return;
+    }
+    const std::uint64_t pass = ++passesAsked_;
+    wake_.notify_one();
+    passDone_.wait(lock, [&] { return passesDone_ >= pass || stopping_; });
+}
+
+void AdsimThread::Flush() {
+    Ticks now;
+    {
+        std::lock_guard lock(mutex_);
+        now = now_;
+    }
+    if (deterministic_) AdvanceTo(now);
+}
+
+void AdsimThread::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_ && !thread_.joinable()) return;
+        stopping_ = true;
+        wake_.notify_all();
+        passDone_.notify_all();
+    }
+    if (thread_.joinable() && std::this_thread::get_id() != thread_.get_id()) thread_.join();
+}
+
+bool AdsimThread::HasDueWork() const { return !pending_.empty() && pending_.begin()->first.first <= now_; }
+
+void AdsimThread::Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [&] {
+            if (stopping_) return true;
+            return deterministic_ ? passesAsked_ > passesDone_ : HasDueWork();
+        });
+        if (stopping_) return;
+        const std::uint64_t pass = passesAsked_;
+        RaiseDueWork(lock);
+        passesDone_ = pass;
+        passDone_.notify_all();
+    }
+}
+
+void AdsimThread::RaiseDueWork(std::unique_lock<std::mutex>& lock) {
+    while (!stopping_ && HasDueWork()) {
+        auto node = pending_.extract(pending_.begin());
+        lock.unlock();
+        GuardedCall(log_, "ads SDK callback", node.mapped());
+        lock.lock();
+    }
+}
+
+}  // namespace kerbside::adsim

@@ -1,0 +1,67 @@
+// The local SDK's own thread: every callback and ad event is raised here, as a phone's SDK raises them
+// on a thread of its own. Work is scheduled on the SDK's clock, which the game's frame loop advances.
+//
+// Clock: unscaled game time, told by the main thread at the end of each frame (AdvanceTo). Work
+// scheduled with a delay comes due that long after the time last told, and runs in due order, then in
+// the order it was scheduled.
+//
+// Deterministic mode (headless and scenario runs): the thread raises nothing on its own; AdvanceTo
+// lets it raise everything due by then and waits until it has, including work that this work
+// scheduled, so every log line lands in the same place on every run. Real-time mode (the window): the
+// thread raises work as soon as it is due, and AdvanceTo does not wait.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/Ticks.h"
+#include "platform/DebugLog.h"
+
+namespace kerbside::adsim {
+
+class AdsimThread {
+public:
+    AdsimThread(DebugLog& log, bool deterministic);
+    ~AdsimThread();
+    AdsimThread(const AdsimThread&) = delete;
+    AdsimThread& operator=(const AdsimThread&) = delete;
+
+    // Thread-safe. `work` runs on the SDK's thread once `delay` has passed on the SDK's clock.
+    void Schedule(Ticks delay, std::function<void()> work);
+    // Main thread: the clock now reads `now`.
+    void AdvanceTo(Ticks now);
+    // Main thread, deterministic mode: raises what is due at the current time before returning (a
+    // scenario command's event shows in the log at once). Does nothing in real-time mode.
+    void Flush();
+    // Ends the thread; work still pending is dropped. Safe to call more than once.
+    void Stop();
+
+    bool Deterministic() const { return deterministic_; }
+
+private:
+    using DueKey = std::pair<Ticks, std::uint64_t>;  // due time, then order of scheduling
+
+    void Run();
+    bool HasDueWork() const;
+    void RaiseDueWork(std::unique_lock<std::mutex>& lock);
+
+    DebugLog& log_;
+    const bool deterministic_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable passDone_;
+    std::map<DueKey, std::function<void()>> pending_;
+    std::uint64_t nextSequence_ = 0;
+    Ticks now_ = 0;
+    std::uint64_t passesAsked_ = 0;
+    std::uint64_t passesDone_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;  // last: starts once everything it reads exists
+};
+
+}  // namespace kerbside::adsim
