@@ -22,7 +22,7 @@ void AsyncLoadJob::WaitForWorker() {
 }
 
 void AsyncLoadJob::Run(const ClassRegistry& classes, const std::string& file, const std::string& prefabFolder) {
-    progress_.store(0.1f);
+    workerProgress_.store(0.1f);
     std::unique_ptr<SceneData> scene;
     std::string error;
     try {
@@ -38,7 +38,7 @@ void AsyncLoadJob::Run(const ClassRegistry& classes, const std::string& file, co
         error_ = std::move(error);
     }
     // Loaded: only activation is outstanding.
-    progress_.store(0.9f);
+    workerProgress_.store(0.9f);
     workerFinished_.store(true);
 }
 
@@ -48,9 +48,15 @@ std::unique_ptr<SceneData> AsyncLoadJob::TakeScene(std::string& error) {
     return std::move(scene_);
 }
 
+void AsyncLoadJob::Publish() {
+    publishedFinished_ = workerFinished_.load();
+    publishedProgress_ = workerProgress_.load();
+    activationArmed_ = allowActivation_;
+}
+
 void AsyncLoadJob::MarkDone() {
-    progress_.store(1.0f);
-    done_.store(true);
+    publishedProgress_ = 1.0f;
+    done_ = true;
 }
 
 }  // namespace kerbside

@@ -1,5 +1,8 @@
 // One asynchronous scene load: a worker thread reads and checks the scene file while the game
 // goes on; the main thread activates the result once activation is allowed.
+// What game code sees (progress, the allowed flag) changes only at frame starts, when the runtime
+// publishes the worker's state: within a frame every reader sees the same values, and allowing
+// activation takes effect at the end of the next frame, as a phone's engine does.
 #pragma once
 
 #include <atomic>
@@ -19,14 +22,16 @@ public:
     AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder, std::string sceneName);
     ~AsyncLoadJob() override;
 
-    float Progress() const override { return progress_.load(); }
-    bool IsDone() const override { return done_.load(); }
-    void SetAllowActivation(bool allow) override { allowActivation_.store(allow); }
+    float Progress() const override { return publishedProgress_; }
+    bool IsDone() const override { return done_; }
+    void SetAllowActivation(bool allow) override { allowActivation_ = allow; }
 
     const std::string& SceneName() const { return sceneName_; }
     void WaitForWorker();
-    bool WorkerFinished() const { return workerFinished_.load(); }
-    bool ActivationAllowed() const { return allowActivation_.load(); }
+    // Main thread, at the start of a frame.
+    void Publish();
+    // Ready to activate at this end of frame: read, and activation allowed since the frame began.
+    bool ReadyToActivate() const { return publishedFinished_ && activationArmed_; }
     // The checked scene, or null with the error, once the worker has finished.
     std::unique_ptr<SceneData> TakeScene(std::string& error);
     void MarkDone();
@@ -35,10 +40,13 @@ private:
     void Run(const ClassRegistry& classes, const std::string& file, const std::string& prefabFolder);
 
     std::string sceneName_;
-    std::atomic<float> progress_{0};
-    std::atomic<bool> done_{false};
-    std::atomic<bool> allowActivation_{true};
+    std::atomic<float> workerProgress_{0};
     std::atomic<bool> workerFinished_{false};
+    float publishedProgress_ = 0;
+    bool publishedFinished_ = false;
+    bool allowActivation_ = true;
+    bool activationArmed_ = false;
+    bool done_ = false;
     std::mutex resultMutex_;
     std::unique_ptr<SceneData> scene_;
     std::string error_;

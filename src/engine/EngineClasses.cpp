@@ -3,6 +3,10 @@
 #include "BoxCollider.h"
 #include "CapsuleCollider.h"
 #include "MeshRenderer.h"
+#include "ProgressReset.h"
+#include "SceneSwitch.h"
+#include "StoredSettingChoice.h"
+#include "StoredSettingSlider.h"
 #include "platform/Animator.h"
 #include "platform/CharacterController.h"
 #include "platform/Rigidbody.h"
@@ -19,7 +23,8 @@ void RegisterEngineClasses(ClassRegistry& classes) {
          {&UIRect::StaticClass(), &UIText::StaticClass(), &UIImage::StaticClass(), &UISlider::StaticClass(),
           &UIButton::StaticClass(), &Rigidbody::StaticClass(), &CharacterController::StaticClass(),
           &Animator::StaticClass(), &MeshRenderer::StaticClass(), &BoxCollider::StaticClass(),
-          &CapsuleCollider::StaticClass()})
+          &CapsuleCollider::StaticClass(), &StoredSettingSlider::StaticClass(),
+          &StoredSettingChoice::StaticClass(), &ProgressReset::StaticClass(), &SceneSwitch::StaticClass()})
         classes.Add(*info);
 }
 

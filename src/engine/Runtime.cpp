@@ -46,6 +46,7 @@ bool Runtime::Boot(const std::string& firstScene) {
 
 void Runtime::RunFrame(Ticks unscaledDelta) {
     if (options_.waitForLoads) scenes_.WaitForWorkers();
+    scenes_.PublishLoads();
     AdvanceTime(unscaledDelta);
     lifecycle_.RunStarts();
     RunFixedSteps();

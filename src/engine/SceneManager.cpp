@@ -55,10 +55,14 @@ void SceneManager::WaitForWorkers() {
     for (auto& job : jobs_) job->WaitForWorker();
 }
 
+void SceneManager::PublishLoads() {
+    for (auto& job : jobs_) job->Publish();
+}
+
 std::unique_ptr<SceneData> SceneManager::TakeSceneToActivate(std::shared_ptr<AsyncLoadJob>& job) {
     job.reset();
     for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
-        if (!(*it)->WorkerFinished() || !(*it)->ActivationAllowed()) continue;
+        if (!(*it)->ReadyToActivate()) continue;
         std::shared_ptr<AsyncLoadJob> finished = *it;
         jobs_.erase(it);
         std::string error;

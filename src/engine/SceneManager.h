@@ -30,6 +30,8 @@ public:
     std::unique_ptr<SceneData> TakeSceneToActivate(std::shared_ptr<AsyncLoadJob>& job);
     void SetActiveSceneName(std::string name) { activeScene_ = std::move(name); }
     void WaitForWorkers();
+    // At the start of a frame: makes the loads' worker state visible to game code.
+    void PublishLoads();
 
 private:
     std::string SceneFile(const std::string& sceneName) const;
