@@ -1,7 +1,12 @@
 #include "AdsClasses.h"
 
+#include "GDPRScript.h"
+#include "GoogleAdMobController.h"
+
 namespace kerbside {
 
-std::vector<const ClassInfo*> AdsClasses() { return {}; }
+std::vector<const ClassInfo*> AdsClasses() {
+    return {&GoogleAdMobController::StaticClass(), &GDPRScript::StaticClass()};
+}
 
 }  // namespace kerbside

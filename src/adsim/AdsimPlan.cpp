@@ -1,5 +1,7 @@
 #include "AdsimPlan.h"
 
+#include <utility>
+
 namespace kerbside::adsim {
 
 void AdsimPlan::SetLatency(double seconds) {

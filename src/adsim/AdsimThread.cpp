@@ -17,30 +17,30 @@ void AdsimThread::Schedule(Ticks delay, std::function<void()> work) {
 
 void AdsimThread::AdvanceTo(Ticks now) {
     std::unique_lock lock(mutex_);
-    if (std::this_thread::get_id() == thread_.get_id()) return;  // only the frame loop moves the clock
+    if (std::this_thread::get_id() == workerId_) return;  // only the frame loop moves the clock
     now_ = now;
-    if (!deterministic_) {
+    lock.unlock();
+    if (deterministic_)
+        Flush();
+    else
         wake_.notify_one();
-        return;
-    }
-    const std::uint64_t pass = ++passesAsked_;
-    wake_.notify_one();
-    passDone_.wait(lock, [&] { return passesDone_ >= pass || stopping_; });
 }
 
 void AdsimThread::Flush() {
-    Ticks now;
-    {
-        std::lock_guard lock(mutex_);
-        now = now_;
+    std::unique_lock lock(mutex_);
+    if (std::this_thread::get_id() == workerId_) return;
+    if (deterministic_) {
+        const std::uint64_t pass = ++passesAsked_;
+        wake_.notify_one();
+        passDone_.wait(lock, [&] { return passesDone_ >= pass || stopping_; });
+        return;
     }
-    if (deterministic_) AdvanceTo(now);
+    passDone_.wait(lock, [&] { return (!HasDueWork() && !raising_) || stopping_; });
 }
 
 void AdsimThread::Stop() {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ && !thread_.joinable()) return;
         stopping_ = true;
         wake_.notify_all();
         passDone_.notify_all();
@@ -52,6 +52,7 @@ bool AdsimThread::HasDueWork() const { return !pending_.empty() && pending_.begi
 
 void AdsimThread::Run() {
     std::unique_lock lock(mutex_);
+    workerId_ = std::this_thread::get_id();
     while (true) {
         wake_.wait(lock, [&] {
             if (stopping_) return true;
@@ -61,16 +62,20 @@ void AdsimThread::Run() {
         const std::uint64_t pass = passesAsked_;
         RaiseDueWork(lock);
         passesDone_ = pass;
-        passDone_.notify_all();
+        passDone_.notify_all();  // also wakes a real-time Flush: nothing is due any more
     }
 }
 
 void AdsimThread::RaiseDueWork(std::unique_lock<std::mutex>& lock) {
     while (!stopping_ && HasDueWork()) {
-        auto node = pending_.extract(pending_.begin());
-        lock.unlock();
-        GuardedCall(log_, "ads SDK callback", node.mapped());
+        {
+            auto node = pending_.extract(pending_.begin());
+            raising_ = true;
+            lock.unlock();
+            GuardedCall(log_, "ads SDK callback", node.mapped());
+        }  // the work and what it holds die before the lock is taken again: they may schedule more
         lock.lock();
+        raising_ = false;
     }
 }
 

@@ -35,10 +35,10 @@ public:
     void Schedule(Ticks delay, std::function<void()> work);
     // Main thread: the clock now reads `now`.
     void AdvanceTo(Ticks now);
-    // Main thread, deterministic mode: raises what is due at the current time before returning (a
-    // scenario command's event shows in the log at once). Does nothing in real-time mode.
+    // Main thread: returns once everything due at the current time has been raised (so a scenario
+    // command's event shows in the log at once, and a test sees the end of a flood).
     void Flush();
-    // Ends the thread; work still pending is dropped. Safe to call more than once.
+    // Main thread: ends the thread; work still pending is dropped. Safe to call more than once.
     void Stop();
 
     bool Deterministic() const { return deterministic_; }
@@ -61,6 +61,8 @@ private:
     std::uint64_t passesAsked_ = 0;
     std::uint64_t passesDone_ = 0;
     bool stopping_ = false;
+    bool raising_ = false;  // the thread is running work, outside the lock
+    std::thread::id workerId_;
     std::thread thread_;  // last: starts once everything it reads exists
 };
 

@@ -38,6 +38,11 @@ GameSession::GameSession(const SessionOptions& options) {
     runtime_->MutableConfig().Read(options.assetsFolder + "/config.json", log_);
     physics_ = CreatePhysicsSystem(*runtime_);
     if (physics_) runtime_->AddSystem(*physics_);
+    ads_ = std::make_unique<adsim::LocalMobileAds>(*runtime_, options.headless);
+    if (!ads_->Configure(options.assetsFolder + "/ads.json", options.adsOutcomes, setupError_))
+        setupError_ = "--ads: " + setupError_;
+    runtime_->SetAds(ads_.get());
+    runtime_->AddSystem(*ads_);
 }
 
 GameSession::~GameSession() = default;

@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ClassRegistry.h"
 #include "engine/EngineSystem.h"
 #include "engine/LogSink.h"
 #include "engine/Runtime.h"
+#include "physics/PhysicsSystem.h"
+#include "adsim/LocalMobileAds.h"
 #include "platform/SettingsStore.h"
 
 namespace kerbside {
@@ -19,6 +22,7 @@ struct SessionOptions {
     std::string logFile;    // empty: no log file
     bool headless = true;
     bool echoLog = true;
+    std::vector<std::string> adsOutcomes;  // how the local ads SDK's loads end ("no-fill", "interstitial=error")
 };
 
 class GameSession {
@@ -30,6 +34,11 @@ public:
     LogSink& Log() { return log_; }
     SettingsStore& Store() { return *store_; }
     const ClassRegistry& Classes() const { return classes_; }
+    // The physics system: the window fills its driving controls (gamepad, on-screen controls).
+    PhysicsSystem& Physics() { return *physics_; }
+    adsim::LocalMobileAds& Ads() { return *ads_; }
+    // Why the session's set-up was refused (a bad ads outcome), or empty.
+    const std::string& SetupError() const { return setupError_; }
 
     static constexpr const char* kStartupScene = "Startup";
     bool Boot() { return runtime_->Boot(kStartupScene); }
@@ -39,7 +48,10 @@ private:
     std::unique_ptr<SettingsStore> store_;
     ClassRegistry classes_;
     std::unique_ptr<Runtime> runtime_;
-    std::unique_ptr<EngineSystem> physics_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    // After the runtime: the SDK's thread stops before the objects its callbacks reach go.
+    std::unique_ptr<adsim::LocalMobileAds> ads_;
+    std::string setupError_;
 };
 
 }  // namespace kerbside

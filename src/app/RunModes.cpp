@@ -17,12 +17,17 @@ SessionOptions PlayerSession(const CommandLine& line) {
     options.logFile = folder.empty() ? "" : folder + "kerbside.log";
     options.headless = line.headless;
     options.echoLog = true;
+    options.adsOutcomes = line.adsOutcomes;
     return options;
 }
 
 // The game without a window: frames of exactly 1/60 s, for a minute of game time.
 int RunHeadless(const CommandLine& line) {
     GameSession session(PlayerSession(line));
+    if (!session.SetupError().empty()) {
+        std::cerr << "kerbside: " << session.SetupError() << "\n";
+        return 2;
+    }
     session.Engine().SetSceneLoadedListener([](const std::string& name) { std::cout << "scene " << name << "\n"; });
     if (!session.Boot()) return 1;
     for (int frame = 0; frame < 60 * 60; ++frame) session.Engine().RunFrame(kFrameTicks60);

@@ -1,7 +1,24 @@
 #include "LevelClasses.h"
 
+#include "CarDoor.h"
+#include "CarDriving.h"
+#include "CharacterControl.h"
+#include "HudBusControls.h"
+#include "LevelManager.h"
+#include "MiniMap.h"
+#include "ParkingCheck.h"
+#include "WalktoBus.h"
+#include "WalkerSwitch.h"
+#include "WalktoBus1.h"
+#include "WheelRotation.h"
+
 namespace kerbside {
 
-std::vector<const ClassInfo*> LevelClasses() { return {}; }
+std::vector<const ClassInfo*> LevelClasses() {
+    return {&LevelManager::StaticClass(),  &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
+            &WalktoBus1::StaticClass(),    &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
+            &CarDriving::StaticClass(),    &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
+            &HudBusControls::StaticClass(), &WalkerSwitch::StaticClass()};
+}
 
 }  // namespace kerbside

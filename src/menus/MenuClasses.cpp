@@ -1,7 +1,16 @@
 #include "MenuClasses.h"
 
+#include "BusSelection.h"
+#include "CarSelectionHandler.h"
+#include "LevelSelection.h"
+#include "Menu.h"
+#include "SceneLink.h"
+
 namespace kerbside {
 
-std::vector<const ClassInfo*> MenuClasses() { return {}; }
+std::vector<const ClassInfo*> MenuClasses() {
+    return {&Menu::StaticClass(), &LevelSelection::StaticClass(), &BusSelection::StaticClass(),
+            &CarSelectionHandler::StaticClass(), &SceneLink::StaticClass()};
+}
 
 }  // namespace kerbside

@@ -3,14 +3,14 @@
 
 #include <memory>
 
+#include "PhysicsSystem.h"
 #include "engine/ClassRegistry.h"
-#include "engine/EngineSystem.h"
 
 namespace kerbside {
 
 class Runtime;
 
 void RegisterPhysicsClasses(ClassRegistry& classes);
-std::unique_ptr<EngineSystem> CreatePhysicsSystem(Runtime& runtime);
+std::unique_ptr<PhysicsSystem> CreatePhysicsSystem(Runtime& runtime);
 
 }  // namespace kerbside

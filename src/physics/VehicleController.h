@@ -20,20 +20,21 @@ public:
 
     // Suspension mounts in the root's local space. The first `steeredWheelCount` entries steer;
     // the others are driven by the engine. Brakes act on all wheels, the handbrake on the driven.
-    std::vector<Vector3> wheelPositions = {{-1.1f, 0.6f, 2.6f}, {1.1f, 0.6f, 2.6f},
-                                           {-1.1f, 0.6f, -2.4f}, {1.1f, 0.6f, -2.4f}};
+    // The defaults suit a 12 m city bus whose root sits on the road between the axles.
+    std::vector<Vector3> wheelPositions = {{-1.05f, 0.95f, 3.0f}, {1.05f, 0.95f, 3.0f},
+                                           {-1.05f, 0.95f, -2.9f}, {1.05f, 0.95f, -2.9f}};
     int steeredWheelCount = 2;
     float wheelRadius = 0.5f;
     float suspensionRestLength = 0.4f;  // metres below the mount
-    float suspensionStiffness = 40;     // per unit of mass, as Bullet counts it
-    float suspensionDamping = 4.4f;
-    float suspensionCompression = 2.3f;
-    float frictionSlip = 1.6f;
-    float rollInfluence = 0.05f;  // below 1 keeps body roll from tipping the bus in turns
+    float suspensionStiffness = 40;     // spring per wheel per unit of mass (1/s^2), as Bullet counts it
+    float suspensionDamping = 7;        // rebound damping per wheel per unit of mass (1/s)
+    float suspensionCompression = 5;    // bump damping per wheel per unit of mass (1/s)
+    float frictionSlip = 1.1f;          // tyre grip: friction coefficient of the road
+    float rollInfluence = 0.1f;  // well below 1 so cornering forces cannot roll the bus over
     // Centre of mass relative to the root; kept low so cornering cannot lift the inner wheels.
-    Vector3 centerOfMass = {0, 0.5f, 0};
-    float engineForce = 36000;   // newtons shared by the driven wheels at full throttle
-    float brakeForce = 16000;    // Bullet brake impulse basis shared by all wheels at full brake
+    Vector3 centerOfMass = {0, 0.9f, 0};
+    float engineForce = 24000;  // newtons at full throttle, shared by the driven wheels
+    float brakeForce = 66000;   // newtons at full brake, shared by all wheels
     float steerLockDegrees = 35;
     float topSpeedKmh = 60;
     float reverseSpeedKmh = 12;

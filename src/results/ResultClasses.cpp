@@ -1,7 +1,13 @@
 #include "ResultClasses.h"
 
+#include "LevelComplete.h"
+#include "LevelCompleteNew.h"
+#include "LevelFail.h"
+
 namespace kerbside {
 
-std::vector<const ClassInfo*> ResultClasses() { return {}; }
+std::vector<const ClassInfo*> ResultClasses() {
+    return {&LevelComplete::StaticClass(), &LevelCompleteNew::StaticClass(), &LevelFail::StaticClass()};
+}
 
 }  // namespace kerbside

@@ -7,7 +7,7 @@
 namespace kerbside::scenario {
 
 class CommandOutcome {
-public:
+  public:
     enum class Kind { Ok, Failed, Refused };
 
     static CommandOutcome Ok() { return {Kind::Ok, ""}; }
@@ -23,7 +23,7 @@ public:
     const std::string& Message() const { return message_; }
     int ExitCode() const { return kind_ == Kind::Ok ? 0 : kind_ == Kind::Failed ? 1 : 2; }
 
-private:
+  private:
     CommandOutcome(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
     Kind kind_;
     std::string message_;

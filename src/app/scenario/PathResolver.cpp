@@ -11,7 +11,8 @@ const FieldInfo* FieldOf(const Component& component, const std::string& member) 
 }  // namespace
 
 CommandOutcome PathResolver::Check(const ScenarioPath& path) const {
-    if (path.StartsAtObject()) return CommandOutcome::Ok();  // objects' components are known only when it runs
+    if (path.StartsAtObject())
+        return CommandOutcome::Ok();  // objects' components are known only when it runs
     const ClassInfo* info = classes_.Find(path.ClassName());
     if (!info) return CommandOutcome::Refused("unknown class " + path.ClassName());
     const FieldInfo* field = nullptr;
@@ -25,11 +26,12 @@ CommandOutcome PathResolver::Check(const ScenarioPath& path) const {
         }
         if (field) {
             if (field->type.isArray && !indexed)
-                return CommandOutcome::Refused(path.Text() + ": " + field->name + " is a list; index it first");
+                return CommandOutcome::Refused(path.Text() + ": " + field->name +
+                                               " is a list; index it first");
             if (field->type.kind == FieldKind::ObjectRef) return CommandOutcome::Ok();
             if (field->type.kind != FieldKind::ComponentRef || !field->type.componentClass)
                 return CommandOutcome::Refused(path.Text() + ": " + field->name + " is not a reference");
-            info = field->type.componentClass;
+            info = &field->type.componentClass();
         }
         field = info->FindField(step.member);
         if (!field) return CommandOutcome::Refused("class " + info->name + " has no field " + step.member);
@@ -61,8 +63,8 @@ CommandOutcome PathResolver::ResolveClassHead(const ScenarioPath& path, Componen
     }
     if (live.empty()) return CommandOutcome::Expected("a live " + name, "none");
     if (live.size() > 1)
-        return CommandOutcome::Refused(name + " names " + std::to_string(live.size()) + " live behaviours; write " +
-                                       name + "#N");
+        return CommandOutcome::Refused(name + " names " + std::to_string(live.size()) +
+                                       " live behaviours; write " + name + "#N");
     out = live.front();
     return CommandOutcome::Ok();
 }
@@ -80,7 +82,8 @@ CommandOutcome PathResolver::ResolveObjectHead(const ScenarioPath& path, PathTar
     return CommandOutcome::Ok();
 }
 
-CommandOutcome PathResolver::ResolveHead(const ScenarioPath& path, std::size_t& firstStep, PathTarget& out) const {
+CommandOutcome PathResolver::ResolveHead(const ScenarioPath& path, std::size_t& firstStep,
+                                         PathTarget& out) const {
     firstStep = 0;
     if (path.StartsAtObject()) return ResolveObjectHead(path, out);
     const ClassInfo* info = classes_.Find(path.ClassName());
@@ -88,7 +91,8 @@ CommandOutcome PathResolver::ResolveHead(const ScenarioPath& path, std::size_t& 
     const auto& steps = path.Steps();
     if (!steps.empty() && !steps.front().isIndex) {
         const FieldInfo* field = info->FindField(steps.front().member);
-        if (!field) return CommandOutcome::Refused("class " + info->name + " has no field " + steps.front().member);
+        if (!field)
+            return CommandOutcome::Refused("class " + info->name + " has no field " + steps.front().member);
         if (field->isStatic) {
             firstStep = 1;
             out = PathTarget::OfField(nullptr, *field, std::nullopt);
@@ -101,7 +105,8 @@ CommandOutcome PathResolver::ResolveHead(const ScenarioPath& path, std::size_t& 
     return head;
 }
 
-CommandOutcome PathResolver::Dereference(const ScenarioPath& path, std::size_t step, PathTarget& current) const {
+CommandOutcome PathResolver::Dereference(const ScenarioPath& path, std::size_t step,
+                                         PathTarget& current) const {
     const FieldType type = current.Type();
     const std::string sofar = path.Prefix(step);
     if (type.isArray) return CommandOutcome::Refused(sofar + " is a list; index it first");
@@ -110,7 +115,9 @@ CommandOutcome PathResolver::Dereference(const ScenarioPath& path, std::size_t s
     const Value value = current.Read();
     const ObjectId id = value.Is<ObjectId>() ? value.As<ObjectId>() : ObjectId{};
     Object* target = Object::Resolve(id);
-    if (!target) return CommandOutcome::Expected(sofar + " to refer to an object", id.IsNull() ? "none" : "a destroyed object");
+    if (!target)
+        return CommandOutcome::Expected(sofar + " to refer to an object",
+                                        id.IsNull() ? "none" : "a destroyed object");
     if (auto* component = dynamic_cast<Component*>(target))
         current = PathTarget::OfComponent(*component);
     else
@@ -126,11 +133,13 @@ CommandOutcome PathResolver::MemberOf(const ScenarioPath& path, std::size_t step
     const std::string& member = path.Steps()[step].member;
     if (Component* component = current.ComponentOf()) {
         const FieldInfo* field = FieldOf(*component, member);
-        if (!field) return CommandOutcome::Refused("class " + component->Class().name + " has no field " + member);
+        if (!field)
+            return CommandOutcome::Refused("class " + component->Class().name + " has no field " + member);
         current = PathTarget::OfField(field->isStatic ? nullptr : component, *field, std::nullopt);
         return CommandOutcome::Ok();
     }
-    // On an object, `.X` names its component of class X, or else the field X of its one component that has it.
+    // On an object, `.X` names its component of class X, or else the field X of its one component that has
+    // it.
     GameObject& object = *current.ObjectOf();
     for (const auto& component : object.Components()) {
         if (component->Class().name != member) continue;
@@ -141,8 +150,9 @@ CommandOutcome PathResolver::MemberOf(const ScenarioPath& path, std::size_t step
     for (const auto& component : object.Components()) {
         if (!FieldOf(*component, member)) continue;
         if (holder)
-            return CommandOutcome::Refused("several components of @" + object.Name() + " have a field " + member +
-                                           "; name the component (@" + object.Name() + ".Class." + member + ")");
+            return CommandOutcome::Refused("several components of @" + object.Name() + " have a field " +
+                                           member + "; name the component (@" + object.Name() + ".Class." +
+                                           member + ")");
         holder = component.get();
     }
     if (!holder) return CommandOutcome::Refused("no component of @" + object.Name() + " is or has " + member);
@@ -151,22 +161,24 @@ CommandOutcome PathResolver::MemberOf(const ScenarioPath& path, std::size_t step
     return CommandOutcome::Ok();
 }
 
-CommandOutcome PathResolver::IndexInto(const ScenarioPath& path, std::size_t step, PathTarget& current) const {
+CommandOutcome PathResolver::IndexInto(const ScenarioPath& path, std::size_t step,
+                                       PathTarget& current) const {
     const std::string sofar = path.Prefix(step);
-    if (!current.IsField() || !current.Type().isArray) return CommandOutcome::Refused(sofar + " is not a list");
+    if (!current.IsField() || !current.Type().isArray)
+        return CommandOutcome::Refused(sofar + " is not a list");
     const Value list = current.Read();
     const std::size_t size = list.Is<ValueList>() ? list.As<ValueList>().size() : 0;
     const std::size_t index = path.Steps()[step].index;
     if (index >= size)
         return CommandOutcome::Expected("an index below " + std::to_string(size) + " in " + sofar,
                                         std::to_string(index));
-    current = PathTarget::OfField(nullptr, current.Field(), index);
+    current = current.AtIndex(index);
     return CommandOutcome::Ok();
 }
 
 CommandOutcome PathResolver::Resolve(const ScenarioPath& path, PathTarget& out) const {
     std::size_t step = 0;
-    PathTarget current = PathTarget::OfObject(*static_cast<GameObject*>(nullptr));
+    PathTarget current;
     CommandOutcome outcome = ResolveHead(path, step, current);
     for (; outcome.IsOk() && step < path.Steps().size(); ++step)
         outcome = path.Steps()[step].isIndex ? IndexInto(path, step, current) : MemberOf(path, step, current);

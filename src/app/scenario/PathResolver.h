@@ -16,7 +16,7 @@
 namespace kerbside::scenario {
 
 class PathResolver {
-public:
+  public:
     PathResolver(const SceneGraph& graph, const ClassRegistry& classes) : graph_(graph), classes_(classes) {}
 
     // Checks the names as far as the class tables know the types (through component references),
@@ -28,7 +28,7 @@ public:
     // The one live component a class head names (Class or Class#N).
     CommandOutcome ResolveClassHead(const ScenarioPath& path, Component*& out) const;
 
-private:
+  private:
     CommandOutcome ResolveHead(const ScenarioPath& path, std::size_t& firstStep, PathTarget& out) const;
     CommandOutcome ResolveObjectHead(const ScenarioPath& path, PathTarget& out) const;
     CommandOutcome MemberOf(const ScenarioPath& path, std::size_t step, PathTarget& current) const;

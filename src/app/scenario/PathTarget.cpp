@@ -10,6 +10,12 @@ PathTarget PathTarget::OfField(Component* owner, const FieldInfo& field, std::op
     return target;
 }
 
+PathTarget PathTarget::AtIndex(std::size_t index) const {
+    PathTarget element = *this;
+    element.index_ = index;
+    return element;
+}
+
 FieldType PathTarget::Type() const {
     FieldType type = field_->type;
     if (index_) type.isArray = false;

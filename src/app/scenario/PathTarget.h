@@ -13,11 +13,15 @@
 namespace kerbside::scenario {
 
 class PathTarget {
-public:
+  public:
+    PathTarget() = default;  // ends on nothing yet
     static PathTarget OfObject(GameObject& object) { return PathTarget(&object, nullptr); }
     static PathTarget OfComponent(Component& component) { return PathTarget(nullptr, &component); }
     // `owner` is null for a static field; `index` picks one element of a list field.
     static PathTarget OfField(Component* owner, const FieldInfo& field, std::optional<std::size_t> index);
+
+    // The same list field, narrowed to one element.
+    PathTarget AtIndex(std::size_t index) const;
 
     bool IsField() const { return field_ != nullptr; }
     const FieldInfo& Field() const { return *field_; }
@@ -32,7 +36,7 @@ public:
     // object a reference field points at (null when absent).
     GameObject* ObjectOf() const;
 
-private:
+  private:
     PathTarget(GameObject* object, Component* component) : object_(object), component_(component) {}
 
     GameObject* object_ = nullptr;

@@ -26,7 +26,8 @@ bool ParseObjectHead(std::string_view head, std::vector<std::string>& names, std
     std::size_t start = 1;
     while (true) {
         const std::size_t slash = head.find('/', start);
-        const std::string_view name = head.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        const std::string_view name =
+            head.substr(start, slash == std::string_view::npos ? slash : slash - start);
         if (name.empty()) {
             error = "an empty object name in " + std::string(head);
             return false;
@@ -61,15 +62,17 @@ std::optional<ScenarioPath> ScenarioPath::Parse(std::string_view text, std::stri
     path.text_ = std::string(text);
     const std::size_t headEnd = text.find_first_of(".[");
     const std::string_view head = text.substr(0, headEnd);
-    const bool headOk = !head.empty() && head[0] == '@' ? ParseObjectHead(head, path.objectNames_, error)
-                                                         : ParseClassHead(head, path.className_, path.ordinal_, error);
+    const bool headOk = !head.empty() && head[0] == '@'
+                            ? ParseObjectHead(head, path.objectNames_, error)
+                            : ParseClassHead(head, path.className_, path.ordinal_, error);
     if (!headOk) return std::nullopt;
     std::size_t pos = headEnd;
     while (pos < text.size()) {
         PathStep step;
         if (text[pos] == '.') {
             const std::size_t end = text.find_first_of(".[", pos + 1);
-            step.member = std::string(text.substr(pos + 1, end == std::string_view::npos ? end : end - pos - 1));
+            step.member =
+                std::string(text.substr(pos + 1, end == std::string_view::npos ? end : end - pos - 1));
             if (!IsIdentifier(step.member)) {
                 error = "\"" + step.member + "\" in " + path.text_ + " is not a member name";
                 return std::nullopt;
@@ -77,7 +80,8 @@ std::optional<ScenarioPath> ScenarioPath::Parse(std::string_view text, std::stri
             pos = end == std::string_view::npos ? text.size() : end;
         } else {
             const std::size_t close = text.find(']', pos);
-            auto index = close == std::string_view::npos ? std::nullopt : ParseCount(text.substr(pos + 1, close - pos - 1));
+            auto index = close == std::string_view::npos ? std::nullopt
+                                                         : ParseCount(text.substr(pos + 1, close - pos - 1));
             if (!index) {
                 error = "an index in " + path.text_ + " must be a whole number in brackets";
                 return std::nullopt;

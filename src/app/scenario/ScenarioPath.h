@@ -18,7 +18,7 @@ struct PathStep {
 };
 
 class ScenarioPath {
-public:
+  public:
     // The path, or nullopt with `error` saying what is malformed.
     static std::optional<ScenarioPath> Parse(std::string_view text, std::string& error);
 
@@ -37,7 +37,7 @@ public:
     // The text of the head and the first `count` steps, for messages.
     std::string Prefix(std::size_t count) const;
 
-private:
+  private:
     std::string text_;
     std::vector<std::string> objectNames_;
     std::string className_;

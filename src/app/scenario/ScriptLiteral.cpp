@@ -21,7 +21,8 @@ std::optional<int> ParseInt(std::string_view text) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -66,9 +67,12 @@ ScriptLiteral ScriptLiteral::Parse(const ScriptWord& word) {
 
 std::string ScriptLiteral::Written() const {
     switch (kind_) {
-        case Kind::String: return "\"" + text_ + "\"";
-        case Kind::ObjectPath: return "@" + text_;
-        default: return text_;
+        case Kind::String:
+            return "\"" + text_ + "\"";
+        case Kind::ObjectPath:
+            return "@" + text_;
+        default:
+            return text_;
     }
 }
 

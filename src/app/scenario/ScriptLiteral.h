@@ -10,7 +10,7 @@
 namespace kerbside::scenario {
 
 class ScriptLiteral {
-public:
+  public:
     enum class Kind { Number, String, Bool, None, ObjectPath, Skip, Word };
 
     static ScriptLiteral Parse(const ScriptWord& word);
@@ -26,7 +26,7 @@ public:
     // The literal as the script wrote it, for messages.
     std::string Written() const;
 
-private:
+  private:
     Kind kind_ = Kind::Word;
     double number_ = 0;
     bool isInteger_ = false;

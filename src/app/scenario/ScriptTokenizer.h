@@ -12,7 +12,7 @@
 namespace kerbside::scenario {
 
 class ScriptTokenizer {
-public:
+  public:
     // The words of the line, or nullopt with `error` saying what is malformed.
     static std::optional<std::vector<ScriptWord>> Split(std::string_view line, std::string& error);
 };

@@ -57,7 +57,8 @@ Result CompareScalar(const ScriptLiteral& expected, const Value& actual, const F
         }
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef:
-            return ValueComparison::CompareReference(expected, actual.Is<ObjectId>() ? actual.As<ObjectId>() : ObjectId{});
+            return ValueComparison::CompareReference(
+                expected, actual.Is<ObjectId>() ? actual.As<ObjectId>() : ObjectId{});
         default:
             return Result::Unfit;
     }
@@ -81,10 +82,12 @@ Result ValueComparison::CompareCoordinates(const std::vector<ScriptLiteral>& exp
                                            const std::vector<double>& actual, bool angles) {
     if (expected.size() != actual.size()) return Result::Unfit;
     for (const ScriptLiteral& literal : expected)
-        if (literal.GetKind() != ScriptLiteral::Kind::Number && literal.GetKind() != ScriptLiteral::Kind::Skip)
+        if (literal.GetKind() != ScriptLiteral::Kind::Number &&
+            literal.GetKind() != ScriptLiteral::Kind::Skip)
             return Result::Unfit;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const bool match = angles ? AngleMatches(expected[i], actual[i]) : NumberMatches(expected[i], actual[i]);
+        const bool match =
+            angles ? AngleMatches(expected[i], actual[i]) : NumberMatches(expected[i], actual[i]);
         if (!match) return Result::Mismatch;
     }
     return Result::Match;

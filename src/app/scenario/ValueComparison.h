@@ -14,19 +14,20 @@
 namespace kerbside::scenario {
 
 class ValueComparison {
-public:
+  public:
     static constexpr double kDefaultTolerance = 1e-4;
 
     enum class Result { Match, Mismatch, Unfit };
 
     // Unfit when the literals cannot describe a value of that type (a string for an int field).
-    static Result Compare(const std::vector<ScriptLiteral>& expected, const Value& actual, const FieldType& type);
+    static Result Compare(const std::vector<ScriptLiteral>& expected, const Value& actual,
+                          const FieldType& type);
 
     static bool NumberMatches(const ScriptLiteral& expected, double actual);
     static bool AngleMatches(const ScriptLiteral& expected, double actualDegrees);
     // One literal per coordinate; all must be numbers or `_`.
-    static Result CompareCoordinates(const std::vector<ScriptLiteral>& expected, const std::vector<double>& actual,
-                                     bool angles);
+    static Result CompareCoordinates(const std::vector<ScriptLiteral>& expected,
+                                     const std::vector<double>& actual, bool angles);
     static Result CompareReference(const ScriptLiteral& expected, ObjectId actual);
 };
 

@@ -26,7 +26,8 @@ std::string ValueText::Describe(const Value& value, const FieldType& type) {
     if (value.Is<bool>()) return value.As<bool>() ? "true" : "false";
     if (value.Is<int>()) {
         const int n = value.As<int>();
-        const bool named = type.kind == FieldKind::Enum && n >= 0 && n < static_cast<int>(type.enumNames.size());
+        const bool named =
+            type.kind == FieldKind::Enum && n >= 0 && n < static_cast<int>(type.enumNames.size());
         return named ? type.enumNames[n] : std::to_string(n);
     }
     if (value.Is<float>()) return Number(value.As<float>());

@@ -12,7 +12,7 @@
 namespace kerbside::scenario {
 
 class ValueText {
-public:
+  public:
     static std::string Describe(const Value& value, const FieldType& type);
     static std::string Number(double value);
     // `none` for an unset reference, "a destroyed object" for a stale one, else `@Name` of the object

@@ -1,0 +1,11 @@
+#include "ScenarioRunner.h"
+
+#include "scenario/ScenarioRun.h"
+
+namespace kerbside {
+
+int RunScenario(const CommandLine& line) {
+    return scenario::ScenarioRun({line.script, line.store, line.trace}).Execute();
+}
+
+}  // namespace kerbside

@@ -1,0 +1,81 @@
+// input KEY down|up, axis NAME VALUE: what the player holds, kept until changed.
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "ArgumentRules.h"
+#include "CommandGroups.h"
+#include "ScenarioContext.h"
+
+namespace kerbside::scenario {
+
+namespace {
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, Key>, 13> kKeys{{
+        {"left shift", Key::LeftShift},
+        {"leftshift", Key::LeftShift},
+        {"space", Key::Space},
+        {"escape", Key::Escape},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"w", Key::W},
+        {"a", Key::A},
+        {"s", Key::S},
+        {"d", Key::D},
+        {"c", Key::C},
+    }};
+    for (const auto& [keyName, key] : kKeys)
+        if (keyName == name) return key;
+    return std::nullopt;
+}
+
+bool IsAxis(std::string_view name) {
+    return name == "Horizontal" || name == "Vertical" || name == "Mouse X" || name == "Mouse Y";
+}
+
+CommandOutcome CheckInput(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 2, 2, "input KEY down|up");
+    if (!count.IsOk()) return count;
+    if (!KeyNamed(args[0].text))
+        return CommandOutcome::Refused(
+            "unknown key \"" + args[0].text +
+            "\" (left shift, space, escape, up, down, left, right, w, a, s, d, c)");
+    if (args[1].text != "down" && args[1].text != "up")
+        return CommandOutcome::Refused("usage: input KEY down|up");
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome Input(ScenarioContext& context, const CommandArgs& args) {
+    context.Engine().MutableInput().SetKey(*KeyNamed(args[0].text), args[1].text == "down");
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome CheckAxis(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 2, 2, "axis NAME VALUE");
+    if (!count.IsOk()) return count;
+    if (!IsAxis(args[0].text))
+        return CommandOutcome::Refused("unknown axis \"" + args[0].text +
+                                       "\" (\"Horizontal\", \"Vertical\", \"Mouse X\", \"Mouse Y\")");
+    if (!ArgumentRules::Number(args[1]))
+        return CommandOutcome::Refused("axis takes a number, not " + args[1].text);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome Axis(ScenarioContext& context, const CommandArgs& args) {
+    context.Engine().MutableInput().SetAxis(args[0].text,
+                                            static_cast<float>(*ArgumentRules::Number(args[1])));
+    return CommandOutcome::Ok();
+}
+
+}  // namespace
+
+void AddInputCommands(ScenarioCommands& commands) {
+    commands.Add("input", {"input KEY down|up", CheckInput, Input});
+    commands.Add("axis", {"axis NAME VALUE", CheckAxis, Axis});
+}
+
+}  // namespace kerbside::scenario

@@ -1,0 +1,84 @@
+#include "ScenarioRun.h"
+
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "LogWatch.h"
+#include "ScenarioContext.h"
+#include "ScenarioOutput.h"
+#include "ScratchFolder.h"
+#include "ScriptParser.h"
+
+namespace kerbside::scenario {
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+CommandOutcome RunLine(ScenarioContext& context, const ParsedLine& line) {
+    try {
+        return line.command->run(context, line.args);
+    } catch (const std::exception& e) {
+        return CommandOutcome::Failed(std::string("the line stopped on an error: ") + e.what());
+    }
+}
+
+}  // namespace
+
+int ScenarioRun::Execute() {
+    ScenarioOutput output;
+    std::string text;
+    if (!ReadFile(options_.scriptPath, text)) {
+        output.Line(options_.scriptPath + ":0: cannot read the script");
+        return 2;
+    }
+    // Declared before the session, so both outlive every log line and scene load it reports.
+    ScratchFolder scratch;
+    LogWatch watch(output, options_.trace);
+    SessionOptions session;
+    session.storePath = options_.storePath;
+    if (session.storePath.empty()) {
+        if (scratch.Path().empty()) {
+            output.Line(options_.scriptPath + ":0: cannot make a temporary folder for the store");
+            return 2;
+        }
+        session.storePath = scratch.Path() + "/progress.db";
+    }
+    session.headless = true;
+    session.echoLog = false;
+    auto game = std::make_unique<GameSession>(session);
+    watch.Listen(game->Log());
+    const bool trace = options_.trace;
+    game->Engine().SetSceneLoadedListener([&output, trace](const std::string& name) {
+        if (trace) output.Line("scene " + name);
+    });
+
+    ScenarioContext context(*game, watch, output, options_.trace);
+    const ScenarioCommands commands = ScenarioCommands::Standard();
+    std::vector<ParsedLine> lines;
+    int failedLine = 0;
+    CommandOutcome parsed = ScriptParser(commands).Parse(text, context, lines, failedLine);
+    if (!parsed.IsOk()) {
+        output.Line(options_.scriptPath + ":" + std::to_string(failedLine) + ": " + parsed.Message());
+        return parsed.ExitCode();
+    }
+    for (const ParsedLine& line : lines) {
+        CommandOutcome outcome = RunLine(context, line);
+        if (outcome.IsOk()) continue;
+        output.Line(options_.scriptPath + ":" + std::to_string(line.number) + ": " + outcome.Message());
+        return outcome.ExitCode();
+    }
+    return 0;
+}
+
+}  // namespace kerbside::scenario

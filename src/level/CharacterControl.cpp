@@ -1,0 +1,57 @@
+#include "CharacterControl.h"
+
+#include <algorithm>
+
+#include "platform/ClassBuilder.h"
+#include "platform/InputState.h"
+#include "platform/World.h"
+
+namespace kerbside {
+
+namespace {
+constexpr float kPitchLimit = 70;
+constexpr float kSprintFactor = 1.6f;
+}  // namespace
+
+const ClassInfo& CharacterControl::StaticClass() {
+    static const ClassInfo info =
+        DescribeClass<CharacterControl>("CharacterControl", [](ClassBuilder<CharacterControl>& c) {
+            c.Field("speed", &CharacterControl::speed)
+                .Field("sensitivity", &CharacterControl::sensitivity)
+                .Field("xRotation", &CharacterControl::xRotation)
+                .Field("cam", &CharacterControl::cam)
+                .Field("charController", &CharacterControl::charController);
+        });
+    return info;
+}
+
+void CharacterControl::Start() {
+    world().Input().SetCursorLocked(true);
+    charController = Owner().GetComponent<CharacterController>();
+    cam = Owner().FindChild("Camera");
+}
+
+// Looking comes first so that walking goes along the new heading.
+void CharacterControl::Update() {
+    Look();
+    Walk();
+}
+
+void CharacterControl::Look() {
+    const InputState& input = world().Input();
+    const float turn = sensitivity * world().Time().deltaTime;
+    xRotation -= input.GetAxisRaw("Mouse Y") * turn;
+    cam->SetLocalEulerAngles({std::clamp(xRotation, -kPitchLimit, kPitchLimit), 0, 0});
+    Owner().Rotate({0, input.GetAxisRaw("Mouse X") * turn, 0});
+}
+
+void CharacterControl::Walk() {
+    const InputState& input = world().Input();
+    GameObject& body = Owner();
+    const Vector3 direction =
+        (body.Right() * input.GetAxis("Horizontal") + body.Forward() * input.GetAxis("Vertical")).ClampedLength(1);
+    const float pace = input.GetKey(Key::LeftShift) ? speed * kSprintFactor : speed;
+    charController->SimpleMove(direction * pace);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,230 @@
+#include "LevelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "ads/GoogleAdMobController.h"
+#include "frame/GameEnums.h"
+#include "frame/Loading.h"
+#include "platform/ClassBuilder.h"
+#include "platform/DebugLog.h"
+#include "platform/RandomSource.h"
+#include "platform/SceneLoader.h"
+#include "platform/SettingsStore.h"
+#include "platform/VehicleControllerSettings.h"
+#include "platform/World.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr Vector3 kTickSteer = {-550, -180, 0};
+constexpr Vector3 kTickArrow = {-230, -180, 0};
+constexpr int kSteeringWheelMode = 2;
+constexpr int kArrowButtonsMode = 0;
+constexpr float kWarnBelowSeconds = 120;
+constexpr float kBlinkFromSeconds = 89;
+
+// The scene's lists must hold every index the game asks for; a gap is named, never read past.
+GameObject& Entry(const std::vector<Ref<GameObject>>& list, int index, const char* listName) {
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        throw MissingReference(std::string("LevelManager.") + listName + " has no entry " + std::to_string(index));
+    return *list[index];
+}
+
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+}  // namespace
+
+const ClassInfo& LevelManager::StaticClass() {
+    static const ClassInfo info = DescribeClass<LevelManager>("LevelManager", [](ClassBuilder<LevelManager>& c) {
+        c.StaticField("Instance", &LevelManager::Instance)
+            .Field("Levels", &LevelManager::Levels)
+            .Field("Buses", &LevelManager::Buses)
+            .Field("ParkBusStops", &LevelManager::ParkBusStops)
+            .Field("TimeText", &LevelManager::TimeText)
+            .Field("TimeVal", &LevelManager::TimeVal)
+            .Field("Help", &LevelManager::Help)
+            .Field("PausePage", &LevelManager::PausePage)
+            .Field("StartPoints", &LevelManager::StartPoints)
+            .Method("ChangeTime", &LevelManager::ChangeTime)
+            .Method("CallBlinker", &LevelManager::CallBlinker)
+            .Method("LevelFail", &LevelManager::LevelFail)
+            .Method("StartHelp", &LevelManager::StartHelp)
+            .Method("HelpOkBtn", &LevelManager::HelpOkBtn)
+            .Method("SetDropPoint", &LevelManager::SetDropPoint)
+            .Method("Pause", &LevelManager::Pause)
+            .Method("Resume", &LevelManager::Resume)
+            .Method("Retry", &LevelManager::Retry)
+            .Method("Home", &LevelManager::Home)
+            .Method("ControlsSteer", &LevelManager::ControlsSteer)
+            .Method("ControlsArrow", &LevelManager::ControlsArrow);
+    });
+    return info;
+}
+
+void LevelManager::Start() {
+    Instance = this;
+    RequestAds();
+    StoreMissingDefaults();
+    const int level = CurrentLevelNumber();
+    Entry(Levels, level - 1, "Levels").SetActive(true);
+    PlaceNewPlayerBus(level - 1);
+    if (level == 1) {
+        Help->SetActive(false);
+        Invoke("StartHelp", 1);
+    } else {
+        DrawStartTime();
+        ChangeTime();
+    }
+    PausePage->SetActive(false);
+}
+
+// A level without the ad controller still plays; the missing controller is reported, not thrown,
+// so that the rest of the set-up runs.
+void LevelManager::RequestAds() {
+    GoogleAdMobController* ads = GoogleAdMobController::instance.Get();
+    if (!ads) {
+        world().Log().Error("LevelManager: no GoogleAdMobController.instance; no ads are requested");
+        return;
+    }
+    ads->RequestBannerAd();
+    ads->RequestAndLoadInterstitialAd();
+}
+
+void LevelManager::StoreMissingDefaults() {
+    SettingsStore& store = world().Store();
+    if (!store.HasKey("CurrentLevel")) store.SetInt("CurrentLevel", 1);
+    if (!store.HasKey("CurrentBus")) store.SetInt("CurrentBus", 1);
+}
+
+// The level-complete screen's Next after the last level stores one past it: that (and any other
+// number without a level) plays the nearest level there is, and the store is set to the level
+// played so that the screens after it count the same level.
+int LevelManager::CurrentLevelNumber() {
+    SettingsStore& store = world().Store();
+    const int stored = store.GetInt("CurrentLevel");
+    const int level = std::clamp(stored, 1, std::max(1, static_cast<int>(Levels.size())));
+    if (level != stored) {
+        store.SetInt("CurrentLevel", level);
+        world().Log().Debug("CurrentLevel " + std::to_string(stored) + " has no level; playing level " +
+                            std::to_string(level));
+    }
+    return level;
+}
+
+// "CurrentBus" is only ever given its default 1; a stored value with no slot uses slot 0.
+int LevelManager::BusSlot() const {
+    const int slot = world().Store().GetInt("CurrentBus") - 1;
+    return slot >= 0 && slot < static_cast<int>(Buses.size()) ? slot : 0;
+}
+
+// A vehicle bought in the shop with no bus template of its own drives the first template.
+int LevelManager::TemplateIndex() const {
+    const int vehicle = GameEnums::currentVehicleNum;
+    return vehicle >= 0 && vehicle < static_cast<int>(Buses.size()) ? vehicle : 0;
+}
+
+// The copy is placed while still inactive, so its physics and contacts begin at the start point.
+void LevelManager::PlaceNewPlayerBus(int levelIndex) {
+    GameObject& source = Entry(Buses, TemplateIndex(), "Buses");
+    GameObject& bus = world().Instantiate(source, Vector3::Zero(), Quaternion::Identity());
+    Buses[BusSlot()] = &bus;
+    GameObject& start = Entry(StartPoints, levelIndex, "StartPoints");
+    bus.SetPosition(start.Position());
+    bus.SetRotation(start.Rotation());
+    bus.SetActive(true);
+}
+
+void LevelManager::DrawStartTime() { TimeVal = static_cast<float>(world().Random().Range(300, 600)); }
+
+void LevelManager::HelpOkBtn() {
+    Help->SetActive(false);
+    DrawStartTime();
+    ChangeTime();
+}
+
+void LevelManager::StartHelp() { Help->SetActive(true); }
+
+void LevelManager::ChangeTime() {
+    const int minutes = static_cast<int>(std::floor(TimeVal / 60));
+    const int seconds = static_cast<int>(std::floor(std::fmod(TimeVal, 60.0f)));
+    TimeText->text = TwoDigits(minutes) + " : " + TwoDigits(seconds);
+    TimeVal -= 1;
+    Invoke("ChangeTime", 1);
+    if (TimeVal < 0) {
+        CancelInvoke("ChangeTime");
+        Invoke("LevelFail", 0.5f);
+    }
+    if (TimeVal < kWarnBelowSeconds) TimeText->color = Color::Red();
+    if (TimeVal == kBlinkFromSeconds) CallBlinker();
+}
+
+void LevelManager::CallBlinker() {
+    GameObject& text = TimeText->Owner();
+    text.SetActive(!text.ActiveInHierarchy());
+    Invoke("CallBlinker", 0.5f);
+}
+
+void LevelManager::LevelFail() {
+    world().Store().SetString("FailedReason", "TIME UP..!!");
+    world().Scenes().Load("LevelFail");
+    world().Log().Debug("Level Fail");
+}
+
+void LevelManager::SetDropPoint() { DropOffStop().SetActive(true); }
+
+Ref<GameObject> LevelManager::PlayerBus() const { return Buses.empty() ? Ref<GameObject>{} : Buses[BusSlot()]; }
+
+// The set-up has already brought "CurrentLevel" within the levels there are.
+GameObject& LevelManager::DropOffStop() const {
+    return Entry(ParkBusStops, world().Store().GetInt("CurrentLevel") - 1, "ParkBusStops");
+}
+
+// The page is shown before "tick" is looked up: a find by name sees active objects only.
+void LevelManager::Pause() {
+    PausePage->SetActive(true);
+    world().SetTimeScale(0);
+    const int mode = world().Vehicles().MobileControllerMode();
+    MoveTick(mode == kSteeringWheelMode ? kTickSteer : kTickArrow);
+}
+
+void LevelManager::Resume() {
+    world().SetTimeScale(1);
+    PausePage->SetActive(false);
+}
+
+void LevelManager::Retry() { LeaveThroughRelay(world().Scenes().ActiveSceneName()); }
+
+void LevelManager::Home() { LeaveThroughRelay("Menu"); }
+
+void LevelManager::LeaveThroughRelay(const std::string& sceneName) {
+    world().SetTimeScale(1);
+    PausePage->SetActive(false);
+    Loading::Levelname = sceneName;
+    world().Scenes().Load("Loading");
+}
+
+void LevelManager::ControlsSteer() {
+    MoveTick(kTickSteer);
+    world().Vehicles().SetMobileControllerMode(kSteeringWheelMode);
+}
+
+void LevelManager::ControlsArrow() {
+    MoveTick(kTickArrow);
+    world().Vehicles().SetMobileControllerMode(kArrowButtonsMode);
+}
+
+void LevelManager::MoveTick(Vector3 localPosition) {
+    GameObject* tick = world().Find("tick");
+    if (!tick) throw MissingReference("LevelManager: no active object named \"tick\" on the pause page");
+    tick->SetLocalPosition(localPosition);
+}
+
+}  // namespace kerbside

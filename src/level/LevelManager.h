@@ -1,0 +1,66 @@
+// Runs one driving level: shows the current level's content, makes the player's bus from the chosen
+// template and puts it on the level's start point, runs the countdown with its red warning and
+// blinker, fails the level at time-up, and owns the pause page, the control-mode buttons and the
+// help panel of level 1. The bus's contact handling and the mini-map reach it through Instance.
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/UIText.h"
+
+namespace kerbside {
+
+class LevelManager : public Described<LevelManager, Behaviour> {
+public:
+    static const ClassInfo& StaticClass();
+    static inline Ref<LevelManager> Instance;
+
+    void Start() override;
+
+    void HelpOkBtn();
+    void SetDropPoint();
+    void Pause();
+    void Resume();
+    void Retry();
+    void Home();
+    void ControlsSteer();
+    void ControlsArrow();
+
+    // The player's bus: the slot "CurrentBus" - 1 of Buses, read anew at each use; absent while
+    // Buses is unset.
+    Ref<GameObject> PlayerBus() const;
+    // The current level's drop-off stop (inactive until SetDropPoint).
+    GameObject& DropOffStop() const;
+
+    std::vector<Ref<GameObject>> Levels;
+    std::vector<Ref<GameObject>> Buses;
+    std::vector<Ref<GameObject>> ParkBusStops;
+    Ref<UIText> TimeText;
+    Ref<GameObject> Help;
+    Ref<GameObject> PausePage;
+    std::vector<Ref<GameObject>> StartPoints;
+
+private:
+    void ChangeTime();
+    void CallBlinker();
+    void LevelFail();
+    void StartHelp();
+
+    void RequestAds();
+    void StoreMissingDefaults();
+    int CurrentLevelNumber();
+    int BusSlot() const;
+    int TemplateIndex() const;
+    void PlaceNewPlayerBus(int levelIndex);
+    void DrawStartTime();
+    void MoveTick(Vector3 localPosition);
+    void LeaveThroughRelay(const std::string& sceneName);
+
+    float TimeVal = 0;
+};
+
+}  // namespace kerbside

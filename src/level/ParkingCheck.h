@@ -1,0 +1,49 @@
+// The player's bus's contact handling: obstacles cost health, a hill or the loss of all health
+// fails the level; inside the pick-up stop the park button shows and the right door opens, and the
+// press boards the passengers; inside the drop-off stop the second park button completes the level.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/UISlider.h"
+
+namespace kerbside {
+
+class ParkingCheck : public Described<ParkingCheck, Behaviour> {
+public:
+    static const ClassInfo& StaticClass();
+    static inline Ref<ParkingCheck> Instance;
+
+    void Awake() override;
+    void Start() override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnTriggerStay(const Contact& contact) override;
+    void OnTriggerExit(const Contact& contact) override;
+
+    void ParkButtonAction();
+    void DestParkButtonAction();
+
+    Ref<UISlider> HealthSlider;
+    Ref<GameObject> ParkButton;
+    Ref<GameObject> DestButton;
+    Ref<GameObject> heart;
+    Ref<GameObject> RightDoor;
+
+private:
+    void StartBus();
+    void LevelComplete();
+    void LevelFail();
+
+    void TakeObstacleHit();
+    void FailLater(const char* reason);
+    bool CarriesBoardingName() const;
+    void BoardPassengers();
+    void SetPlayerBusFrozen(bool frozen);
+    void DestroyActiveObjectNamed(const char* name);
+
+    int Health = 100;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,33 @@
+#include "WalktoBus.h"
+
+#include "ParkingCheck.h"
+#include "platform/ClassBuilder.h"
+#include "platform/GameObject.h"
+#include "platform/TweenFacility.h"
+#include "platform/World.h"
+
+namespace kerbside {
+
+const ClassInfo& WalktoBus::StaticClass() {
+    static const ClassInfo info = DescribeClass<WalktoBus>("WalktoBus", [](ClassBuilder<WalktoBus>& c) {
+        c.StaticField("Instance", &WalktoBus::Instance)
+            .Method("StartWalking", &WalktoBus::StartWalking)
+            .Method("DestroyChar", &WalktoBus::DestroyChar);
+    });
+    return info;
+}
+
+void WalktoBus::Start() { Instance = this; }
+
+// The closing request differs from the opening one, so it takes over the door's running tween.
+void WalktoBus::DestroyChar() {
+    RemoveSelf();
+    TweenRequest close;
+    close.kind = TweenKind::RotateTo;
+    close.axes = Axes::Y();
+    close.target = {0, 0, 0};
+    close.duration = 2.8f;
+    world().Tweens().Start(*ParkingCheck::Instance->RightDoor, close);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,171 @@
+#include "CarSelectionHandler.h"
+
+#include <stdexcept>
+
+#include "TweenRequests.h"
+#include "ads/GoogleAdMobController.h"
+#include "frame/GameEnums.h"
+#include "platform/ClassBuilder.h"
+#include "platform/DebugLog.h"
+#include "platform/SceneLoader.h"
+#include "platform/SettingsStore.h"
+#include "platform/TweenFacility.h"
+#include "platform/World.h"
+
+namespace kerbside {
+
+namespace {
+
+// The scene promises one model and one price per vehicle; a scene that breaks the promise gets an
+// error naming the list instead of a read past its end.
+template <class Element>
+const Element& EntryAt(const std::vector<Element>& list, int index, const char* listName) {
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        throw std::out_of_range(std::string("CarSelectionHandler.") + listName + " has no entry " +
+                                std::to_string(index));
+    return list[static_cast<std::size_t>(index)];
+}
+
+// A vehicle string cut short (an old or damaged save) owns nothing past its end.
+bool Owns(const std::string& vehicles, int index) {
+    return index >= 0 && index < static_cast<int>(vehicles.size()) && vehicles[static_cast<std::size_t>(index)] == '1';
+}
+
+// The vehicle string with `index` marked owned, padded with '0's when it was cut short.
+std::string WithOwned(std::string vehicles, int index) {
+    const std::size_t position = static_cast<std::size_t>(index);
+    if (vehicles.size() <= position) vehicles.resize(position + 1, '0');
+    vehicles[position] = '1';
+    return vehicles;
+}
+
+}  // namespace
+
+const ClassInfo& CarSelectionHandler::StaticClass() {
+    static const ClassInfo info =
+        DescribeClass<CarSelectionHandler>("CarSelectionHandler", [](ClassBuilder<CarSelectionHandler>& c) {
+            c.StaticField("Instance", &CarSelectionHandler::Instance)
+                .StaticField("carIndex", &CarSelectionHandler::carIndex)
+                .Field("carArray", &CarSelectionHandler::carArray)
+                .Field("totalCoinsText", &CarSelectionHandler::totalCoinsText)
+                .Field("nextBtn", &CarSelectionHandler::nextBtn)
+                .Field("prevBtn", &CarSelectionHandler::prevBtn)
+                .Field("carCostAry", &CarSelectionHandler::carCostAry)
+                .Field("carCostText", &CarSelectionHandler::carCostText)
+                .Field("selectBtn", &CarSelectionHandler::selectBtn)
+                .Field("buyBtn", &CarSelectionHandler::buyBtn)
+                .Field("vehicleBoughtString", &CarSelectionHandler::vehicleBoughtString)
+                .Field("loadingPage", &CarSelectionHandler::loadingPage)
+                .Field("scalingObjs", &CarSelectionHandler::scalingObjs)
+                .Field("tweenDelay", &CarSelectionHandler::tweenDelay)
+                .Field("sceneToLoad", &CarSelectionHandler::sceneToLoad)
+                .Method("NextBtnClicked", &CarSelectionHandler::NextBtnClicked)
+                .Method("PrevBtnClicked", &CarSelectionHandler::PrevBtnClicked)
+                .Method("BuyBtnClick", &CarSelectionHandler::BuyBtnClick)
+                .Method("SelectBtnClicked", &CarSelectionHandler::SelectBtnClicked)
+                .Method("BackBtnClicked", &CarSelectionHandler::BackBtnClicked)
+                .Method("CarUnlockCheck", &CarSelectionHandler::CarUnlockCheck)
+                .Method("CheckCarPurchased", &CarSelectionHandler::CheckCarPurchased)
+                .Method("UpdateCoinsText", &CarSelectionHandler::UpdateCoinsText)
+                .Method("LoadLevelSelection", &CarSelectionHandler::LoadLevelSelection)
+                .Method("LoadPlayarea", &CarSelectionHandler::LoadPlayarea)
+                .Method("TweenUI", &CarSelectionHandler::TweenUI);
+        });
+    return info;
+}
+
+void CarSelectionHandler::Awake() { Instance = this; }
+
+void CarSelectionHandler::Start() {
+    GoogleAdMobController::instance->RequestBannerAd();
+    vehicleBoughtString = GameEnums::VehiclesUnlocked();
+    UpdateCoinsText();
+    CarUnlockCheck(carIndex);
+    EntryAt(carArray, carIndex, "carArray")->SetActive(true);
+    ShowCarPrice();
+}
+
+void CarSelectionHandler::CarUnlockCheck(int) {
+    vehicleBoughtString = GameEnums::VehiclesUnlocked();
+    const bool owned = Owns(vehicleBoughtString, carIndex);
+    world().Log().Debug((owned ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::") +
+                        GameEnums::VehiclesUnlocked());
+    selectBtn->SetActive(owned);
+    buyBtn->SetActive(!owned);
+}
+
+void CarSelectionHandler::CheckCarPurchased(int _index) { CarUnlockCheck(_index); }
+
+void CarSelectionHandler::NextBtnClicked() {
+    if (carIndex >= static_cast<int>(carArray.size()) - 1) return;
+    prevBtn->SetActive(true);
+    ++carIndex;
+    EntryAt(carArray, carIndex - 1, "carArray")->SetActive(false);
+    EntryAt(carArray, carIndex, "carArray")->SetActive(true);
+    ShowCarPrice();
+    CarUnlockCheck(carIndex);
+}
+
+void CarSelectionHandler::PrevBtnClicked() {
+    if (carIndex <= 0) return;
+    --carIndex;
+    EntryAt(carArray, carIndex + 1, "carArray")->SetActive(false);
+    EntryAt(carArray, carIndex, "carArray")->SetActive(true);
+    ShowCarPrice();
+    CarUnlockCheck(carIndex);
+}
+
+void CarSelectionHandler::BuyBtnClick(int) {
+    const int index = carIndex;
+    const int price = EntryAt(carCostAry, index, "carCostAry");
+    if (GameEnums::TotalCoins() < price) return;
+    world().Log().Debug("temop char::" + std::to_string(index));
+    CommitPurchase(WithOwned(vehicleBoughtString, index), price);
+    world().Log().Error("Latest car unlocked at buying::" + std::to_string(GameEnums::LatestLevelUnlocked()));
+    UpdateCoinsText();
+    world().Log().Debug("vehicle unlockd:::::" + GameEnums::VehiclesUnlocked());
+    CarUnlockCheck(index);
+}
+
+// One transaction, so that a crash mid-purchase can neither take the coins without the vehicle nor
+// leave a vehicle string cut short.
+void CarSelectionHandler::CommitPurchase(const std::string& vehicles, int price) {
+    world().Store().Group([&] {
+        GameEnums::SetLatestLevelUnlocked(carIndex);
+        GameEnums::SetTotalCoins(GameEnums::TotalCoins() - price);
+        GameEnums::SetVehiclesUnlocked(vehicles);
+    });
+}
+
+void CarSelectionHandler::UpdateCoinsText() { totalCoinsText->text = std::to_string(GameEnums::TotalCoins()); }
+
+void CarSelectionHandler::ShowCarPrice() {
+    carCostText->text = std::to_string(EntryAt(carCostAry, carIndex, "carCostAry"));
+}
+
+void CarSelectionHandler::SelectBtnClicked() {
+    GameEnums::currentVehicleNum = carIndex;
+    loadingPage->SetActive(true);
+    Invoke("LoadPlayarea", 1.5f);
+    GoogleAdMobController::instance->ShowInterstitialAd();
+}
+
+void CarSelectionHandler::BackBtnClicked() {
+    carIndex = 0;
+    loadingPage->SetActive(true);
+    Invoke("LoadLevelSelection", 1);
+}
+
+void CarSelectionHandler::LoadLevelSelection() { world().Scenes().Load("LevelSelection"); }
+
+void CarSelectionHandler::LoadPlayarea() { world().Scenes().Load(sceneToLoad); }
+
+// Each object takes zero width and height at once and grows back in turn, a quarter second apart.
+void CarSelectionHandler::TweenUI() {
+    for (const Ref<GameObject>& object : scalingObjs) {
+        world().Tweens().Start(*object, ScaleFrom(Axes::XY(), {0, 0, 0}, 0.5f, tweenDelay, Ease::Spring));
+        tweenDelay += 0.25f;
+    }
+}
+
+}  // namespace kerbside

@@ -1,0 +1,88 @@
+#include "BodyRegistry.h"
+
+#include "engine/SceneGraph.h"
+
+namespace kerbside {
+
+namespace {
+
+template <class T>
+T* LiveComponent(const GameObject& object) {
+    T* component = object.GetComponent<T>();
+    return component && component->Enabled() ? component : nullptr;
+}
+
+}  // namespace
+
+void BodyRegistry::SyncBeforeStep(const SceneGraph& graph, DebugLog& log, float seconds) {
+    ++syncCount_;
+    plans_.clear();
+    vehicles_.clear();
+    for (GameObject* root : graph.Roots()) CollectPlans(*root, -1);
+    for (const BodyPlan& plan : plans_) Reconcile(plan, log, seconds);
+    std::erase_if(bodies_, [this](const auto& entry) { return entry.second.lastSync != syncCount_; });
+}
+
+void BodyRegistry::SyncAfterStep() {
+    for (auto& [key, entry] : bodies_) entry.body->PullToScene();
+}
+
+// Depth first from the roots, only through active objects, so every component met is live if it
+// is enabled. A Rigidbody gathers the colliders of its subtree; a collider with no moving body
+// above it is a static body of its own object.
+void BodyRegistry::CollectPlans(GameObject& object, int ownerPlan) {
+    if (!object.ActiveSelf() || object.PendingDestroy()) return;
+    auto* rigidbody = LiveComponent<Rigidbody>(object);
+    auto* character = LiveComponent<CharacterController>(object);
+    int plan = ownerPlan;
+    if (rigidbody || character) {
+        BodyPlan moving;
+        moving.owner = &object;
+        moving.character = character;
+        moving.rigidbody = character ? nullptr : rigidbody;
+        moving.vehicle = moving.rigidbody ? LiveComponent<VehicleController>(object) : nullptr;
+        plans_.push_back(std::move(moving));
+        plan = static_cast<int>(plans_.size()) - 1;
+    }
+    // A character's own capsule is its controller; colliders beside it would only trip it up.
+    if (!character) {
+        int staticPlan = -1;
+        for (const auto& component : object.Components()) {
+            if (!component->Enabled() || !IsCollider(*component)) continue;
+            int target = plan;
+            if (target < 0) {
+                if (staticPlan < 0) {
+                    plans_.push_back(BodyPlan{&object, nullptr, nullptr, nullptr, {}, {}});
+                    staticPlan = static_cast<int>(plans_.size()) - 1;
+                }
+                target = staticPlan;
+            }
+            BodyPlan& into = plans_[static_cast<std::size_t>(target)];
+            (IsTrigger(*component) ? into.triggers : into.solids).push_back({component.get(), &object});
+        }
+    }
+    for (const auto& child : object.Children()) CollectPlans(*child, character ? -1 : plan);
+}
+
+void BodyRegistry::Reconcile(const BodyPlan& plan, DebugLog& log, float seconds) {
+    const std::uint64_t key = Key(plan.owner->Id());
+    auto found = bodies_.find(key);
+    if (found != bodies_.end() && found->second.body->Signature() != plan.Signature()) {
+        bodies_.erase(found);
+        found = bodies_.end();
+    }
+    if (found == bodies_.end()) {
+        std::vector<std::string> problems;
+        auto body = std::make_unique<PhysicsBody>(world_, plan, problems);
+        for (const std::string& problem : problems) log.Error("physics: " + problem);
+        found = bodies_.emplace(key, Entry{std::move(body), 0}).first;
+    } else {
+        found->second.body->PushFromScene(plan);
+    }
+    Entry& entry = found->second;
+    entry.lastSync = syncCount_;
+    if (plan.character) entry.body->StepCharacter(*plan.character, seconds);
+    if (plan.vehicle && entry.body->Vehicle()) vehicles_.push_back({entry.body->Vehicle(), plan.vehicle});
+}
+
+}  // namespace kerbside

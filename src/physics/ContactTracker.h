@@ -1,0 +1,64 @@
+// Turns Bullet's contact manifolds into the game's physics events. After each step it gathers the
+// pairs of collider objects that touch, keyed by the two objects, so several contact points or
+// compound children make one pair. A solid pair that touches now and did not in the previous step
+// begins a contact; a pair with a trigger volume stays in every step it overlaps and exits once when
+// it stops. A pair whose object was destroyed or left the world ends without an event. The events
+// go to the collider objects and to the objects of their bodies, each told the other collider's
+// object and tag, at most once per receiver, other object and kind in a step.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "BodyRegistry.h"
+#include "PhysicsWorld.h"
+#include "platform/Object.h"
+
+namespace kerbside {
+
+class Runtime;
+
+class ContactTracker {
+public:
+    enum class Kind { Begin, Stay, Exit };
+    struct Event {
+        Kind kind;
+        ObjectId receiver;
+        ObjectId other;
+    };
+
+    // Collects this step's events from the world's manifolds.
+    void Collect(PhysicsWorld& world, const BodyRegistry& bodies);
+    const std::vector<Event>& Events() const { return events_; }
+    void Deliver(Runtime& runtime) const;
+    void Clear() {
+        touching_.clear();
+        events_.clear();
+    }
+
+private:
+    struct Side {
+        ObjectId collider;
+        ObjectId body;
+    };
+    struct Pair {
+        Side a, b;
+        bool trigger = false;
+    };
+    using PairKey = std::tuple<std::uint64_t, std::uint64_t, bool>;
+
+    static std::uint64_t Key(ObjectId id) { return (std::uint64_t{id.generation} << 32) | id.index; }
+    static PairKey KeyOf(const Pair& pair);
+    void Emit(Kind kind, const Pair& pair);
+    void EmitTo(Kind kind, const Side& receiver, const Side& other);
+    static bool StillThere(const Side& side, const BodyRegistry& bodies);
+
+    std::map<PairKey, Pair> touching_;
+    std::vector<Event> events_;
+    std::set<std::tuple<std::uint64_t, std::uint64_t, int>> delivered_;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,31 @@
+#include "PhysicsScene.h"
+
+#include "engine/Runtime.h"
+
+namespace kerbside {
+
+void PhysicsScene::Step(Runtime& runtime, const DrivingControls& controls, float seconds) {
+    bodies_.SyncBeforeStep(runtime.Graph(), runtime.Log(), seconds);
+    DriveVehicles(runtime, controls, seconds);
+    world_.Step(seconds);
+    bodies_.SyncAfterStep();
+    contacts_.Collect(world_, bodies_);
+    contacts_.Deliver(runtime);
+}
+
+// The autopilot's input, when it drives, replaces the devices'; traffic without a driver idles.
+void PhysicsScene::DriveVehicles(Runtime& runtime, const DrivingControls& controls, float seconds) {
+    for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
+        VehicleController& controller = *vehicle.controller;
+        VehicleInput input;
+        if (controller.overrideInput)
+            input = *controller.overrideInput;
+        else if (controller.playerControlled)
+            input = controls.Read(runtime.Input(), runtime.Vehicles().MobileControllerMode());
+        vehicle.rig->Apply(controller, input, seconds);
+        controller.appliedInput = input;
+        controller.speedKmh = vehicle.rig->Driving() ? vehicle.rig->SpeedKmh() : 0;
+    }
+}
+
+}  // namespace kerbside

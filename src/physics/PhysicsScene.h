@@ -1,0 +1,32 @@
+// The Bullet side of one scene: the world, its bodies and the contact bookkeeping, built fresh for
+// every scene so nothing of the previous scene's objects survives into the next.
+#pragma once
+
+#include "BodyRegistry.h"
+#include "ContactTracker.h"
+#include "DrivingControls.h"
+#include "PhysicsWorld.h"
+
+namespace kerbside {
+
+class Runtime;
+
+class PhysicsScene {
+public:
+    PhysicsScene() : bodies_(world_) {}
+    ~PhysicsScene() {
+        bodies_.Clear();  // bodies leave the world before it goes
+    }
+
+    void Step(Runtime& runtime, const DrivingControls& controls, float seconds);
+    std::size_t BodyCount() const { return bodies_.BodyCount(); }
+
+private:
+    void DriveVehicles(Runtime& runtime, const DrivingControls& controls, float seconds);
+
+    PhysicsWorld world_;
+    BodyRegistry bodies_;
+    ContactTracker contacts_;
+};
+
+}  // namespace kerbside

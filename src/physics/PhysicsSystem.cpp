@@ -1,0 +1,16 @@
+#include "PhysicsSystem.h"
+
+#include "PhysicsScene.h"
+
+namespace kerbside {
+
+PhysicsSystem::PhysicsSystem() : scene_(std::make_unique<PhysicsScene>()) {}
+PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, controls_, seconds); }
+
+void PhysicsSystem::SceneChanged(Runtime&) { scene_ = std::make_unique<PhysicsScene>(); }
+
+std::size_t PhysicsSystem::BodyCount() const { return scene_->BodyCount(); }
+
+}  // namespace kerbside

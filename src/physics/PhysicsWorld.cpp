@@ -1,0 +1,20 @@
+#include "PhysicsWorld.h"
+
+namespace kerbside {
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    world_->setGravity(btVector3(0, -kGravity, 0));
+    // The same order of constraint rows in every run: repeatable drives and tests.
+    world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+}
+
+// Bodies are removed by their owners before the world goes.
+PhysicsWorld::~PhysicsWorld() = default;
+
+}  // namespace kerbside

@@ -1,0 +1,154 @@
+#include "VehicleRig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "BulletMath.h"
+#include "CollisionGroups.h"
+#include "PhysicsWorld.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
+constexpr float kPedalFlipSpeed = 0.5f;     // m/s: below this, "back" means reverse rather than brake
+constexpr float kHoldSpeed = 0.4f;          // m/s: below this, an idle bus holds still
+constexpr float kRollingResistance = 0.12f;  // m/s^2 of deceleration
+constexpr float kAirDrag = 0.00035f;         // m/s^2 per (m/s)^2
+constexpr float kSteerRate = 2.2f;           // of full lock per second, so keys steer smoothly
+constexpr float kLockAtTopSpeed = 0.45f;     // fraction of the lock left at top speed
+
+// Rays for the wheels: every solid but the bus itself; trigger volumes are not road.
+class NotSelfRayCallback : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    NotSelfRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self)
+        : ClosestRayResultCallback(from, to), self_(self) {
+        m_collisionFilterGroup = collision::kDynamic;
+        m_collisionFilterMask = collision::kSolidMask;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != &self_ && ClosestRayResultCallback::needsCollision(proxy);
+    }
+
+private:
+    const btCollisionObject& self_;
+};
+
+}  // namespace
+
+class VehicleRig::WheelRaycaster : public btVehicleRaycaster {
+public:
+    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
+
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        NotSelfRayCallback ray(from, to, chassis_);
+        world_.rayTest(from, to, ray);
+        if (!ray.hasHit()) return nullptr;
+        const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
+        if (!body || !body->hasContactResponse()) return nullptr;
+        result.m_hitPointInWorld = ray.m_hitPointWorld;
+        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+        result.m_distFraction = ray.m_closestHitFraction;
+        return const_cast<btRigidBody*>(body);
+    }
+
+private:
+    btDynamicsWorld& world_;
+    const btCollisionObject& chassis_;
+};
+
+VehicleRig::VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const VehicleController& settings,
+                       Vector3 centerOfMass)
+    : world_(world), chassis_(chassis), raycaster_(std::make_unique<WheelRaycaster>(world, chassis)) {
+    btRaycastVehicle::btVehicleTuning tuning;
+    vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis_, raycaster_.get());
+    vehicle_->setCoordinateSystem(0, 1, 2);
+    const float mass = chassis.getInvMass() > 0 ? 1 / chassis.getInvMass() : 1;
+    const int wheels = static_cast<int>(settings.wheelPositions.size());
+    steeredWheels_ = std::clamp(settings.steeredWheelCount, 0, wheels);
+    for (int i = 0; i < wheels; ++i) {
+        const Vector3 mount = settings.wheelPositions[static_cast<std::size_t>(i)] - centerOfMass;
+        btWheelInfo& wheel = vehicle_->addWheel(ToBullet(mount), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                                settings.suspensionRestLength, settings.wheelRadius, tuning,
+                                                i < steeredWheels_);
+        wheel.m_suspensionStiffness = settings.suspensionStiffness;
+        wheel.m_wheelsDampingRelaxation = settings.suspensionDamping;
+        wheel.m_wheelsDampingCompression = settings.suspensionCompression;
+        wheel.m_frictionSlip = settings.frictionSlip;
+        wheel.m_rollInfluence = settings.rollInfluence;
+        wheel.m_maxSuspensionTravelCm = settings.suspensionRestLength * 100;
+        // Bullet caps each wheel's spring force; the cap must carry the whole bus on a bump.
+        wheel.m_maxSuspensionForce = mass * PhysicsWorld::kGravity * 2;
+    }
+    SetDriving(true);
+}
+
+VehicleRig::~VehicleRig() { SetDriving(false); }
+
+void VehicleRig::SetDriving(bool driving) {
+    if (driving == driving_) return;
+    driving_ = driving;
+    if (driving)
+        world_.addAction(vehicle_.get());
+    else
+        world_.removeAction(vehicle_.get());
+}
+
+void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& input, float seconds) {
+    if (!driving_) return;
+    const float speed = SpeedKmh() / 3.6f;
+    float throttle = std::clamp(input.throttle, -1.0f, 1.0f);
+    float brake = std::clamp(input.brake, 0.0f, 1.0f);
+    if ((throttle < 0 && speed > kPedalFlipSpeed) || (throttle > 0 && speed < -kPedalFlipSpeed)) {
+        brake = std::max(brake, std::fabs(throttle));
+        throttle = 0;
+    }
+    if (throttle == 0 && std::fabs(speed) < kHoldSpeed) brake = 1;
+
+    const int wheels = vehicle_->getNumWheels();
+    const int driven = std::max(1, wheels - steeredWheels_);
+    const float force = DriveForce(settings, throttle, speed);
+    // Bullet's brake is the largest impulse a wheel may take in one step.
+    const float brakeImpulse = settings.brakeForce * brake * seconds / static_cast<float>(std::max(1, wheels));
+    const float handbrakeImpulse = input.handbrake ? settings.brakeForce * seconds / static_cast<float>(driven) : 0;
+
+    const float topSpeed = settings.topSpeedKmh / 3.6f;
+    const float speedShare = topSpeed > 0 ? std::clamp(std::fabs(speed) / topSpeed, 0.0f, 1.0f) : 0;
+    const float lock = settings.steerLockDegrees * kDegToRad * (1 - (1 - kLockAtTopSpeed) * speedShare);
+    const float target = std::clamp(input.steer, -1.0f, 1.0f) * lock;
+    const float maxChange = settings.steerLockDegrees * kDegToRad * kSteerRate * seconds;
+    steering_ += std::clamp(target - steering_, -maxChange, maxChange);
+
+    for (int i = 0; i < wheels; ++i) {
+        const bool steered = i < steeredWheels_;
+        vehicle_->setSteeringValue(steered ? steering_ : 0, i);
+        vehicle_->applyEngineForce(steered ? 0 : force / static_cast<float>(driven), i);
+        vehicle_->setBrake(steered ? brakeImpulse : std::max(brakeImpulse, handbrakeImpulse), i);
+    }
+    ApplyResistance(speed);
+}
+
+float VehicleRig::DriveForce(const VehicleController& settings, float throttle, float speed) const {
+    // Full force up to 90 % of the limit, fading to none at it: the governor of a city bus.
+    auto governed = [](float limitKmh, float forwardSpeed) {
+        const float limit = limitKmh / 3.6f;
+        return limit <= 0 ? 0.0f : std::clamp((limit - forwardSpeed) / (0.1f * limit), 0.0f, 1.0f);
+    };
+    if (throttle > 0) return settings.engineForce * throttle * governed(settings.topSpeedKmh, speed);
+    if (throttle < 0) return settings.engineForce * 0.5f * throttle * governed(settings.reverseSpeedKmh, -speed);
+    return 0;
+}
+
+void VehicleRig::ApplyResistance(float speed) {
+    const btVector3 velocity = chassis_.getLinearVelocity();
+    const float magnitude = velocity.length();
+    if (magnitude < 0.05f || std::fabs(speed) < 0.05f) return;
+    if (chassis_.getInvMass() <= 0) return;
+    const float mass = 1 / chassis_.getInvMass();
+    const float deceleration = kRollingResistance + kAirDrag * magnitude * magnitude;
+    chassis_.applyCentralForce(-velocity / magnitude * (mass * deceleration));
+}
+
+}  // namespace kerbside

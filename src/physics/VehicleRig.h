@@ -1,0 +1,48 @@
+// The Bullet raycast vehicle behind one VehicleController: four (or more) suspended wheels under
+// the chassis body, fed one VehicleInput per step. The pedals mean what a driver means: pressing
+// back while rolling forward brakes, and only reverses once the bus has stopped; with no pedal
+// pressed the bus coasts against rolling and air resistance, and below walking pace it holds.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+
+#include "VehicleController.h"
+#include "VehicleInput.h"
+
+namespace kerbside {
+
+class VehicleRig {
+public:
+    // `centerOfMass` is where the chassis body's origin sits in the bus root's frame.
+    VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const VehicleController& settings,
+               Vector3 centerOfMass);
+    ~VehicleRig();
+    VehicleRig(const VehicleRig&) = delete;
+    VehicleRig& operator=(const VehicleRig&) = delete;
+
+    // A frozen (kinematic) chassis leaves the world's actions: nothing may push it.
+    void SetDriving(bool driving);
+    void Apply(const VehicleController& settings, const VehicleInput& input, float seconds);
+    // Signed forward speed in km/h as of the last step.
+    float SpeedKmh() const { return vehicle_->getCurrentSpeedKmHour(); }
+    float SteeringRadians() const { return steering_; }
+    bool Driving() const { return driving_; }
+
+private:
+    class WheelRaycaster;
+
+    float DriveForce(const VehicleController& settings, float throttle, float speed) const;
+    void ApplyResistance(float speed);
+
+    btDiscreteDynamicsWorld& world_;
+    btRigidBody& chassis_;
+    std::unique_ptr<btVehicleRaycaster> raycaster_;
+    std::unique_ptr<btRaycastVehicle> vehicle_;
+    int steeredWheels_ = 0;
+    bool driving_ = false;
+    float steering_ = 0;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,131 @@
+#include "BuiltInMeshes.h"
+
+#include <functional>
+
+namespace kerbside {
+
+namespace {
+
+const PartColor kGlass = PartColor::Fixed({0.12f, 0.16f, 0.22f, 1});
+const PartColor kTyre = PartColor::Fixed({0.07f, 0.07f, 0.07f, 1});
+const PartColor kHub = PartColor::Fixed({0.6f, 0.6f, 0.62f, 1});
+const PartColor kHeadlight = PartColor::Fixed({1, 0.95f, 0.7f, 1});
+const PartColor kTaillight = PartColor::Fixed({0.8f, 0.05f, 0.05f, 1});
+const PartColor kMetal = PartColor::Fixed({0.35f, 0.36f, 0.38f, 1});
+
+MeshBuilder Primitive(const std::function<void(MeshBuilder&)>& build) {
+    MeshBuilder builder;
+    build(builder);
+    return builder;
+}
+
+void Wheels(MeshBuilder& b, float halfTrack, float radius, float width, std::initializer_list<float> axles) {
+    for (float z : axles)
+        for (float side : {-1.f, 1.f}) {
+            b.Cylinder({side * halfTrack, radius, z}, radius, width, Axis::X, kTyre);
+            b.Cylinder({side * (halfTrack + width * 0.05f), radius, z}, radius * 0.55f, width, Axis::X, kHub);
+        }
+}
+
+void Bus(MeshBuilder& b) {
+    b.Box({0, 1.75f, 0}, {2.5f, 2.5f, 12}, PartColor::Tinted());
+    b.Box({0, 3.08f, 0}, {2.3f, 0.16f, 11.6f}, PartColor::Tinted(0.85f));
+    b.Box({0, 0.62f, 0}, {2.46f, 0.24f, 11.9f}, kMetal);
+    b.Box({0, 2.2f, 0}, {2.54f, 1.0f, 10.2f}, kGlass);           // side window band
+    b.Box({0, 2.0f, 5.98f}, {2.2f, 1.5f, 0.08f}, kGlass);         // windscreen
+    b.Box({0, 2.25f, -5.98f}, {2.0f, 0.9f, 0.08f}, kGlass);       // rear window
+    for (float z : {3.6f, -1.4f}) b.Box({1.25f, 1.55f, z}, {0.06f, 2.2f, 1.2f}, kGlass);  // doors, right side
+    for (float x : {-0.85f, 0.85f}) {
+        b.Box({x, 0.95f, 6.0f}, {0.4f, 0.2f, 0.06f}, kHeadlight);
+        b.Box({x, 0.95f, -6.0f}, {0.35f, 0.2f, 0.06f}, kTaillight);
+    }
+    Wheels(b, 1.1f, 0.5f, 0.36f, {3.0f, -2.9f});
+}
+
+void Car(MeshBuilder& b) {
+    b.Box({0, 0.62f, 0}, {1.8f, 0.65f, 4.2f}, PartColor::Tinted());
+    b.Box({0, 1.18f, -0.2f}, {1.6f, 0.5f, 2.2f}, PartColor::Tinted(0.9f));
+    b.Box({0, 1.18f, -0.2f}, {1.64f, 0.38f, 2.0f}, kGlass);
+    b.Box({0, 1.18f, -0.2f}, {1.5f, 0.38f, 2.24f}, kGlass);
+    for (float x : {-0.6f, 0.6f}) {
+        b.Box({x, 0.7f, 2.1f}, {0.35f, 0.15f, 0.04f}, kHeadlight);
+        b.Box({x, 0.75f, -2.1f}, {0.35f, 0.15f, 0.04f}, kTaillight);
+    }
+    Wheels(b, 0.8f, 0.34f, 0.25f, {1.3f, -1.3f});
+}
+
+void Tree(MeshBuilder& b) {
+    b.Cylinder({0, 1.25f, 0}, 0.18f, 2.5f, Axis::Y, PartColor::Fixed({0.4f, 0.27f, 0.15f, 1}), 8);
+    b.Sphere({0, 3.6f, 0}, {1.7f, 2.1f, 1.7f}, PartColor::Tinted(), 8, 12);
+    b.Sphere({0.5f, 4.9f, 0.2f}, {1.1f, 1.2f, 1.1f}, PartColor::Tinted(0.85f), 6, 10);
+}
+
+void Lamp(MeshBuilder& b) {
+    b.Cylinder({0, 3, 0}, 0.08f, 6, Axis::Y, kMetal, 8);
+    b.Box({0, 5.95f, 0.6f}, {0.12f, 0.1f, 1.3f}, kMetal);
+    b.Box({0, 5.85f, 1.15f}, {0.35f, 0.12f, 0.5f}, PartColor::Tinted());
+}
+
+void Barrier(MeshBuilder& b) {
+    for (float x : {-0.85f, 0.85f}) b.Box({x, 0.45f, 0}, {0.1f, 0.9f, 0.1f}, kMetal);
+    for (int stripe = 0; stripe < 4; ++stripe) {
+        const float x = -0.75f + 0.5f * static_cast<float>(stripe);
+        b.Box({x, 0.75f, 0}, {0.5f, 0.3f, 0.06f},
+              stripe % 2 ? PartColor::Fixed({0.95f, 0.95f, 0.95f, 1}) : PartColor::Tinted());
+    }
+}
+
+void Passenger(MeshBuilder& b) {
+    for (float x : {-0.12f, 0.12f}) b.Box({x, 0.42f, 0}, {0.17f, 0.84f, 0.22f}, PartColor::Fixed({0.15f, 0.18f, 0.3f, 1}));
+    b.Box({0, 1.17f, 0}, {0.5f, 0.66f, 0.28f}, PartColor::Tinted());
+    for (float x : {-0.32f, 0.32f}) b.Box({x, 1.15f, 0}, {0.12f, 0.6f, 0.14f}, PartColor::Tinted(0.85f));
+    b.Sphere({0, 1.64f, 0}, {0.15f, 0.17f, 0.15f}, PartColor::Fixed({0.86f, 0.67f, 0.52f, 1}), 8, 10);
+}
+
+void TrafficCone(MeshBuilder& b) {
+    b.Box({0, 0.02f, 0}, {0.45f, 0.04f, 0.45f}, PartColor::Tinted());
+    b.Cone({0, 0.04f, 0}, 0.17f, 0.7f, PartColor::Tinted(), 12);
+    b.Cylinder({0, 0.38f, 0}, 0.1f, 0.1f, Axis::Y, PartColor::Fixed({0.95f, 0.95f, 0.95f, 1}), 12);
+}
+
+}  // namespace
+
+std::vector<BuiltInMesh> BuildBuiltInMeshes() {
+    const PartColor plain = PartColor::Tinted();
+    const struct {
+        const char* name;
+        SurfaceKind surface;
+        std::function<void(MeshBuilder&)> build;
+    } table[] = {
+        {"cube", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Box({}, Vector3::One(), plain); }},
+        {"cylinder", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, 20); }},
+        {"sphere", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, 12, 18); }},
+        {"capsule", SurfaceKind::Plain,
+         [&](MeshBuilder& b) {
+             b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, 16);
+             b.Sphere({0, 0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 8, 16);
+             b.Sphere({0, -0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 8, 16);
+         }},
+        {"plane", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Plane({}, 1, 1, plain); }},
+        {"cone", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, 20); }},
+        {"wheel", SurfaceKind::Plain,
+         [&](MeshBuilder& b) {
+             b.Cylinder({}, 0.5f, 1, Axis::X, plain, 20);
+             b.Cylinder({0.02f, 0, 0}, 0.28f, 1, Axis::X, kHub, 12);
+         }},
+        {"building", SurfaceKind::WindowRows, [&](MeshBuilder& b) { b.Box({}, Vector3::One(), plain); }},
+        {"road", SurfaceKind::RoadMarkings, [&](MeshBuilder& b) { b.Plane({}, 1, 1, plain); }},
+        {"bus", SurfaceKind::Plain, Bus},
+        {"car", SurfaceKind::Plain, Car},
+        {"tree", SurfaceKind::Plain, Tree},
+        {"lamp", SurfaceKind::Plain, Lamp},
+        {"barrier", SurfaceKind::Plain, Barrier},
+        {"passenger", SurfaceKind::Plain, Passenger},
+        {"trafficcone", SurfaceKind::Plain, TrafficCone},
+    };
+    std::vector<BuiltInMesh> meshes;
+    for (const auto& entry : table) meshes.push_back({entry.name, entry.surface, Primitive(entry.build).Vertices()});
+    return meshes;
+}
+
+}  // namespace kerbside

@@ -1,0 +1,25 @@
+// The shapes a MeshRenderer can name. Primitives fit a 1x1x1 box centred on the object
+// ("plane" is 1x1 at y = 0, facing up); "wheel" is the cylinder turned about x. Composed models
+// are in metres at scale 1 with their origin on the ground at their centre:
+//   bus 2.5 x 3.2 x 12 (windows, doors, wheels, lights), car 1.8 x 1.45 x 4.2, tree about 6 m high,
+//   lamp 6 m, barrier 2 m x 1 m, passenger 1.8 m, trafficcone 0.75 m.
+// "building" is the cube with storey-sized window rows; "road" the plane with lane markings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "MeshBuilder.h"
+#include "SurfaceKind.h"
+
+namespace kerbside {
+
+struct BuiltInMesh {
+    std::string name;
+    SurfaceKind surface = SurfaceKind::Plain;
+    std::vector<MeshVertex> vertices;
+};
+
+std::vector<BuiltInMesh> BuildBuiltInMeshes();
+
+}  // namespace kerbside

@@ -1,0 +1,15 @@
+// Where the 3D view is seen from this frame.
+#pragma once
+
+#include "platform/Quaternion.h"
+#include "platform/Vector3.h"
+
+namespace kerbside {
+
+struct CameraView {
+    Vector3 position{0, 30, -60};
+    Quaternion rotation = Quaternion::Euler({20, 0, 0});
+    float verticalFovDegrees = 60;
+};
+
+}  // namespace kerbside

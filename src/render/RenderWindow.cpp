@@ -1,0 +1,90 @@
+#include "RenderWindow.h"
+
+#include <SDL.h>
+
+#include "GlHeaders.h"
+
+namespace kerbside {
+
+namespace {
+
+void RequestContext(GlPath path) {
+    if (path == GlPath::Es30) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The planar shadows mark each pixel once in the stencil so overlapping casters do not darken twice.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+// Adaptive vsync skips the wait when a frame is late; not every driver has it.
+void EnableVsync() {
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+}  // namespace
+
+std::unique_ptr<RenderWindow> RenderWindow::Open(const std::string& title, WindowSize size, GlPath path,
+                                                 std::string& error) {
+    RequestContext(path);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("cannot create the OpenGL context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    EnableVsync();
+    return std::unique_ptr<RenderWindow>(new RenderWindow(window, context, path));
+}
+
+RenderWindow::~RenderWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+}
+
+WindowSize RenderWindow::DrawableSize() const {
+    WindowSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+WindowSize RenderWindow::LogicalSize() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+void RenderWindow::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void RenderWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+std::string RenderWindow::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+bool RenderWindow::IsSoftwareRenderer() const {
+    const std::string name = RendererName();
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+
+std::uint32_t RenderWindow::Id() const { return SDL_GetWindowID(window_); }
+
+}  // namespace kerbside

@@ -1,0 +1,47 @@
+// The game's window and its OpenGL context: resizable, high-DPI aware (the viewport uses the
+// drawable size, not the window size), fullscreen on request, vsync with adaptive vsync preferred.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "GlPath.h"
+
+struct SDL_Window;
+
+namespace kerbside {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+class RenderWindow {
+public:
+    ~RenderWindow();
+    RenderWindow(const RenderWindow&) = delete;
+    RenderWindow& operator=(const RenderWindow&) = delete;
+
+    // SDL's video must be initialised. Empty with `error` set when no window or context can be made.
+    static std::unique_ptr<RenderWindow> Open(const std::string& title, WindowSize size, GlPath path,
+                                              std::string& error);
+
+    WindowSize DrawableSize() const;
+    WindowSize LogicalSize() const;
+    void ToggleFullscreen();
+    void Swap();
+    GlPath Path() const { return path_; }
+    std::string RendererName() const;
+    bool IsSoftwareRenderer() const;
+    std::uint32_t Id() const;
+
+private:
+    RenderWindow(SDL_Window* window, void* context, GlPath path) : window_(window), context_(context), path_(path) {}
+    SDL_Window* window_;
+    void* context_;
+    GlPath path_;
+    bool fullscreen_ = false;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,184 @@
+#include "SceneRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "GlHeaders.h"
+#include "SceneShaders.h"
+#include "engine/MeshRenderer.h"
+#include "engine/SceneGraph.h"
+#include "platform/DebugLog.h"
+#include "platform/UIRect.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr float kFarPlane = 700;
+constexpr float kFogStart = 120;
+constexpr float kFogEnd = 520;
+// The sun stands high in the south-west, so shadows fall short and to the north-east.
+const Vector3 kTowardSun = Vector3{-0.45f, 0.8f, -0.4f}.Normalized();
+constexpr float kSkyColor[3] = {0.62f, 0.76f, 0.9f};
+
+bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
+
+// Spheres behind the camera or past the fog are not worth the vertex work.
+bool Visible(const Matrix4& world, const CameraView& camera) {
+    const Vector3 center{world.At(0, 3), world.At(1, 3), world.At(2, 3)};
+    const float radius = 0.9f * (Vector3{world.At(0, 0), world.At(1, 0), world.At(2, 0)}.Length() +
+                                 Vector3{world.At(0, 1), world.At(1, 1), world.At(2, 1)}.Length() +
+                                 Vector3{world.At(0, 2), world.At(1, 2), world.At(2, 2)}.Length());
+    const Vector3 toCenter = center - camera.position;
+    if (toCenter.Length() - radius > kFogEnd) return false;
+    return Vector3::Dot(toCenter, camera.rotation * Vector3::Forward()) > -radius;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (meshBuffer_) glDeleteBuffers(1, &meshBuffer_);
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool SceneRenderer::Init(GlPath path, std::string& error) {
+    if (!program_.Build(path, scene_shaders::kVertex, scene_shaders::kFragment, error)) return false;
+    uniformSurface_ = program_.Uniform("uSurface");
+    uniformShadowPass_ = program_.Uniform("uShadowPass");
+    std::vector<MeshVertex> vertices;
+    for (BuiltInMesh& mesh : BuildBuiltInMeshes()) {
+        meshByName_[mesh.name] = static_cast<int>(meshes_.size());
+        meshes_.push_back({mesh.name, mesh.surface, static_cast<int>(vertices.size()),
+                           static_cast<int>(mesh.vertices.size())});
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    }
+    batches_.resize(meshes_.size());
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &meshBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, tint)));
+    glGenBuffers(1, &instanceBuffer_);
+    for (GLuint attribute = 3; attribute <= 7; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+int SceneRenderer::MeshIndex(const std::string& name, DebugLog& log) {
+    auto found = meshByName_.find(name);
+    if (found != meshByName_.end()) return found->second;
+    if (reportedUnknown_.insert(name).second)
+        log.Error("MeshRenderer: no built-in mesh named \"" + name + "\"; drawing a cube");
+    return meshByName_.at("cube");
+}
+
+void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld, const CameraView& camera,
+                            DebugLog& log) {
+    if (!object.ActiveSelf()) return;
+    const Matrix4 world =
+        parentWorld * Matrix4::Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (!renderer || !renderer->Enabled() || renderer->color.a <= 0) continue;
+        if (!Visible(world, camera)) break;
+        Instance instance;
+        std::copy(world.m.begin(), world.m.end(), instance.model);
+        const Color c = renderer->color;
+        std::copy_n(&c.r, 4, instance.color);
+        Batch& batch = batches_[static_cast<std::size_t>(MeshIndex(renderer->mesh, log))];
+        (c.a < 1 ? batch.transparent : batch.opaque).push_back(instance);
+        if (renderer->castShadows && c.a >= 1 && !IsFlat(renderer->mesh)) batch.shadowCasters.push_back(instance);
+    }
+    for (const auto& child : object.Children()) Collect(*child, world, camera, log);
+}
+
+int SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances) {
+    if (instances.empty()) return 0;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    } else {
+        // Orphaning lets the driver keep drawing from the old storage while we fill the new.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Instance, model) + column * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, color)));
+    glUniform1i(uniformSurface_, static_cast<int>(mesh.surface));
+    glDrawArraysInstanced(GL_TRIANGLES, mesh.first, mesh.count, static_cast<GLsizei>(instances.size()));
+    return 1;
+}
+
+void SceneRenderer::SetFrameUniforms(const Matrix4& viewProjection, const CameraView& camera) {
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniform3f(program_.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
+    glUniform3f(program_.Uniform("uSunColor"), 0.78f, 0.74f, 0.66f);
+    glUniform3f(program_.Uniform("uAmbient"), 0.5f, 0.54f, 0.62f);
+    glUniform3f(program_.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
+    glUniform3f(program_.Uniform("uFogColor"), kSkyColor[0], kSkyColor[1], kSkyColor[2]);
+    glUniform2f(program_.Uniform("uFogRange"), kFogStart, kFogEnd);
+    glUniform1f(program_.Uniform("uGroundY"), 0);
+}
+
+SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, float aspect, DebugLog& log) {
+    for (Batch& batch : batches_) batch = {};
+    for (GameObject* root : graph.Roots())
+        if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, camera, log);
+    SceneDrawStats stats;
+    for (const Batch& batch : batches_) stats.instances += static_cast<int>(batch.opaque.size() + batch.transparent.size());
+    lastInstances_ = stats.instances;
+    if (stats.instances == 0) return stats;
+
+    const Matrix4 viewProjection = Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane) *
+                                   Matrix4::View(camera.position, camera.rotation);
+    program_.Use();
+    SetFrameUniforms(viewProjection, camera);
+    glBindVertexArray(vertexArray_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glUniform1f(uniformShadowPass_, 0);
+    for (std::size_t i = 0; i < meshes_.size(); ++i) stats.drawCalls += DrawInstances(meshes_[i], batches_[i].opaque);
+
+    // Shadows: blended once per pixel (the stencil marks shadowed pixels), never written to depth.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    glUniform1f(uniformShadowPass_, 1);
+    for (std::size_t i = 0; i < meshes_.size(); ++i)
+        stats.drawCalls += DrawInstances(meshes_[i], batches_[i].shadowCasters);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+
+    glUniform1f(uniformShadowPass_, 0);
+    for (std::size_t i = 0; i < meshes_.size(); ++i)
+        stats.drawCalls += DrawInstances(meshes_[i], batches_[i].transparent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    return stats;
+}
+
+}  // namespace kerbside

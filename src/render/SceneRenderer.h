@@ -1,0 +1,77 @@
+// Draws the scene's MeshRenderers: one instanced call per built-in mesh (and one more per mesh
+// for its planar shadows), so a whole city costs a few dozen calls however many objects it has.
+// Objects under a UI canvas are left to the UI.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BuiltInMeshes.h"
+#include "CameraView.h"
+#include "GlPath.h"
+#include "Matrix4.h"
+#include "ShaderProgram.h"
+
+namespace kerbside {
+
+class DebugLog;
+class GameObject;
+class SceneGraph;
+
+struct SceneDrawStats {
+    int drawCalls = 0;
+    int instances = 0;
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool Init(GlPath path, std::string& error);
+    // Draws into the bound framebuffer, viewport already set; the caller has cleared it.
+    SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, float aspect, DebugLog& log);
+    // True when the last Draw found anything to draw.
+    bool HadContent() const { return lastInstances_ > 0; }
+
+private:
+    struct Instance {
+        float model[16];
+        float color[4];
+    };
+    struct MeshRange {
+        std::string name;
+        SurfaceKind surface;
+        int first = 0;
+        int count = 0;
+    };
+    struct Batch {
+        std::vector<Instance> opaque;
+        std::vector<Instance> transparent;
+        std::vector<Instance> shadowCasters;
+    };
+
+    void Collect(const GameObject& object, const Matrix4& parentWorld, const CameraView& camera, DebugLog& log);
+    int MeshIndex(const std::string& name, DebugLog& log);
+    int DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances);
+    void SetFrameUniforms(const Matrix4& viewProjection, const CameraView& camera);
+
+    ShaderProgram program_;
+    unsigned vertexArray_ = 0;
+    unsigned meshBuffer_ = 0;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::vector<MeshRange> meshes_;
+    std::map<std::string, int, std::less<>> meshByName_;
+    std::set<std::string, std::less<>> reportedUnknown_;
+    std::vector<Batch> batches_;
+    int lastInstances_ = 0;
+    int uniformSurface_ = -1;
+    int uniformShadowPass_ = -1;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,103 @@
+#include "TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "GlHeaders.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr long kFramesKeptUnused = 300;
+constexpr int kLargestPixelSize = 400;
+
+}  // namespace
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.texture.texture);
+    if (font_) TTF_CloseFont(font_);
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+bool TextCache::Open(const std::string& fontPath, std::string& error) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    font_ = TTF_OpenFont(fontPath.c_str(), 32);
+    if (!font_) {
+        error = "cannot open the font " + fontPath + ": " + TTF_GetError() + " (install fonts-dejavu-core)";
+        return false;
+    }
+    fontSize_ = 32;
+    return true;
+}
+
+const TextTexture& TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+    if (text.empty() || pixelSize < 1) return empty_;
+    pixelSize = std::min(pixelSize, kLargestPixelSize);
+    Key key{text, pixelSize, wrapWidth, static_cast<int>(align)};
+    auto found = entries_.find(key);
+    if (found == entries_.end())
+        found = entries_.emplace(key, Entry{Render(text, pixelSize, wrapWidth, align), frame_}).first;
+    found->second.lastUsed = frame_;
+    return found->second.texture;
+}
+
+int TextCache::WidthOf(const std::string& text, int pixelSize) {
+    if (pixelSize != fontSize_) {
+        TTF_SetFontSize(font_, pixelSize);
+        fontSize_ = pixelSize;
+    }
+    int width = 0, height = 0;
+    TTF_SizeUTF8(font_, text.c_str(), &width, &height);
+    return width;
+}
+
+TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+    if (pixelSize != fontSize_) {
+        TTF_SetFontSize(font_, pixelSize);
+        fontSize_ = pixelSize;
+    }
+    TTF_SetFontWrappedAlign(font_, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapWidth, 0));
+    if (!rendered) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return {};
+    TextTexture result{0, rgba->w, rgba->h};
+    glGenTextures(1, &result.texture);
+    glBindTexture(GL_TEXTURE_2D, result.texture);
+    // Text is drawn at its own pixel size, so plain linear filtering is exact; no mipmaps, no
+    // anisotropy (llvmpipe stalls on it).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    SDL_FreeSurface(rgba);
+    return result;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kFramesKeptUnused) {
+            glDeleteTextures(1, &it->second.texture.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace kerbside

@@ -1,0 +1,143 @@
+#include "UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "GlHeaders.h"
+#include "UiShaders.h"
+
+namespace kerbside {
+
+UiPainter::~UiPainter() {
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+}
+
+bool UiPainter::Init(GlPath path, const std::string& fontPath, std::string& error) {
+    if (!program_.Build(path, ui_shaders::kVertex, ui_shaders::kFragment, error)) return false;
+    if (!text_.Open(fontPath, error)) return false;
+    screenUniform_ = program_.Uniform("uScreen");
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const struct {
+        GLint size;
+        std::size_t offset;
+    } attributes[] = {{2, offsetof(Vertex, pixel)},
+                      {2, offsetof(Vertex, local)},
+                      {2, offsetof(Vertex, halfSize)},
+                      {4, offsetof(Vertex, color)},
+                      {2, offsetof(Vertex, style)}};
+    for (GLuint i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(attributes[i].offset));
+    }
+    glBindVertexArray(0);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    return true;
+}
+
+void UiPainter::Begin(WindowSize drawable) {
+    halfWidthPx_ = static_cast<float>(std::max(drawable.width, 1)) / 2;
+    halfHeightPx_ = static_cast<float>(std::max(drawable.height, 1)) / 2;
+    scale_ = std::min(halfWidthPx_ * 2 / kCanvasWidth, halfHeightPx_ * 2 / kCanvasHeight);
+    hash_ = 1469598103934665603ull;
+    Mix(&halfWidthPx_, sizeof halfWidthPx_);
+    Mix(&halfHeightPx_, sizeof halfHeightPx_);
+    drawCalls_ = 0;
+    vertices_.clear();
+    boundTexture_ = whiteTexture_;
+    program_.Use();
+    glUniform2f(screenUniform_, halfWidthPx_ * 2, halfHeightPx_ * 2);
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, boundTexture_);
+    glBindVertexArray(vertexArray_);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void UiPainter::End() {
+    Flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    text_.EndFrame();
+}
+
+void UiPainter::Mix(const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+}
+
+void UiPainter::Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
+                     unsigned texture) {
+    if (color.a <= 0 || width <= 0 || height <= 0) return;
+    if (texture != boundTexture_) {
+        Flush();
+        boundTexture_ = texture;
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    // Canvas units to pixels: scale, flip y, move the origin to the top-left corner.
+    const Affine2D toPixels{scale_, 0, 0, -scale_, halfWidthPx_, halfHeightPx_};
+    const Affine2D full = toPixels * transform;
+    const float halfX = width / 2, halfY = height / 2;
+    const float pixelHalfX = halfX * transform.ScaleX() * scale_, pixelHalfY = halfY * transform.ScaleY() * scale_;
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point2 p = full.Apply({corners[i][0] * halfX, corners[i][1] * halfY});
+        quad[i] = {{p.x, p.y},
+                   {corners[i][0] * pixelHalfX, corners[i][1] * pixelHalfY},
+                   {pixelHalfX, pixelHalfY},
+                   {color.r, color.g, color.b, color.a},
+                   {shape, picture}};
+    }
+    Mix(quad, sizeof quad);
+    for (int index : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad[index]);
+}
+
+void UiPainter::Flush() {
+    if (vertices_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void UiPainter::Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,
+                      UiPicture picture) {
+    Quad(transform, width, height, color, static_cast<float>(shape), static_cast<float>(picture), whiteTexture_);
+}
+
+void UiPainter::Text(const Affine2D& transform, float width, const std::string& text, float fontSize, Color color,
+                     TextAlign align) {
+    const float unitsToPixels = scale_ * transform.ScaleY();
+    const int pixelSize = static_cast<int>(std::lround(fontSize * unitsToPixels));
+    if (text.empty() || pixelSize < 1 || unitsToPixels <= 0) return;
+    const int wrap = width > 0 ? static_cast<int>(width * scale_ * transform.ScaleX()) : 0;
+    const TextTexture& texture = text_.Get(text, pixelSize, wrap, align);
+    if (texture.width == 0) return;
+    const float textWidth = static_cast<float>(texture.width) / (scale_ * transform.ScaleX());
+    const float textHeight = static_cast<float>(texture.height) / unitsToPixels;
+    float x = 0;
+    if (align == TextAlign::Left) x = -width / 2 + textWidth / 2;
+    if (align == TextAlign::Right) x = width / 2 - textWidth / 2;
+    const Affine2D placed = transform * Affine2D::Translation(x, 0);
+    Mix(text.data(), text.size());
+    Quad(placed, textWidth, textHeight, color, static_cast<float>(UiShape::Text), 0, texture.texture);
+}
+
+}  // namespace kerbside

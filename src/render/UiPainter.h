@@ -1,0 +1,79 @@
+// Draws the UI in canvas units: a 1920x1080 reference canvas, origin at the window's centre,
+// +y up, scaled uniformly to fit the window so that nothing of the reference area is cut off;
+// on a window of another shape, the visible canvas reaches further on one axis. Quads are
+// batched into one buffer and drawn in submission order, so later elements cover earlier ones.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Affine2D.h"
+#include "GlPath.h"
+#include "RenderWindow.h"
+#include "ShaderProgram.h"
+#include "TextCache.h"
+#include "UiShape.h"
+#include "platform/Color.h"
+#include "platform/UIText.h"
+
+namespace kerbside {
+
+class UiPainter {
+public:
+    static constexpr float kCanvasWidth = 1920;
+    static constexpr float kCanvasHeight = 1080;
+
+    UiPainter() = default;
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    bool Init(GlPath path, const std::string& fontPath, std::string& error);
+
+    void Begin(WindowSize drawable);
+    void End();
+
+    // Half the visible canvas, in canvas units (at least 960 x 540).
+    Point2 VisibleHalfExtent() const { return {halfWidthPx_ / scale_, halfHeightPx_ / scale_}; }
+    Point2 PixelToCanvas(float x, float y) const { return {(x - halfWidthPx_) / scale_, (halfHeightPx_ - y) / scale_}; }
+
+    // A width x height element centred at the transform's origin.
+    void Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,
+               UiPicture picture = UiPicture::None);
+    // Text centred vertically on the origin, aligned within `width`, wrapped at it.
+    void Text(const Affine2D& transform, float width, const std::string& text, float fontSize, Color color,
+              TextAlign align);
+
+    // A digest of everything drawn since Begin, so an unchanged screen need not be drawn again.
+    std::uint64_t ContentHash() const { return hash_; }
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        float pixel[2];
+        float local[2];
+        float halfSize[2];
+        float color[4];
+        float style[2];
+    };
+    void Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
+              unsigned texture);
+    void Flush();
+    void Mix(const void* data, std::size_t bytes);
+
+    ShaderProgram program_;
+    TextCache text_;
+    unsigned vertexArray_ = 0;
+    unsigned buffer_ = 0;
+    unsigned whiteTexture_ = 0;
+    unsigned boundTexture_ = 0;
+    std::vector<Vertex> vertices_;
+    int screenUniform_ = -1;
+    float scale_ = 1;
+    float halfWidthPx_ = 960, halfHeightPx_ = 540;
+    std::uint64_t hash_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace kerbside

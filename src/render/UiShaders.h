@@ -1,0 +1,126 @@
+// The GLSL bodies of the UI pass: each quad carries its local coordinates in pixels, its half
+// size, colour and style (shape, picture); the fragment shader turns them into coverage with
+// distance functions, or samples the text texture.
+#pragma once
+
+namespace kerbside::ui_shaders {
+
+inline constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 aPixel;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aHalfSize;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aStyle;
+uniform vec2 uScreen;
+out vec2 vLocal;
+out vec2 vHalfSize;
+out vec4 vColor;
+out vec2 vStyle;
+void main() {
+    vLocal = aLocal;
+    vHalfSize = aHalfSize;
+    vColor = aColor;
+    vStyle = aStyle;
+    gl_Position = vec4(aPixel.x / uScreen.x * 2.0 - 1.0, 1.0 - aPixel.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kFragment = R"(
+in vec2 vLocal;
+in vec2 vHalfSize;
+in vec4 vColor;
+in vec2 vStyle;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+
+float Box(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+float Segment(vec2 p, vec2 a, vec2 b, float width) {
+    vec2 pa = p - a, ba = b - a;
+    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+    return length(pa - ba * h) - width;
+}
+float Triangle(vec2 p, vec2 a, vec2 b, vec2 c) {
+    vec2 e0 = b - a, e1 = c - b, e2 = a - c;
+    vec2 v0 = p - a, v1 = p - b, v2 = p - c;
+    vec2 pq0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
+    vec2 pq1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
+    vec2 pq2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
+    float s = sign(e0.x * e2.y - e0.y * e2.x);
+    vec2 d = min(min(vec2(dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
+                     vec2(dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
+                 vec2(dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
+    return -sqrt(d.x) * sign(d.y);
+}
+float Heart(vec2 p) {
+    p.y = -p.y * 1.1 + 0.65;
+    p.x = abs(p.x);
+    if (p.y + p.x > 1.0) return sqrt(dot(p - vec2(0.25, 0.75), p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;
+    vec2 a = p - vec2(0.0, 1.0), b = p - 0.5 * max(p.x + p.y, 0.0);
+    return sqrt(min(dot(a, a), dot(b, b))) * sign(p.x - p.y);
+}
+float Star(vec2 p) {
+    float angle = atan(p.x, p.y);
+    float sector = 6.2831853 / 5.0;
+    float a = mod(angle + sector * 0.5, sector) - sector * 0.5;
+    vec2 q = length(p) * vec2(cos(a), abs(sin(a)));
+    return Triangle(q, vec2(0.0), vec2(0.95, 0.0), vec2(0.38 * cos(0.628), 0.38 * sin(0.628))) ;
+}
+float Gear(vec2 p) {
+    float angle = atan(p.y, p.x);
+    float teeth = 0.78 + 0.14 * clamp(cos(angle * 8.0) * 3.0, -1.0, 1.0);
+    return max(length(p) - teeth, 0.3 - length(p));
+}
+float Picture(int picture, vec2 p) {
+    if (picture == 1) return Heart(p);
+    if (picture == 2) return min(Box(p - vec2(0.0, -0.3), vec2(0.65, 0.5), 0.1),
+                                 max(abs(length(p - vec2(0.0, 0.25)) - 0.38) - 0.1, -p.y + 0.2));
+    if (picture == 3) return min(Box(p - vec2(-0.25, 0.0), vec2(0.55, 0.16), 0.0),
+                                 Triangle(p, vec2(0.2, 0.6), vec2(0.95, 0.0), vec2(0.2, -0.6)));
+    if (picture == 4) return Star(p);
+    if (picture == 5) return max(length(p) - 0.95, -(abs(length(p) - 0.62) - 0.07));
+    if (picture == 6) return min(Segment(p, vec2(-0.6), vec2(0.6), 0.14), Segment(p, vec2(-0.6, 0.6), vec2(0.6, -0.6), 0.14));
+    if (picture == 7) return min(Segment(p, vec2(-0.65, 0.0), vec2(-0.2, -0.5), 0.14),
+                                 Segment(p, vec2(-0.2, -0.5), vec2(0.7, 0.55), 0.14));
+    if (picture == 8) return Triangle(p, vec2(-0.55, 0.75), vec2(0.8, 0.0), vec2(-0.55, -0.75));
+    if (picture == 9) return min(Box(p - vec2(-0.35, 0.0), vec2(0.17, 0.7), 0.04), Box(p - vec2(0.35, 0.0), vec2(0.17, 0.7), 0.04));
+    if (picture == 10) return min(Triangle(p, vec2(-0.9, 0.05), vec2(0.0, 0.85), vec2(0.9, 0.05)),
+                                  Box(p - vec2(0.0, -0.4), vec2(0.6, 0.48), 0.0));
+    if (picture == 11) return Gear(p);
+    if (picture == 12) {
+        float rim = abs(length(p) - 0.82) - 0.12;
+        float hub = length(p) - 0.2;
+        float spokes = min(Segment(p, vec2(-0.8, 0.05), vec2(0.8, 0.05), 0.1), Segment(p, vec2(0.0), vec2(0.0, -0.8), 0.1));
+        return min(min(rim, hub), spokes);
+    }
+    if (picture == 13) return max(Box(p, vec2(0.55, 0.9), 0.18), -Box(vec2(p.x, mod(p.y + 0.9, 0.36) - 0.18), vec2(0.4, 0.06), 0.0));
+    if (picture == 14) return min(max(Box(p - vec2(0.0, 0.1), vec2(0.9, 0.5), 0.12), -Box(p - vec2(0.0, 0.3), vec2(0.75, 0.18), 0.04)),
+                                  min(length(p - vec2(-0.5, -0.5)) - 0.18, length(p - vec2(0.5, -0.5)) - 0.18));
+    if (picture == 15) return min(Triangle(p, vec2(-0.7, 0.0), vec2(0.1, 0.75), vec2(0.1, -0.75)),
+                                  Box(p - vec2(-0.55, 0.0), vec2(0.25, 0.3), 0.0));
+    return 1.0;
+}
+
+void main() {
+    int shape = int(vStyle.x + 0.5);
+    float alpha;
+    if (shape == 3) {
+        vec2 uv = vec2(vLocal.x / vHalfSize.x * 0.5 + 0.5, 0.5 - vLocal.y / vHalfSize.y * 0.5);
+        alpha = texture(uTexture, uv).a;
+    } else {
+        float distance;
+        float minHalf = min(vHalfSize.x, vHalfSize.y);
+        if (shape == 0) distance = Box(vLocal, vHalfSize, 0.0);
+        else if (shape == 1) distance = Box(vLocal, vHalfSize, min(minHalf * 0.45, 24.0));
+        else if (shape == 2) distance = length(vLocal) - minHalf;
+        else if (shape == 5) distance = abs(length(vLocal) - minHalf * 0.88) - minHalf * 0.1;
+        else distance = Picture(int(vStyle.y + 0.5), vLocal / minHalf) * minHalf;
+        alpha = clamp(0.5 - distance, 0.0, 1.0);
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
+}  // namespace kerbside::ui_shaders

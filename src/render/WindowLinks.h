@@ -1,0 +1,42 @@
+// What the window needs from layers it may not include (physics, the local ads SDK). The app
+// implements these and hands them to the GameWindow; without them the window draws a fixed
+// camera, no driving controls and no ads.
+#pragma once
+
+#include "CameraView.h"
+#include "DrivingDevices.h"
+
+namespace kerbside {
+
+class GameObject;
+class Runtime;
+
+class DrivingLink {
+public:
+    virtual ~DrivingLink() = default;
+    // The player's bus, or nullptr (menus, before the level has made it).
+    virtual GameObject* PlayerBus(Runtime& runtime) = 0;
+    // The view behind the bus (or from its driver's seat), moved on by `seconds` of real time.
+    virtual CameraView Follow(const GameObject& bus, bool cockpit, float seconds) = 0;
+    virtual void WriteDevices(const DrivingDevices& devices) = 0;
+};
+
+enum class FullScreenAdKind { None, Interstitial, Rewarded };
+
+struct AdsOnScreen {
+    int banners = 0;
+    FullScreenAdKind fullScreen = FullScreenAdKind::None;
+    bool consentForm = false;
+};
+
+class AdLink {
+public:
+    virtual ~AdLink() = default;
+    virtual AdsOnScreen OnScreen() = 0;
+    virtual void CloseFullScreen() = 0;
+    virtual void GrantReward(double amount) = 0;
+    // The player closes the consent form, having agreed (consent obtained) or not.
+    virtual void DismissConsent(bool agreed) = 0;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,48 @@
+#include "LevelComplete.h"
+
+#include "ads/GoogleAdMobController.h"
+#include "menus/SceneRelay.h"
+#include "platform/SettingsStore.h"
+
+namespace kerbside {
+
+namespace {
+constexpr const char* kCurrentLevel = "CurrentLevel";
+constexpr const char* kTotalLevelsUnlocked = "TotalLevelsUnlocked";
+}  // namespace
+
+const ClassInfo& LevelComplete::StaticClass() {
+    static const ClassInfo info = DescribeClass<LevelComplete>("LevelComplete", [](ClassBuilder<LevelComplete>& c) {
+        c.Field("CurrentLevel", &LevelComplete::CurrentLevel);
+        DescribeTally(c);
+        c.Method("Next", &LevelComplete::Next).Method("Retry", &LevelComplete::Retry).Method("Home", &LevelComplete::Home);
+    });
+    return info;
+}
+
+void LevelComplete::Start() {
+    GoogleAdMobController::instance->RequestBannerAd();
+    GoogleAdMobController::instance->ShowInterstitialAd();
+    CurrentLevel = world().Store().GetInt(kCurrentLevel);
+    UnlockNextLevel();
+    BeginTally();
+}
+
+// Replaying an earlier level leaves the unlocked count as it is.
+void LevelComplete::UnlockNextLevel() {
+    SettingsStore& store = world().Store();
+    if (CurrentLevel >= store.GetInt(kTotalLevelsUnlocked)) store.SetInt(kTotalLevelsUnlocked, CurrentLevel + 1);
+}
+
+// levelToLoad keeps the level chosen on the level selection, so the next tally still pays that
+// level's score unless the player chooses again.
+void LevelComplete::Next() {
+    world().Store().SetInt(kCurrentLevel, CurrentLevel + 1);
+    RelayTo(world(), "BusSelection");
+}
+
+void LevelComplete::Retry() { RelayTo(world(), "MainGameScene"); }
+
+void LevelComplete::Home() { RelayTo(world(), "Menu"); }
+
+}  // namespace kerbside

@@ -1,0 +1,68 @@
+#include "LevelCompleteNew.h"
+
+#include "frame/GameEnums.h"
+#include "menus/LevelSelection.h"
+#include "platform/World.h"
+#include "platform/SceneLoader.h"
+#include "platform/TweenFacility.h"
+
+namespace kerbside {
+
+namespace {
+// The panel's counter stops at the last level.
+constexpr int kLastLevel = 15;
+constexpr float kLeaveDelay = 2;
+}  // namespace
+
+const ClassInfo& LevelCompleteNew::StaticClass() {
+    static const ClassInfo info =
+        DescribeClass<LevelCompleteNew>("LevelCompleteNew", [](ClassBuilder<LevelCompleteNew>& c) {
+            c.StaticField("instance", &LevelCompleteNew::instance)
+                .Field("objToTween", &LevelCompleteNew::objToTween)
+                .Field("levelScoreText", &LevelCompleteNew::levelScoreText)
+                .Field("remainingTimeScoreText", &LevelCompleteNew::remainingTimeScoreText)
+                .Field("penalityScoreText", &LevelCompleteNew::penalityScoreText)
+                .Field("loadingPage", &LevelCompleteNew::loadingPage);
+            DescribeTally(c);
+            c.Method("HomeBtnClicked", &LevelCompleteNew::HomeBtnClicked)
+                .Method("NextBtnClicked", &LevelCompleteNew::NextBtnClicked)
+                .Method("LoadMenu", &LevelCompleteNew::LoadMenu)
+                .Method("LoadLevelSelection", &LevelCompleteNew::LoadLevelSelection);
+        });
+    return info;
+}
+
+void LevelCompleteNew::Awake() { instance = this; }
+
+void LevelCompleteNew::OnEnable() {
+    for (const Ref<GameObject>& object : objToTween)
+        world().Tweens().Start(*object, SlideInFromLeft());
+}
+
+void LevelCompleteNew::Start() {
+    UnlockNextLevel();
+    BeginTally();
+}
+
+// Opens one more level, not up to the level played: the counter moves a step per completion.
+void LevelCompleteNew::UnlockNextLevel() {
+    const int level = LevelSelection::levelToLoad;
+    if (level >= GameEnums::LevelsUnlocked() && level <= kLastLevel)
+        GameEnums::SetLevelsUnlocked(GameEnums::LevelsUnlocked() + 1);
+}
+
+void LevelCompleteNew::HomeBtnClicked() {
+    loadingPage->SetActive(true);
+    Invoke("LoadMenu", kLeaveDelay);
+}
+
+void LevelCompleteNew::NextBtnClicked() {
+    loadingPage->SetActive(true);
+    Invoke("LoadLevelSelection", kLeaveDelay);
+}
+
+void LevelCompleteNew::LoadMenu() { world().Scenes().Load("0_MenuScene"); }
+
+void LevelCompleteNew::LoadLevelSelection() { world().Scenes().Load("0_LevelSelection"); }
+
+}  // namespace kerbside

@@ -1,0 +1,35 @@
+#include "LevelFail.h"
+
+#include "ads/GoogleAdMobController.h"
+#include "menus/SceneRelay.h"
+#include "menus/TweenRequests.h"
+#include "platform/ClassBuilder.h"
+#include "platform/TweenFacility.h"
+
+namespace kerbside {
+
+const ClassInfo& LevelFail::StaticClass() {
+    static const ClassInfo info = DescribeClass<LevelFail>("LevelFail", [](ClassBuilder<LevelFail>& c) {
+        c.Field("Retrybtn", &LevelFail::Retrybtn)
+            .Field("Homebtn", &LevelFail::Homebtn)
+            .Method("Retry", &LevelFail::Retry)
+            .Method("Home", &LevelFail::Home)
+            .Method("Rate", &LevelFail::Rate);
+    });
+    return info;
+}
+
+void LevelFail::Start() {
+    GoogleAdMobController::instance->RequestBannerAd();
+    GoogleAdMobController::instance->ShowInterstitialAd();
+    TweenFacility& tweens = world().Tweens();
+    tweens.Start(*Retrybtn, MoveFrom(TweenSpace::Local, Axes::X(), {2000, 0, 0}, 0.7f, 0.1f, Ease::Spring));
+    tweens.Start(*Homebtn, MoveFrom(TweenSpace::Local, Axes::X(), {2000, 0, 0}, 0.7f, 1.1f, Ease::Spring));
+}
+
+// The stored "CurrentLevel" is unchanged, so the level scene starts the same level again.
+void LevelFail::Retry() { RelayTo(world(), "MainGameScene"); }
+
+void LevelFail::Home() { RelayTo(world(), "Menu"); }
+
+}  // namespace kerbside

@@ -1,0 +1,88 @@
+#include "ScoreTally.h"
+
+#include "frame/GameEnums.h"
+#include "menus/LevelSelection.h"
+#include "menus/TweenRequests.h"
+#include "platform/DebugLog.h"
+#include "platform/TweenFacility.h"
+#include "platform/UIText.h"
+#include "platform/World.h"
+
+namespace kerbside {
+
+namespace {
+constexpr float kStageSeconds = 1.2f;
+// The remaining time and the damage are not measured yet: every level pays its score plus 1000.
+constexpr int kRemainingTimeScore = 1000;
+constexpr int kPenaltyScore = 0;
+}  // namespace
+
+TweenRequest ScoreTally::SlideInFromLeft() {
+    return MoveFrom(TweenSpace::World, Axes::X(), {-1500, 0, 0}, 1, 0, Ease::EaseInOutBack);
+}
+
+void ScoreTally::BeginTally() { Invoke("AssignLevelScore", Pacing().firstStageDelay); }
+
+void ScoreTally::AssignLevelScore() {
+    thisLevelScore = ScoreOfChosenLevel();
+    CountUp(thisLevelScore, kStageSeconds, "LevelScoreUpdateCallBack", "RemainingTimeScore");
+}
+
+void ScoreTally::RemainingTimeScore() {
+    remainingTime = kRemainingTimeScore;
+    CountUp(remainingTime, kStageSeconds, "RemainingTimeupdateCallback", "DamageAndPenalityScore");
+}
+
+void ScoreTally::DamageAndPenalityScore() {
+    penality = kPenaltyScore;
+    CountUp(penality, Pacing().penaltyStageSeconds, "DamageAndPenalityScoreUpdateCallback", "TotalScore");
+}
+
+void ScoreTally::TotalScore() {
+    totalScoreVal = thisLevelScore + remainingTime + penality;
+    CountUp(totalScoreVal, kStageSeconds, "TotalScoreUpdateCallback", "MoveButtonsPos");
+}
+
+void ScoreTally::MoveButtonsPos() {
+    for (const Ref<GameObject>& button : AllBtns) {
+        button->SetActive(true);
+        world().Tweens().Start(*button, SlideInFromLeft());
+    }
+    Invoke("UpdateTotalCoins", Pacing().coinDelay);
+}
+
+void ScoreTally::TotalScoreUpdateCallback(int newVal) { ShowNumber(totalScoretext, newVal); }
+
+void ScoreTally::UpdateTotalCoins() { GameEnums::SetTotalCoins(GameEnums::TotalCoins() + totalScoreVal); }
+
+void ScoreTally::ShowNumber(const Ref<GameObject>& textObject, int value) {
+    UIText* text = textObject->GetComponent<UIText>();
+    if (!text) {
+        world().Log().Error(Class().name + ": \"" + textObject->Name() + "\" has no UIText to show " +
+                            std::to_string(value) + " in");
+        return;
+    }
+    text->text = std::to_string(value);
+}
+
+void ScoreTally::CountUp(int target, float seconds, std::string onUpdate, std::string onComplete) {
+    TweenRequest count;
+    count.kind = TweenKind::Value;
+    count.duration = seconds;
+    count.fromValue = 0;
+    count.toValue = target;
+    count.onUpdate = std::move(onUpdate);
+    count.onComplete = std::move(onComplete);
+    world().Tweens().Start(Owner(), count);
+}
+
+// The scene promises a score for every level the level selection offers; a list cut short counts 0
+// for the missing levels, with an error line, rather than reading past its end.
+int ScoreTally::ScoreOfChosenLevel() {
+    const int level = LevelSelection::levelToLoad;
+    if (level >= 0 && level < static_cast<int>(levelScore.size())) return levelScore[static_cast<std::size_t>(level)];
+    world().Log().Error(Class().name + ": no level score for level " + std::to_string(level) + "; counting 0");
+    return 0;
+}
+
+}  // namespace kerbside

@@ -1,0 +1,89 @@
+// The count-up shared by the level-complete screen and panel: level score, remaining-time score,
+// damage and penalty, then the total, each a value tween whose completion starts the next stage by
+// name; then the buttons slide in and the total is added to the coins. The two screens differ only
+// in their pacing, in which stages they show, and in what they do around the tally.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassBuilder.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Tween.h"
+
+namespace kerbside {
+
+struct TallyPacing {
+    float firstStageDelay;      // from BeginTally to the level-score stage
+    float penaltyStageSeconds;  // the other stages take 1.2 s each
+    float coinDelay;            // from the buttons' arrival to the coin update
+};
+
+class ScoreTally : public Behaviour {
+public:
+    void AssignLevelScore();
+    void RemainingTimeScore();
+    void DamageAndPenalityScore();
+    void TotalScore();
+    void MoveButtonsPos();
+
+    // Entry n is the level score of level n; entry 0 stands for "no level chosen in this run".
+    std::vector<int> levelScore;
+    std::vector<Ref<GameObject>> AllBtns;
+    Ref<GameObject> totalScoretext;
+
+protected:
+    virtual TallyPacing Pacing() const = 0;
+    void BeginTally();
+
+    // Stage updates that a screen may show; only the total is shown by default.
+    virtual void LevelScoreUpdateCallBack(int) {}
+    virtual void RemainingTimeupdateCallback(int) {}
+    virtual void DamageAndPenalityScoreUpdateCallback(int) {}
+    void TotalScoreUpdateCallback(int newVal);
+    void UpdateTotalCoins();
+
+    // The buttons' and the panel's slide-in: from world x = -1500 back into place.
+    static TweenRequest SlideInFromLeft();
+    // Writes `value` in plain decimal digits into the UI text on `textObject`.
+    void ShowNumber(const Ref<GameObject>& textObject, int value);
+
+    // Adds the tally's fields and named methods to a screen's reflection table.
+    template <class Screen>
+    static void DescribeTally(ClassBuilder<Screen>& c);
+
+    int thisLevelScore = 0;
+    int remainingTime = 0;
+    int penality = 0;
+    int totalScoreVal = 0;
+
+private:
+    void CountUp(int target, float seconds, std::string onUpdate, std::string onComplete);
+    int ScoreOfChosenLevel();
+};
+
+template <class Screen>
+void ScoreTally::DescribeTally(ClassBuilder<Screen>& c) {
+    using Tally = ScoreTally;
+    c.Field("levelScore", static_cast<std::vector<int> Screen::*>(&Tally::levelScore))
+        .Field("AllBtns", static_cast<std::vector<Ref<GameObject>> Screen::*>(&Tally::AllBtns))
+        .Field("totalScoretext", static_cast<Ref<GameObject> Screen::*>(&Tally::totalScoretext))
+        .Field("thisLevelScore", static_cast<int Screen::*>(&Tally::thisLevelScore))
+        .Field("remainingTime", static_cast<int Screen::*>(&Tally::remainingTime))
+        .Field("penality", static_cast<int Screen::*>(&Tally::penality))
+        .Field("totalScoreVal", static_cast<int Screen::*>(&Tally::totalScoreVal))
+        .Method("AssignLevelScore", &Tally::AssignLevelScore)
+        .Method("RemainingTimeScore", &Tally::RemainingTimeScore)
+        .Method("DamageAndPenalityScore", &Tally::DamageAndPenalityScore)
+        .Method("TotalScore", &Tally::TotalScore)
+        .Method("MoveButtonsPos", &Tally::MoveButtonsPos)
+        .Method("LevelScoreUpdateCallBack", &Tally::LevelScoreUpdateCallBack)
+        .Method("RemainingTimeupdateCallback", &Tally::RemainingTimeupdateCallback)
+        .Method("DamageAndPenalityScoreUpdateCallback", &Tally::DamageAndPenalityScoreUpdateCallback)
+        .Method("TotalScoreUpdateCallback", &Tally::TotalScoreUpdateCallback)
+        .Method("UpdateTotalCoins", &Tally::UpdateTotalCoins);
+}
+
+}  // namespace kerbside

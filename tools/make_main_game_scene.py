@@ -1,0 +1,787 @@
+#!/usr/bin/env python3
+"""Writes the level scene assets/scenes/MainGameScene.json and the prefabs it places.
+
+The city is a grid of streets with a block of buildings between each four crossings; fifteen
+levels each have a start point, a pick-up stop with its two passengers, a drop-off stop and the
+route the autopilot follows. Routes are planned on the street grid (no U-turns, never on the
+traffic streets), and every obstacle a level places is kept clear of that level's route.
+
+Everything random comes from one seeded generator, so running this again gives the same files:
+    python3 tools/make_main_game_scene.py
+"""
+
+import json
+import math
+import os
+import random
+import heapq
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENE_FILE = os.path.join(ROOT, "assets", "scenes", "MainGameScene.json")
+PREFAB_DIR = os.path.join(ROOT, "assets", "prefabs")
+
+SEED = 20240611
+LEVEL_COUNT = 15
+
+# Street grid: crossings every BLOCK metres on both axes, GRID crossings a side. Routes use the
+# crossings 0..ROUTE_MAX; the last street on each axis carries the shuttling traffic.
+BLOCK = 100
+GRID = 6
+ROUTE_MAX = 4
+HALF_STREET = 9       # street centre to kerb
+LANE = 3              # street centre to the middle of the right-hand lane
+TURN_RADIUS = 10      # of the lane arcs through crossings
+KERB_HEIGHT = 0.2
+STOP_LENGTH = 20      # trigger volumes along the lane
+OBSTACLE_CLEARANCE = 6.0  # from a route's lane line to an obstacle's centre
+
+DIRS = {"E": (1, 0), "N": (0, 1), "W": (-1, 0), "S": (0, -1)}
+HEADING_DEGREES = {"N": 0, "E": 90, "S": 180, "W": 270}
+
+rng = random.Random(SEED)
+
+
+def rnd(value):
+    return round(value, 3)
+
+
+def vec(x, y, z):
+    return [rnd(x), rnd(y), rnd(z)]
+
+
+def right_of(d):
+    return (d[1], -d[0])
+
+
+def left_of(d):
+    return (-d[1], d[0])
+
+
+def dir_name(d):
+    return next(name for name, v in DIRS.items() if v == d)
+
+
+def node_pos(node):
+    return (node[0] * BLOCK, node[1] * BLOCK)
+
+
+def add(a, b, s=1.0):
+    return (a[0] + b[0] * s, a[1] + b[1] * s)
+
+
+# ---------------------------------------------------------------- scene nodes
+
+
+def obj(name, position=None, rotation=None, scale=None, components=None, children=None, tag=None, active=None):
+    node = {"name": name}
+    if tag is not None:
+        node["tag"] = tag
+    if active is not None:
+        node["active"] = active
+    if position is not None:
+        node["position"] = position
+    if rotation is not None:
+        node["rotation"] = rotation
+    if scale is not None:
+        node["scale"] = scale
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    return node
+
+
+def mesh(kind, color, shadows=True):
+    component = {"type": "MeshRenderer", "mesh": kind, "color": color}
+    if not shadows:
+        component["castShadows"] = False
+    return component
+
+
+def box(size, center=None, trigger=False):
+    component = {"type": "BoxCollider", "size": size}
+    if center is not None:
+        component["center"] = center
+    if trigger:
+        component["isTrigger"] = True
+    return component
+
+
+def solid_box(name, position, size, color, tag=None, rotation=None):
+    """A visible box that is also solid; the collider is unit-sized because the scale sizes it."""
+    return obj(name, position, rotation, vec(*size), [mesh("cube", color), box([1, 1, 1])], tag=tag)
+
+
+def visual_box(name, position, size, color, rotation=None):
+    return obj(name, position, rotation, vec(*size), [mesh("cube", color, shadows=False)])
+
+
+def prefab(name, prefab_name, position, rotation=None, override=None, active=None):
+    node = {"name": name, "prefab": prefab_name, "position": position}
+    if rotation is not None:
+        node["rotation"] = rotation
+    if active is not None:
+        node["active"] = active
+    if override:
+        node["override"] = override
+    return node
+
+
+# ---------------------------------------------------------------- prefabs
+
+BUS_KINDS = [
+    # name, boarding-object name, length, width, height, colour, stripe, mass, wheelbase front/rear, extras
+    dict(name="CityBus", car="Car1", length=12.0, width=2.55, height=3.0, color=[0.95, 0.75, 0.1, 1],
+         stripe=[0.15, 0.15, 0.2, 1], mass=12000, front=3.6, rear=-2.9, top=60, engine=36000, steer=35),
+    dict(name="Minibus", car="Car2", length=7.0, width=2.2, height=2.6, color=[0.2, 0.45, 0.9, 1],
+         stripe=[0.95, 0.95, 0.95, 1], mass=5000, front=2.2, rear=-1.9, top=70, engine=16000, steer=38),
+    dict(name="DoubleDecker", car="Car3", length=11.0, width=2.55, height=4.4, color=[0.85, 0.1, 0.1, 1],
+         stripe=[0.95, 0.85, 0.3, 1], mass=13000, front=3.3, rear=-2.6, top=55, engine=38000, steer=35,
+         decks=2),
+    dict(name="Coach", car="Car4", length=12.5, width=2.55, height=3.5, color=[0.85, 0.87, 0.9, 1],
+         stripe=[0.1, 0.3, 0.6, 1], mass=14000, front=3.5, rear=-3.0, top=65, engine=40000, steer=36),
+    dict(name="SchoolBus", car="Car5", length=10.0, width=2.45, height=2.9, color=[1.0, 0.62, 0.0, 1],
+         stripe=[0.05, 0.05, 0.05, 1], mass=10000, front=3.0, rear=-2.6, top=55, engine=30000, steer=36,
+         bonnet=True),
+]
+
+WHEEL_RADIUS = 0.5
+BODY_FLOOR = 0.45  # body bottom above the bus root
+
+
+def bus_prefab(kind):
+    length, width, height = kind["length"], kind["width"], kind["height"]
+    half_w = width / 2
+    body_center_y = BODY_FLOOR + height / 2
+    door_height = 2.1 if kind.get("decks") != 2 else 2.2
+    children = [
+        # The ParkingCheck object carries the body collider, so the bus's contacts and triggers reach it.
+        obj(kind["car"], vec(0, 0, 0), components=[
+            {"type": "ParkingCheck", "RightDoor": "RightDoor"},
+            box(vec(width, height, length), center=vec(0, body_center_y, 0)),
+        ]),
+        obj("Body", vec(0, body_center_y, 0), scale=vec(width, height, length),
+            components=[mesh("cube", kind["color"])]),
+        obj("Stripe", vec(0, BODY_FLOOR + 0.5, 0), scale=vec(width + 0.02, 0.25, length + 0.02),
+            components=[mesh("cube", kind["stripe"], shadows=False)]),
+    ]
+    window_rows = [BODY_FLOOR + height * 0.68] if kind.get("decks") != 2 else [
+        BODY_FLOOR + height * 0.42, BODY_FLOOR + height * 0.82]
+    for i, y in enumerate(window_rows):
+        children.append(obj("Windows%d" % (i + 1), vec(0, y, -0.3), scale=vec(width + 0.04, 0.8, length - 1.6),
+                            components=[mesh("cube", [0.12, 0.18, 0.25, 1], shadows=False)]))
+    children.append(obj("Windscreen", vec(0, BODY_FLOOR + height * 0.62, length / 2 + 0.01),
+                        scale=vec(width - 0.2, height * 0.45, 0.05),
+                        components=[mesh("cube", [0.12, 0.18, 0.25, 1], shadows=False)]))
+    if kind.get("bonnet"):
+        children.append(obj("Bonnet", vec(0, BODY_FLOOR + 0.55, length / 2 + 0.7), scale=vec(width - 0.3, 1.1, 1.4),
+                            components=[mesh("cube", kind["color"])]))
+    # Doors on the right (kerb) side, hinged at their front edge: the panel hangs back from the
+    # hinge, so turning the hinge to y = -70 swings it out and clear of the body.
+    door_z = {"RightDoor": -0.2 if length > 8 else -1.0, "FrontDoor": length / 2 - 0.5}
+    for door, z in door_z.items():
+        components = [{"type": "CarDoor", "rotatetype": "Y"}] if door == "FrontDoor" else None
+        children.append(obj(door, vec(half_w + 0.03, BODY_FLOOR + 0.1, z), components=components, children=[
+            obj("Panel", vec(0.02, door_height / 2, -0.6), scale=vec(0.06, door_height, 1.2),
+                components=[mesh("cube", [0.3, 0.35, 0.4, 1], shadows=False)]),
+        ]))
+    wheels = []
+    for side in (-1, 1):
+        for label, z in (("F", kind["front"]), ("R", kind["rear"])):
+            wheels.append(vec(side * (half_w - 0.3), 0.6, z))
+            children.append(obj("Wheel%s%s" % (label, "L" if side < 0 else "R"),
+                                vec(side * (half_w - 0.25), 0.6 - 0.4, z), scale=vec(0.35, 1.0, 1.0),
+                                components=[mesh("wheel", [0.08, 0.08, 0.08, 1])]))
+    # Front wheels first: they steer.
+    wheels.sort(key=lambda w: -w[2])
+    return obj(kind["name"], components=[
+        {"type": "Rigidbody", "mass": kind["mass"]},
+        {"type": "VehicleController", "wheelPositions": wheels, "steeredWheelCount": 2,
+         "wheelRadius": WHEEL_RADIUS, "engineForce": kind["engine"], "steerLockDegrees": kind["steer"],
+         "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.5, 0)},
+    ], children=children)
+
+
+def wheel_children(half_w, front, rear, spin):
+    wheels = []
+    for side in (-1, 1):
+        for label, z in (("F", front), ("R", rear)):
+            components = [mesh("wheel", [0.08, 0.08, 0.08, 1])]
+            if spin:
+                components.append({"type": "WheelRotation"})
+            wheels.append(obj("Wheel%s%s" % (label, "L" if side < 0 else "R"), vec(side * half_w, 0.35, z),
+                              scale=vec(0.25, 0.7, 0.7), components=components))
+    return wheels
+
+
+def car_prefab(name, moving):
+    """A saloon car: shuttling traffic (kinematic, driven by CarDriving) or parked."""
+    components = [box(vec(1.8, 1.4, 4.2), center=vec(0, 0.85, 0))]
+    if moving:
+        components = [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                      {"type": "CarDriving", "mf_carSpeed": 8}] + components
+    return obj(name, tag="obstacle", components=components, children=[
+        obj("Body", vec(0, 0.65, 0), scale=vec(1.8, 0.7, 4.2), components=[mesh("cube", [0.6, 0.6, 0.6, 1])]),
+        obj("Cabin", vec(0, 1.25, -0.2), scale=vec(1.6, 0.55, 2.2),
+            components=[mesh("cube", [0.15, 0.2, 0.28, 1])]),
+    ] + wheel_children(0.85, 1.35, -1.35, spin=moving))
+
+
+def simple_prefabs():
+    return {
+        "TrafficCar": car_prefab("TrafficCar", moving=True),
+        "ParkedCar": car_prefab("ParkedCar", moving=False),
+        "Cone": obj("Cone", tag="obstacle", components=[box(vec(0.5, 0.75, 0.5), center=vec(0, 0.375, 0))],
+                    children=[obj("Shape", vec(0, 0.375, 0), scale=vec(0.45, 0.75, 0.45),
+                                  components=[mesh("cone", [1.0, 0.45, 0.05, 1])])]),
+        "Barrier": obj("Barrier", tag="obstacle", components=[box(vec(3.0, 1.1, 0.4), center=vec(0, 0.55, 0))],
+                       children=[
+                           obj("Board", vec(0, 0.85, 0), scale=vec(3.0, 0.35, 0.12),
+                               components=[mesh("cube", [0.95, 0.1, 0.1, 1])]),
+                           obj("LegL", vec(-1.3, 0.35, 0), scale=vec(0.12, 0.7, 0.4),
+                               components=[mesh("cube", [0.9, 0.9, 0.9, 1])]),
+                           obj("LegR", vec(1.3, 0.35, 0), scale=vec(0.12, 0.7, 0.4),
+                               components=[mesh("cube", [0.9, 0.9, 0.9, 1])]),
+                       ]),
+        "Lamp": obj("Lamp", components=[box(vec(0.3, 6.0, 0.3), center=vec(0, 3.0, 0))], children=[
+            obj("Pole", vec(0, 3.0, 0), scale=vec(0.18, 3.0, 0.18), components=[mesh("cylinder", [0.25, 0.27, 0.3, 1])]),
+            obj("Head", vec(0, 6.1, 0), scale=vec(0.6, 0.3, 0.6), components=[mesh("sphere", [1.0, 0.95, 0.7, 1])]),
+        ]),
+        "Shelter": obj("Shelter", components=[box(vec(4.0, 2.6, 1.4), center=vec(0, 1.3, 0))], children=[
+            obj("Roof", vec(0, 2.6, 0), scale=vec(4.2, 0.12, 1.6), components=[mesh("cube", [0.2, 0.5, 0.3, 1])]),
+            obj("Back", vec(0, 1.3, 0.65), scale=vec(4.0, 2.4, 0.08), components=[mesh("cube", [0.7, 0.85, 0.9, 1])]),
+            obj("Bench", vec(0, 0.45, 0.3), scale=vec(3.0, 0.1, 0.5), components=[mesh("cube", [0.5, 0.35, 0.2, 1])]),
+            obj("Sign", vec(2.3, 1.6, -0.6), scale=vec(0.1, 3.2, 0.1), components=[mesh("cylinder", [0.3, 0.3, 0.3, 1])]),
+        ]),
+    }
+
+
+# ---------------------------------------------------------------- the street grid
+
+
+def in_route_grid(node):
+    return 0 <= node[0] <= ROUTE_MAX and 0 <= node[1] <= ROUTE_MAX
+
+
+def right_block_exists(a, d):
+    """True when a block lines the right-hand kerb of the segment from crossing a along d."""
+    mid = add(node_pos(a), d, BLOCK / 2)
+    cell = add(mid, right_of(d), BLOCK / 2)
+    return 0 < cell[0] < (GRID - 1) * BLOCK and 0 < cell[1] < (GRID - 1) * BLOCK
+
+
+def neighbours(node, heading):
+    """Ways on from a crossing reached along `heading`: straight, left and right, never back."""
+    for turn in (heading, left_of(heading), right_of(heading)):
+        nxt = (node[0] + turn[0], node[1] + turn[1])
+        if in_route_grid(nxt):
+            yield turn, nxt
+
+
+def plan(from_node, heading, to_node, out_dir):
+    """Crossings from `from_node` (reached along `heading`) until leaving `to_node` along out_dir."""
+    start = (from_node, heading)
+    queue = [(0, 0, start, [])]
+    seen = set()
+    counter = 0
+    while queue:
+        cost, _, state, turns = heapq.heappop(queue)
+        if state in seen:
+            continue
+        seen.add(state)
+        node, head = state
+        if node == to_node and out_dir != (-head[0], -head[1]):
+            return turns + [(node, head, out_dir)]
+        for turn, nxt in neighbours(node, head):
+            counter += 1
+            penalty = 0 if turn == head else 30
+            heapq.heappush(queue, (cost + BLOCK + penalty, counter, (nxt, turn), turns + [(node, head, turn)]))
+    return None
+
+
+def lane_point(node, d, t):
+    """The right-hand lane's middle, t metres from crossing `node` along direction d."""
+    return add(add(node_pos(node), d, t), right_of(d), LANE)
+
+
+def turn_points(node, head, out):
+    centre = node_pos(node)
+    if out == head:
+        return [add(centre, right_of(head), LANE)]
+    p = add(add(centre, right_of(head), LANE), right_of(out), LANE)
+    turning_right = out == right_of(head)
+    entry = add(p, head, -TURN_RADIUS)
+    exit_ = add(p, out, TURN_RADIUS)
+    side = right_of(head) if turning_right else left_of(head)
+    arc_centre = add(entry, side, TURN_RADIUS)
+    points = [entry]
+    for fraction in (1 / 3, 2 / 3):
+        angle = fraction * math.pi / 2
+        # From the arc centre the entry lies at -side; sweep towards +head.
+        points.append(add(add(arc_centre, side, -TURN_RADIUS * math.cos(angle)), head, TURN_RADIUS * math.sin(angle)))
+    points.append(exit_)
+    return points
+
+
+def densify(points, step=25.0):
+    out = [points[0]]
+    for a, b in zip(points, points[1:]):
+        length = math.dist(a, b)
+        pieces = max(1, int(length // step))
+        for i in range(1, pieces + 1):
+            out.append((a[0] + (b[0] - a[0]) * i / pieces, a[1] + (b[1] - a[1]) * i / pieces))
+    return out
+
+
+def route_length(points):
+    return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
+
+
+def leg(from_node, heading, turns_to, out_dir):
+    turns = plan(from_node, heading, turns_to, out_dir)
+    if turns is None:
+        return None
+    points = []
+    for node, head, out in turns:
+        points += turn_points(node, head, out)
+    return points
+
+
+def segment_choices():
+    """Every (crossing, direction) whose segment lies in the route grid with a block on its right."""
+    out = []
+    for x in range(ROUTE_MAX + 1):
+        for z in range(ROUTE_MAX + 1):
+            for d in DIRS.values():
+                b = (x + d[0], z + d[1])
+                if in_route_grid(b) and right_block_exists((x, z), d):
+                    out.append(((x, z), d))
+    return out
+
+
+def plan_level(index, used_stop_segments):
+    segments = segment_choices()
+    short = index < 3
+    for _ in range(2000):
+        start_seg = rng.choice(segments)
+        pick_seg = rng.choice(segments)
+        drop_seg = rng.choice(segments)
+        if len({start_seg, pick_seg, drop_seg}) < 3 or pick_seg in used_stop_segments or drop_seg in used_stop_segments:
+            continue
+        start_t = rng.uniform(20, 35)
+        pick_t = rng.uniform(40, 60)
+        drop_t = rng.uniform(40, 60)
+        a, d = start_seg
+        start = lane_point(a, d, start_t)
+        first = leg((a[0] + d[0], a[1] + d[1]), d, *pick_seg)
+        second = leg((pick_seg[0][0] + pick_seg[1][0], pick_seg[0][1] + pick_seg[1][1]), pick_seg[1], *drop_seg)
+        if first is None or second is None:
+            continue
+        pick = lane_point(*pick_seg, pick_t)
+        drop = lane_point(*drop_seg, drop_t)
+        points = [start] + first + [pick] + second + [drop]
+        length = route_length(points)
+        limits = (250, 520) if short else (450, 1100)
+        if not limits[0] <= length <= limits[1]:
+            continue
+        used_stop_segments.update({pick_seg, drop_seg})
+        return dict(start=(start, d), pick=(pick, pick_seg[1]), drop=(drop, drop_seg[1]),
+                    points=densify(points), length=length, pick_index=len([start] + first))
+    raise RuntimeError("no route found for level %d" % (index + 1))
+
+
+def distance_to_route(p, samples):
+    return min(math.dist(p, s) for s in samples)
+
+
+def route_samples(points):
+    return densify(points, step=2.0)
+
+
+# ---------------------------------------------------------------- city content
+
+
+def city_blocks():
+    blocks = []
+    lamps = []
+    inner = BLOCK - 2 * HALF_STREET
+    for i in range(GRID - 1):
+        for j in range(GRID - 1):
+            cx, cz = i * BLOCK + BLOCK / 2, j * BLOCK + BLOCK / 2
+            name = "Block_%d_%d" % (i, j)
+            children = [solid_box("Kerb", vec(0, KERB_HEIGHT / 2, 0), (inner, KERB_HEIGHT, inner), [0.62, 0.62, 0.6, 1])]
+            park = rng.random() < 0.12
+            if park:
+                children.append(visual_box("Lawn", vec(0, KERB_HEIGHT + 0.01, 0), (inner - 8, 0.02, inner - 8),
+                                           [0.25, 0.55, 0.25, 1]))
+                for t in range(6):
+                    tx, tz = rng.uniform(-28, 28), rng.uniform(-28, 28)
+                    children.append(obj("Tree%d" % t, vec(tx, 0, tz), children=[
+                        obj("Trunk", vec(0, 1.5, 0), scale=vec(0.4, 1.5, 0.4), components=[mesh("cylinder", [0.4, 0.28, 0.15, 1])]),
+                        obj("Crown", vec(0, 4.2, 0), scale=vec(3.2, 3.2, 3.2), components=[mesh("sphere", [0.2, 0.5, 0.2, 1])]),
+                    ]))
+            else:
+                # Two to four buildings a side pair, set back 5 m from the kerb.
+                usable = inner - 10
+                cols = rng.choice([2, 3])
+                rows = rng.choice([2, 3])
+                w, dpt = usable / cols, usable / rows
+                for c in range(cols):
+                    for r in range(rows):
+                        h = rng.uniform(8, 42)
+                        bx = -usable / 2 + w * (c + 0.5)
+                        bz = -usable / 2 + dpt * (r + 0.5)
+                        shade = rng.uniform(0.45, 0.85)
+                        tint = rng.choice([(1, 0.95, 0.85), (0.85, 0.9, 1), (1, 0.85, 0.8), (0.9, 0.9, 0.9)])
+                        colour = [rnd(shade * tint[0]), rnd(shade * tint[1]), rnd(shade * tint[2]), 1]
+                        children.append(solid_box("Building%d" % (c * rows + r), vec(bx, KERB_HEIGHT + h / 2, bz),
+                                                  (w - 2.5, h, dpt - 2.5), colour))
+            blocks.append(obj(name, vec(cx, 0, cz), children=children))
+            # Lamps along the kerb, every 30 m, 1 m in from its edge.
+            for side in range(4):
+                for k in range(3):
+                    along = -30 + 30 * k
+                    edge = inner / 2 - 1
+                    offsets = [(along, edge), (edge, along), (along, -edge), (-edge, along)]
+                    lx, lz = offsets[side]
+                    lamps.append((cx + lx, cz + lz))
+    return blocks, lamps
+
+
+def street_markings():
+    marks = []
+    for k in range(GRID):
+        for m in range(GRID - 1):
+            start = m * BLOCK + HALF_STREET + 2
+            length = BLOCK - 2 * HALF_STREET - 4
+            mid = start + length / 2
+            marks.append(visual_box("LineX_%d_%d" % (k, m), vec(mid, 0.01, k * BLOCK), (length, 0.02, 0.2),
+                                    [0.95, 0.85, 0.2, 1]))
+            marks.append(visual_box("LineZ_%d_%d" % (k, m), vec(k * BLOCK, 0.01, mid), (0.2, 0.02, length),
+                                    [0.95, 0.85, 0.2, 1]))
+    return marks
+
+
+def hills():
+    """Hills ring the city beyond its outer streets: driving into one ends the level."""
+    out = []
+    lo, hi = -75, (GRID - 1) * BLOCK + 75
+    spots = []
+    for k in range(8):
+        t = -40 + k * ((GRID - 1) * BLOCK + 80) / 7
+        spots += [(t, lo), (t, hi), (lo, t), (hi, t)]
+    for n, (x, z) in enumerate(spots):
+        height = rng.uniform(18, 34)
+        out.append(obj("Hill%02d" % n, vec(x, 0, z), scale=vec(70, height, 70), tag="hill", components=[
+            mesh("sphere", [0.35, 0.55, 0.25, 1]), {"type": "MeshCollider", "mesh": "sphere"}]))
+    return out
+
+
+def traffic():
+    """Cars shuttling on the two traffic streets, which no level's route uses."""
+    lanes = []
+    far = (GRID - 1) * BLOCK
+    runs = [
+        ((far + LANE, 25), (far + LANE, far - 25)),
+        ((far - LANE, far - 40), (far - LANE, 40)),
+        ((25, far - LANE), (far - 25, far - LANE)),
+        ((far - 40, far + LANE), (40, far + LANE)),
+    ]
+    for n, (a, b) in enumerate(runs):
+        name = "Lane%d" % (n + 1)
+        lanes.append(obj(name, children=[
+            obj("Start", vec(a[0], 0, a[1])),
+            obj("End", vec(b[0], 0, b[1])),
+            prefab("Car", "TrafficCar", vec(a[0], 0.05, a[1]),
+                   override={".": {"CarDriving": {"mt_endPoint": "Traffic/%s/End" % name,
+                                                   "mv_startPoint": "Traffic/%s/Start" % name,
+                                                   "mf_carSpeed": rnd(rng.uniform(6, 10))}},
+                             "Body": {"MeshRenderer": {"color": [rnd(rng.random()), rnd(rng.random()),
+                                                                 rnd(rng.random()), 1]}}}),
+        ]))
+    return obj("Traffic", children=lanes)
+
+
+# ---------------------------------------------------------------- levels
+
+
+def stop_frame(point, d):
+    """Position and yaw of a stop whose lane point is `point`, facing along d."""
+    return point, HEADING_DEGREES[dir_name(d)]
+
+
+def pick_up_group(point, d):
+    r = right_of(d)
+    kerb = add(point, r, HALF_STREET - LANE + 2.5)
+    climb = add(point, r, 2.2)
+    first = add(kerb, d, -1.0)
+    second = add(add(kerb, d, -3.5), r, 1.0)
+    yaw = HEADING_DEGREES[dir_name(d)]
+    shelter = add(add(kerb, r, 1.8), d, -4)
+    return [
+        obj("PickUpStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="busstop",
+            components=[box(vec(7, 4, STOP_LENGTH), trigger=True)], children=[
+                obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
+                    components=[mesh("cube", [0.2, 0.8, 0.3, 0.5], shadows=False)]),
+            ]),
+        prefab("Shelter", "Shelter", vec(shelter[0], KERB_HEIGHT, shelter[1]), vec(0, yaw + 90, 0)),
+        obj("ClimbPoint", vec(climb[0], 0, climb[1])),
+        obj("Passenger1", vec(first[0], KERB_HEIGHT + 0.9, first[1]), vec(0, yaw - 90, 0), scale=vec(0.5, 0.9, 0.5),
+            components=[mesh("capsule", [0.8, 0.3, 0.3, 1]), {"type": "Animator", "state": "idle"},
+                        {"type": "WalktoBus"}]),
+        obj("Passenger2", vec(second[0], KERB_HEIGHT + 0.9, second[1]), vec(0, yaw - 90, 0),
+            scale=vec(0.5, 0.85, 0.5),
+            components=[mesh("capsule", [0.3, 0.4, 0.85, 1]), {"type": "Animator", "state": "idle"},
+                        {"type": "WalktoBus1"}]),
+    ]
+
+
+def drop_off_stop(point, d):
+    yaw = HEADING_DEGREES[dir_name(d)]
+    return obj("DropOffStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="destination", active=False,
+               components=[box(vec(7, 4, STOP_LENGTH), trigger=True)], children=[
+                   obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
+                       components=[mesh("cube", [0.95, 0.75, 0.1, 0.5], shadows=False)]),
+               ])
+
+
+def drop_off_shelter(point, d):
+    """The drop-off stop's shelter stands from the start; only its trigger waits for SetDropPoint."""
+    r = right_of(d)
+    spot = add(add(point, r, HALF_STREET - LANE + 4.3), d, -4)
+    return prefab("DropOffShelter", "Shelter", vec(spot[0], KERB_HEIGHT, spot[1]),
+                  vec(0, HEADING_DEGREES[dir_name(d)] + 90, 0))
+
+
+def level_obstacles(plan_, samples, number):
+    """Cones, barriers and parked cars along the far kerb of the route, each kept clear of it."""
+    out = []
+    points = plan_["points"]
+    count = 0
+    for a, b in zip(points, points[1:]):
+        length = math.dist(a, b)
+        if length < 20 or count >= 8:
+            continue
+        d = ((b[0] - a[0]) / length, (b[1] - a[1]) / length)
+        mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        # The lane middle is LANE right of the street's centre; the far kerb is HALF_STREET left of it.
+        far_side = add(mid, left_of(d), LANE + HALF_STREET - 1.4)
+        kind = ["Cone", "ParkedCar", "Barrier"][rng.randrange(3)]
+        if distance_to_route(far_side, samples) < OBSTACLE_CLEARANCE + (1 if kind != "Cone" else 0):
+            continue
+        if any(math.dist(far_side, node_pos((x, z))) < HALF_STREET + 6 for x in range(GRID) for z in range(GRID)):
+            continue
+        yaw = HEADING_DEGREES[dir_name((round(d[0]), round(d[1])))] if abs(d[0]) + abs(d[1]) > 0.99 else 0
+        count += 1
+        name = "%s%d" % (kind, count)
+        if kind == "Cone":
+            for k in range(3):
+                p = add(far_side, d, (k - 1) * 2.0)
+                if distance_to_route(p, samples) >= OBSTACLE_CLEARANCE:
+                    out.append(prefab("%s_%d" % (name, k), "Cone", vec(p[0], 0, p[1])))
+        elif kind == "Barrier":
+            out.append(prefab(name, "Barrier", vec(far_side[0], 0, far_side[1]), vec(0, yaw, 0)))
+        else:
+            out.append(prefab(name, "ParkedCar", vec(far_side[0], 0.05, far_side[1]), vec(0, yaw, 0),
+                              override={"Body": {"MeshRenderer": {"color": [rnd(rng.random()), rnd(rng.random()),
+                                                                             rnd(rng.random()), 1]}}}))
+    del number
+    return out
+
+
+def level_node(number, plan_):
+    start, start_dir = plan_["start"]
+    pick, pick_dir = plan_["pick"]
+    drop, drop_dir = plan_["drop"]
+    samples = route_samples(plan_["points"])
+    waypoints = [obj("WP%02d" % i, vec(p[0], 0, p[1])) for i, p in enumerate(plan_["points"])]
+    name = "Level%02d" % number
+    children = [
+        obj("StartPoint", vec(start[0], 0.5, start[1]), vec(0, HEADING_DEGREES[dir_name(start_dir)], 0)),
+        obj("PickUp", children=pick_up_group(pick, pick_dir)),
+        drop_off_stop(drop, drop_dir),
+        drop_off_shelter(drop, drop_dir),
+        obj("Route", components=[{"type": "DrivingRoute", "cruiseSpeedKmh": 40,
+                                  "waypoints": ["Levels/%s/Route/%s" % (name, w["name"]) for w in waypoints]}],
+            children=waypoints),
+        obj("Obstacles", children=level_obstacles(plan_, samples, number)),
+    ]
+    return obj(name, active=False, children=children)
+
+
+def unused_segment_roadworks(plans):
+    """Road works on segments no level drives, so the city has closed streets to keep off."""
+    used = []
+    for p in plans:
+        used += route_samples(p["points"])
+    out = []
+    n = 0
+    for x in range(ROUTE_MAX + 1):
+        for z in range(ROUTE_MAX + 1):
+            for d in (DIRS["E"], DIRS["N"]):
+                b = (x + d[0], z + d[1])
+                if not in_route_grid(b):
+                    continue
+                mid = add(node_pos((x, z)), d, BLOCK / 2)
+                if distance_to_route(mid, used) < 30 or rng.random() < 0.5:
+                    continue
+                n += 1
+                # Heading along the street turns the barriers' own x axis across it.
+                yaw = HEADING_DEGREES[dir_name(d)]
+                out.append(obj("RoadWorks%d" % n, vec(mid[0], 0, mid[1]), vec(0, yaw, 0), children=[
+                    prefab("BarrierL", "Barrier", vec(-4, 0, 0)),
+                    prefab("BarrierR", "Barrier", vec(4, 0, 0)),
+                    prefab("ConeA", "Cone", vec(-7.5, 0, -2)),
+                    prefab("ConeB", "Cone", vec(7.5, 0, -2)),
+                ]))
+    return out
+
+
+# ---------------------------------------------------------------- HUD
+
+
+def ui(name, position, width, height, components=None, children=None, active=None):
+    return obj(name, vec(*position), components=[{"type": "UIRect", "width": width, "height": height}] +
+               (components or []), children=children, active=active)
+
+
+def label(text, size=44, color=None):
+    component = {"type": "UIText", "text": text, "fontSize": size}
+    if color:
+        component["color"] = color
+    return ui("Label", (0, 0, 0), 400, 80, [component])
+
+
+def button(name, position, width, height, target, method, text, color, active=None, picture=None):
+    image = {"type": "UIImage", "color": color, "shape": "RoundedRectangle"}
+    if picture:
+        image["picture"] = picture
+    children = [label(text, 40)] if text else None
+    return ui(name, position, width, height, [image, {"type": "UIButton", "target": target, "method": method}],
+              children, active)
+
+
+def hud():
+    relay = "Canvas/HUD"
+    manager = "LevelManager"
+    hud_children = [
+        ui("Time", (0, 480, 0), 420, 100, [{"type": "UIText", "text": "", "fontSize": 72,
+                                              "color": [1, 1, 1, 1]}]),
+        ui("HealthBar", (-640, 480, 0), 420, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
+                                                   "maxValue": 100, "fillColor": [0.2, 0.8, 0.3, 1]}]),
+        ui("Heart", (-900, 480, 0), 72, 72, [{"type": "UIImage", "color": [0.9, 0.1, 0.15, 1], "picture": "heart"}]),
+        ui("MiniMap", (760, 320, 0), 340, 340, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7]},
+                                              {"type": "MiniMap", "viewRadius": 150}]),
+        button("PauseButton", (880, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85]),
+        button("ParkButton", (700, -120, 0), 280, 120, relay, "ParkButtonAction", "PARK", [0.1, 0.6, 0.2, 0.95]),
+        button("DestButton", (700, -120, 0), 280, 120, relay, "DestParkButtonAction", "PARK", [0.9, 0.6, 0.1, 0.95]),
+        button("DoorOpenButton", (-860, 360, 0), 160, 80, relay, "DoorOpen", "DOOR +", [0.2, 0.3, 0.5, 0.9]),
+        button("DoorCloseButton", (-680, 360, 0), 160, 80, relay, "DoorClose", "DOOR -", [0.2, 0.3, 0.5, 0.9]),
+        button("WalkButton", (-500, 360, 0), 160, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9]),
+    ]
+    pause_children = [
+        ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}]),
+        ui("Title", (0, 380, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
+        button("ResumeButton", (350, 150, 0), 360, 110, manager, "Resume", "RESUME", [0.1, 0.6, 0.2, 1]),
+        button("RetryButton", (350, 0, 0), 360, 110, manager, "Retry", "RETRY", [0.9, 0.6, 0.1, 1]),
+        button("HomeButton", (350, -150, 0), 360, 110, manager, "Home", "HOME", [0.7, 0.15, 0.15, 1]),
+        ui("ControlsTitle", (-390, 80, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
+        button("SteerButton", (-550, -60, 0), 260, 110, manager, "ControlsSteer", "STEERING", [0.2, 0.3, 0.5, 1]),
+        button("ArrowButton", (-230, -60, 0), 260, 110, manager, "ControlsArrow", "ARROWS", [0.2, 0.3, 0.5, 1]),
+        ui("tick", (-230, -180, 0), 80, 80, [{"type": "UIImage", "color": [0.2, 0.9, 0.3, 1], "shape": "Circle"}]),
+    ]
+    help_children = [
+        ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": [0.08, 0.12, 0.2, 0.92],
+                                            "shape": "RoundedRectangle"}]),
+        ui("Title", (0, 250, 0), 1000, 100, [{"type": "UIText", "text": "HOW TO PLAY", "fontSize": 80}]),
+        ui("Text", (0, 40, 0), 1100, 300, [{"type": "UIText", "fontSize": 40, "text":
+            "Drive to the green bus stop and press PARK.\nWait for the passengers to board,\n"
+            "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock."}]),
+        button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", [0.1, 0.6, 0.2, 1]),
+    ]
+    return obj("Canvas", components=[{"type": "UIRect", "width": 1920, "height": 1080}], children=[
+        ui("HUD", (0, 0, 0), 1920, 1080, [{"type": "HudBusControls"},
+                                          {"type": "WalkerSwitch", "walker": "Walker"}], hud_children),
+        ui("PausePage", (0, 0, 0), 1920, 1080, None, pause_children, active=False),
+        ui("Help", (0, 0, 0), 1920, 1080, None, help_children, active=False),
+    ])
+
+
+# ---------------------------------------------------------------- assembly
+
+
+def main():
+    prefabs = simple_prefabs()
+    for kind in BUS_KINDS:
+        prefabs[kind["name"]] = bus_prefab(kind)
+
+    plans = []
+    used_stops = set()
+    for i in range(LEVEL_COUNT):
+        plans.append(plan_level(i, used_stops))
+    plans.sort(key=lambda p: p["length"])
+
+    blocks, lamp_spots = city_blocks()
+    stop_points = [p["pick"][0] for p in plans] + [p["drop"][0] for p in plans]
+    lamps = [prefab("Lamp%03d" % n, "Lamp", vec(x, KERB_HEIGHT, z)) for n, (x, z) in enumerate(lamp_spots)
+             if min(math.dist((x, z), s) for s in stop_points) > 14]
+
+    extent = (GRID - 1) * BLOCK
+    city = obj("City", children=[
+        obj("Ground", vec(extent / 2, -0.5, extent / 2), scale=vec(extent + 400, 1, extent + 400),
+            components=[mesh("cube", [0.3, 0.5, 0.25, 1], shadows=False), box([1, 1, 1])]),
+        visual_box("Streets", vec(extent / 2, 0.008, extent / 2), (extent + 2 * HALF_STREET + 8, 0.01,
+                                                                   extent + 2 * HALF_STREET + 8),
+                   [0.22, 0.22, 0.24, 1]),
+        obj("Blocks", children=blocks),
+        obj("Markings", children=street_markings()),
+        obj("Lamps", children=lamps),
+        obj("RoadWorks", children=unused_segment_roadworks(plans)),
+        obj("Hills", children=hills()),
+    ])
+    levels = [level_node(i + 1, p) for i, p in enumerate(plans)]
+    buses = [prefab(kind["name"], kind["name"], vec(0, -50, -50 - 20 * n), active=False, override={
+        kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
+                                       "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
+             for n, kind in enumerate(BUS_KINDS)]
+    manager = obj("LevelManager", components=[{
+        "type": "LevelManager",
+        "Levels": ["Levels/Level%02d" % (i + 1) for i in range(LEVEL_COUNT)],
+        "Buses": ["BusTemplates/%s" % kind["name"] for kind in BUS_KINDS],
+        "ParkBusStops": ["Levels/Level%02d/DropOffStop" % (i + 1) for i in range(LEVEL_COUNT)],
+        "TimeText": "Canvas/HUD/Time",
+        "Help": "Canvas/Help",
+        "PausePage": "Canvas/PausePage",
+        "StartPoints": ["Levels/Level%02d/StartPoint" % (i + 1) for i in range(LEVEL_COUNT)],
+    }])
+    walker = obj("Walker", vec(0, 1.2, 0), active=False, components=[
+        {"type": "CharacterController", "height": 1.8, "radius": 0.4}, {"type": "CharacterControl"},
+        mesh("capsule", [0.3, 0.7, 0.4, 1])], children=[obj("Camera", vec(0, 0.7, 0))])
+    scene = {
+        "comment": "Generated by tools/make_main_game_scene.py; edit the tool, not this file.",
+        "objects": [
+            manager,
+            {"name": "Sun", "rotation": [50, -30, 0]},
+            city,
+            traffic(),
+            obj("Levels", children=levels),
+            obj("BusTemplates", children=buses),
+            walker,
+            hud(),
+        ],
+    }
+
+    os.makedirs(PREFAB_DIR, exist_ok=True)
+    for name, node in prefabs.items():
+        with open(os.path.join(PREFAB_DIR, name + ".json"), "w") as f:
+            json.dump(node, f, indent=1)
+            f.write("\n")
+    with open(SCENE_FILE, "w") as f:
+        json.dump(scene, f, separators=(",", ":"))
+        f.write("\n")
+    for i, p in enumerate(plans):
+        print("Level%02d: route %4.0f m, %d waypoints" % (i + 1, p["length"], len(p["points"])))
+
+
+if __name__ == "__main__":
+    main()
