@@ -19,6 +19,7 @@ import heapq
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENE_FILE = os.path.join(ROOT, "assets", "scenes", "MainGameScene.json")
 PREFAB_DIR = os.path.join(ROOT, "assets", "prefabs")
+DRIVE_SCRIPTS = os.path.join(ROOT, "tests", "scenarios", "level", "drive_level_%02d.scn")
 
 SEED = 20240611
 LEVEL_COUNT = 15
@@ -707,6 +708,43 @@ def hud():
     ])
 
 
+# ---------------------------------------------------------------- end-to-end scripts
+
+
+def drive_script(number, length):
+    """The end-to-end drive of one level, by the autopilot, with the bus of vehicle (number-1) % 5."""
+    vehicle = (number - 1) % len(BUS_KINDS)
+    lines = [
+        "# Level %d end to end (route %.0f m) with the %s: drive to the pick-up stop, park, let the"
+        % (number, length, BUS_KINDS[vehicle]["name"]),
+        "# passengers board, drive to the drop-off stop, park, and reach the level-complete screen before",
+        "# the shortest countdown runs out, at full health. Written by tools/make_main_game_scene.py.",
+        "boot",
+        "wait 2",
+        "store set CurrentLevel %d" % number,
+        "set GameEnums.currentVehicleNum %d" % vehicle,
+    ]
+    if number == 1:
+        lines += ["load MainGameScene", "frames 2", "wait 1", "random next 300", "press LevelManager.HelpOkBtn"]
+    else:
+        lines += ["random next 300", "load MainGameScene", "frames 2"]
+    lines += [
+        "expect text LevelManager.TimeText \"05 : 00\"",
+        "drive-to @PickUpStop 120",
+        "expect active ParkingCheck.ParkButton true",
+        "press HudBusControls.ParkButtonAction",
+        "wait 3.6",
+        "expect active LevelManager.ParkBusStops[%d] true" % (number - 1),
+        "drive-to LevelManager.ParkBusStops[%d] 150" % (number - 1),
+        "expect ParkingCheck.Health 100",
+        "press HudBusControls.DestParkButtonAction",
+        "wait 2.1",
+        "expect scene LevelComplete",
+        "expect store FailedReason missing",
+    ]
+    return "\n".join(lines) + "\n"
+
+
 # ---------------------------------------------------------------- assembly
 
 
@@ -780,6 +818,8 @@ def main():
         json.dump(scene, f, separators=(",", ":"))
         f.write("\n")
     for i, p in enumerate(plans):
+        with open(DRIVE_SCRIPTS % (i + 1), "w") as f:
+            f.write(drive_script(i + 1, p["length"]))
         print("Level%02d: route %4.0f m, %d waypoints" % (i + 1, p["length"], len(p["points"])))
 
 

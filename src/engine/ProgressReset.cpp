@@ -11,13 +11,14 @@
 namespace kerbside {
 
 const ClassInfo& ProgressReset::StaticClass() {
-    static const ClassInfo info = DescribeClass<ProgressReset>("ProgressReset", [](ClassBuilder<ProgressReset>& c) {
-        c.Field("confirmPanel", &ProgressReset::confirmPanel)
-            .Field("keptKeys", &ProgressReset::keptKeys)
-            .Method("AskReset", &ProgressReset::AskReset)
-            .Method("ConfirmReset", &ProgressReset::ConfirmReset)
-            .Method("CancelReset", &ProgressReset::CancelReset);
-    });
+    static const ClassInfo info =
+        DescribeClass<ProgressReset>("ProgressReset", [](ClassBuilder<ProgressReset>& c) {
+            c.Field("confirmPanel", &ProgressReset::confirmPanel)
+                .Field("keptKeys", &ProgressReset::keptKeys)
+                .Method("AskReset", &ProgressReset::AskReset)
+                .Method("ConfirmReset", &ProgressReset::ConfirmReset)
+                .Method("CancelReset", &ProgressReset::CancelReset);
+        });
     return info;
 }
 

@@ -15,7 +15,7 @@
 namespace kerbside {
 
 class ProgressReset : public Described<ProgressReset, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void AskReset();

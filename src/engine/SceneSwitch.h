@@ -10,7 +10,7 @@
 namespace kerbside {
 
 class SceneSwitch : public Described<SceneSwitch, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void Load();

@@ -40,7 +40,8 @@ void StoredSettingChoice::Choose(int index) {
 
 void StoredSettingChoice::Show() {
     const int chosen = Chosen();
-    if (chosen >= 0 && chosen < static_cast<int>(options.size())) label->text = options[static_cast<std::size_t>(chosen)];
+    if (chosen >= 0 && chosen < static_cast<int>(options.size()))
+        label->text = options[static_cast<std::size_t>(chosen)];
 }
 
 }  // namespace kerbside

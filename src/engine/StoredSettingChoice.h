@@ -14,7 +14,7 @@
 namespace kerbside {
 
 class StoredSettingChoice : public Described<StoredSettingChoice, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Start() override;
 
@@ -26,7 +26,7 @@ public:
     Ref<UIText> label;
     int defaultIndex = 0;
 
-private:
+  private:
     int Chosen() const;
     void Choose(int index);
     void Show();

@@ -35,6 +35,8 @@ void StoredSettingSlider::Store(int value) {
     Show();
 }
 
-void StoredSettingSlider::Show() { slider->value = static_cast<float>(world().Store().GetInt(key, defaultValue)); }
+void StoredSettingSlider::Show() {
+    slider->value = static_cast<float>(world().Store().GetInt(key, defaultValue));
+}
 
 }  // namespace kerbside

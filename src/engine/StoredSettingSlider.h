@@ -13,7 +13,7 @@
 namespace kerbside {
 
 class StoredSettingSlider : public Described<StoredSettingSlider, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Start() override;
 
@@ -25,7 +25,7 @@ public:
     int defaultValue = 0;
     int step = 1;
 
-private:
+  private:
     void Store(int value);
     void Show();
 };

@@ -8,6 +8,10 @@
 namespace kerbside {
 
 namespace {
+// The bar adds a float frame time per frame; 54 of them fall short of 0.9 by a rounding error, which
+// must not cost a frame: 0.9 s of game time fill the bar to 0.9.
+constexpr float kReleaseProgress = 0.9f - 1e-5f;
+
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
@@ -34,7 +38,7 @@ bool PreLoader::LoadStep() {
     if (operation_->IsDone()) return false;
     shownProgress_ = MoveTowards(shownProgress_, operation_->Progress(), world().Time().deltaTime);
     progressSlider->value = shownProgress_;
-    if (shownProgress_ >= 0.9f) {
+    if (shownProgress_ >= kReleaseProgress) {
         progressSlider->value = 1;
         operation_->SetAllowActivation(true);
     }

@@ -14,22 +14,23 @@ constexpr const char* kLockedLabel = "LOCKED";
 }  // namespace
 
 const ClassInfo& BusSelection::StaticClass() {
-    static const ClassInfo info = DescribeClass<BusSelection>("BusSelection", [](ClassBuilder<BusSelection>& c) {
-        c.Field("BackBtn", &BusSelection::BackBtn)
-            .Field("PlayBtn", &BusSelection::PlayBtn)
-            .Field("NxtBtn", &BusSelection::NxtBtn)
-            .Field("PrvBtn", &BusSelection::PrvBtn)
-            .Field("Bus1", &BusSelection::Bus1)
-            .Field("Bus2", &BusSelection::Bus2)
-            .Field("Bus3", &BusSelection::Bus3)
-            .Field("Bus4", &BusSelection::Bus4)
-            .Field("Bus5", &BusSelection::Bus5)
-            .Field("PlayText", &BusSelection::PlayText)
-            .Method("NextBtn", &BusSelection::NextBtn)
-            .Method("PrevBtn", &BusSelection::PrevBtn)
-            .Method("PlayBtnClick", &BusSelection::PlayBtnClick)
-            .Method("Back", &BusSelection::Back);
-    });
+    static const ClassInfo info =
+        DescribeClass<BusSelection>("BusSelection", [](ClassBuilder<BusSelection>& c) {
+            c.Field("BackBtn", &BusSelection::BackBtn)
+                .Field("PlayBtn", &BusSelection::PlayBtn)
+                .Field("NxtBtn", &BusSelection::NxtBtn)
+                .Field("PrvBtn", &BusSelection::PrvBtn)
+                .Field("Bus1", &BusSelection::Bus1)
+                .Field("Bus2", &BusSelection::Bus2)
+                .Field("Bus3", &BusSelection::Bus3)
+                .Field("Bus4", &BusSelection::Bus4)
+                .Field("Bus5", &BusSelection::Bus5)
+                .Field("PlayText", &BusSelection::PlayText)
+                .Method("NextBtn", &BusSelection::NextBtn)
+                .Method("PrevBtn", &BusSelection::PrevBtn)
+                .Method("PlayBtnClick", &BusSelection::PlayBtnClick)
+                .Method("Back", &BusSelection::Back);
+        });
     return info;
 }
 

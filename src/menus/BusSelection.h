@@ -14,7 +14,7 @@
 namespace kerbside {
 
 class BusSelection : public Described<BusSelection, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Start() override;
 
@@ -34,7 +34,7 @@ public:
     Ref<GameObject> Bus5;
     Ref<UIText> PlayText;
 
-private:
+  private:
     static constexpr int kBusCount = 5;
 
     std::array<Ref<GameObject>, kBusCount> Buses() const { return {Bus1, Bus2, Bus3, Bus4, Bus5}; }

@@ -28,7 +28,8 @@ const Element& EntryAt(const std::vector<Element>& list, int index, const char* 
 
 // A vehicle string cut short (an old or damaged save) owns nothing past its end.
 bool Owns(const std::string& vehicles, int index) {
-    return index >= 0 && index < static_cast<int>(vehicles.size()) && vehicles[static_cast<std::size_t>(index)] == '1';
+    return index >= 0 && index < static_cast<int>(vehicles.size()) &&
+           vehicles[static_cast<std::size_t>(index)] == '1';
 }
 
 // The vehicle string with `index` marked owned, padded with '0's when it was cut short.
@@ -88,8 +89,9 @@ void CarSelectionHandler::Start() {
 void CarSelectionHandler::CarUnlockCheck(int) {
     vehicleBoughtString = GameEnums::VehiclesUnlocked();
     const bool owned = Owns(vehicleBoughtString, carIndex);
-    world().Log().Debug((owned ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::") +
-                        GameEnums::VehiclesUnlocked());
+    world().Log().Debug(
+        (owned ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::") +
+        GameEnums::VehiclesUnlocked());
     selectBtn->SetActive(owned);
     buyBtn->SetActive(!owned);
 }
@@ -137,7 +139,9 @@ void CarSelectionHandler::CommitPurchase(const std::string& vehicles, int price)
     });
 }
 
-void CarSelectionHandler::UpdateCoinsText() { totalCoinsText->text = std::to_string(GameEnums::TotalCoins()); }
+void CarSelectionHandler::UpdateCoinsText() {
+    totalCoinsText->text = std::to_string(GameEnums::TotalCoins());
+}
 
 void CarSelectionHandler::ShowCarPrice() {
     carCostText->text = std::to_string(EntryAt(carCostAry, carIndex, "carCostAry"));

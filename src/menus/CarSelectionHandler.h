@@ -16,7 +16,7 @@
 namespace kerbside {
 
 class CarSelectionHandler : public Described<CarSelectionHandler, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Awake() override;
     void Start() override;
@@ -49,7 +49,7 @@ public:
     float tweenDelay = 0;
     std::string sceneToLoad;
 
-private:
+  private:
     void ShowCarPrice();
     void LoadPlayarea();
     void TweenUI();

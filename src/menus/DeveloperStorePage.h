@@ -9,7 +9,8 @@
 namespace kerbside {
 
 inline std::string DeveloperStoreUrl(const World& world) {
-    return world.Config("developerStoreUrl", "https://play.google.com/store/apps/developer?id=Kerbside+Games");
+    return world.Config("developerStoreUrl",
+                        "https://play.google.com/store/apps/developer?id=Kerbside+Games");
 }
 
 // The store pages take the language as the query parameter "hl".

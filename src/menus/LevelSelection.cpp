@@ -18,17 +18,18 @@ constexpr const char* kTotalLevelsUnlocked = "TotalLevelsUnlocked";
 }
 
 const ClassInfo& LevelSelection::StaticClass() {
-    static const ClassInfo info = DescribeClass<LevelSelection>("LevelSelection", [](ClassBuilder<LevelSelection>& c) {
-        c.StaticField("Instance", &LevelSelection::Instance)
-            .StaticField("levelToLoad", &LevelSelection::levelToLoad)
-            .Field("BackBtn", &LevelSelection::BackBtn)
-            .Field("Locks", &LevelSelection::Locks)
-            .Field("totalCoinsText", &LevelSelection::totalCoinsText)
-            .Method("LoadLevel", &LevelSelection::LoadLevel)
-            .Method("Back", &LevelSelection::Back)
-            .Method("Settings", &LevelSelection::Settings)
-            .Method("More", &LevelSelection::More);
-    });
+    static const ClassInfo info =
+        DescribeClass<LevelSelection>("LevelSelection", [](ClassBuilder<LevelSelection>& c) {
+            c.StaticField("Instance", &LevelSelection::Instance)
+                .StaticField("levelToLoad", &LevelSelection::levelToLoad)
+                .Field("BackBtn", &LevelSelection::BackBtn)
+                .Field("Locks", &LevelSelection::Locks)
+                .Field("totalCoinsText", &LevelSelection::totalCoinsText)
+                .Method("LoadLevel", &LevelSelection::LoadLevel)
+                .Method("Back", &LevelSelection::Back)
+                .Method("Settings", &LevelSelection::Settings)
+                .Method("More", &LevelSelection::More);
+        });
     return info;
 }
 
@@ -43,7 +44,8 @@ void LevelSelection::Start() {
     if (store.GetInt(kTotalLevelsUnlocked) == 0) store.SetInt(kTotalLevelsUnlocked, 1);
     CheckLocks();
     UpdateGemsAndCoinstext();
-    world().Tweens().Start(*BackBtn, MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.1f, Ease::Spring));
+    world().Tweens().Start(*BackBtn,
+                           MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.1f, Ease::Spring));
 }
 
 void LevelSelection::CheckLocks() {
@@ -53,7 +55,9 @@ void LevelSelection::CheckLocks() {
         if (k < unlocked) Locks[static_cast<std::size_t>(k - 1)]->SetActive(false);
 }
 
-void LevelSelection::UpdateGemsAndCoinstext() { totalCoinsText->text = std::to_string(GameEnums::TotalCoins()); }
+void LevelSelection::UpdateGemsAndCoinstext() {
+    totalCoinsText->text = std::to_string(GameEnums::TotalCoins());
+}
 
 void LevelSelection::LoadLevel(int LevelNumber) {
     if (world().Store().GetInt(kTotalLevelsUnlocked) < LevelNumber) return;

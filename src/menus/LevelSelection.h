@@ -14,7 +14,7 @@
 namespace kerbside {
 
 class LevelSelection : public Described<LevelSelection, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Awake() override;
     void Start() override;
@@ -34,7 +34,7 @@ public:
     std::vector<Ref<GameObject>> Locks;
     Ref<UIText> totalCoinsText;
 
-private:
+  private:
     void CheckLocks();
     void UpdateGemsAndCoinstext();
 };

@@ -10,7 +10,7 @@
 namespace kerbside {
 
 class Menu : public Described<Menu, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Start() override;
 

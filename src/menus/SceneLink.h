@@ -10,7 +10,7 @@
 namespace kerbside {
 
 class SceneLink : public Described<SceneLink, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void Open();

@@ -7,7 +7,8 @@
 namespace kerbside {
 
 // The object jumps to `from` on `axes` at once and moves back to where it stands.
-inline TweenRequest MoveFrom(TweenSpace space, Axes axes, Vector3 from, float duration, float delay, Ease ease) {
+inline TweenRequest MoveFrom(TweenSpace space, Axes axes, Vector3 from, float duration, float delay,
+                             Ease ease) {
     TweenRequest request;
     request.kind = TweenKind::MoveFrom;
     request.space = space;

@@ -41,31 +41,33 @@ private:
 
 }  // namespace
 
+// Across first, sliding along what is in the way; then down (or up) by gravity onto the ground.
 Vector3 CharacterMover::Step(Vector3 centre, Vector3 velocity, float seconds, bool& grounded) {
     if (grounded_ && verticalSpeed_ <= 0)
         verticalSpeed_ = -kStickToGround;
     else
         verticalSpeed_ -= PhysicsWorld::kGravity * seconds;
     btVector3 position = ToBullet(centre);
-    btVector3 displacement(velocity.x * seconds, verticalSpeed_ * seconds, velocity.z * seconds);
-    grounded = false;
-    for (int i = 0; i < kSlideIterations && displacement.length2() > 1e-10f; ++i) {
-        const Hit hit = Sweep(position, displacement);
-        if (!hit.hit) {
-            position += displacement;
-            break;
-        }
-        const float length = displacement.length();
-        position += displacement * std::max(0.0f, hit.fraction - kSkin / length);
-        if (hit.normal.y() > kGroundNormalY) {
-            grounded = true;
-            verticalSpeed_ = std::max(verticalSpeed_, 0.0f);
-        }
-        btVector3 remaining = displacement * (1 - hit.fraction);
-        displacement = remaining - hit.normal * remaining.dot(hit.normal);
-    }
+    position = Slide(position, btVector3(velocity.x, 0, velocity.z) * seconds);
+    const btVector3 fall(0, verticalSpeed_ * seconds, 0);
+    const Hit hit = Sweep(position, fall);
+    grounded = hit.hit && hit.normal.y() > kGroundNormalY && verticalSpeed_ < 0;
+    position += fall * (hit.hit ? std::max(0.0f, hit.fraction - kSkin / fall.length()) : 1.0f);
+    if (hit.hit) verticalSpeed_ = std::max(verticalSpeed_, 0.0f);
     grounded_ = grounded;
     return FromBullet(position);
+}
+
+btVector3 CharacterMover::Slide(btVector3 position, btVector3 displacement) const {
+    for (int i = 0; i < kSlideIterations && displacement.length2() > 1e-10f; ++i) {
+        const Hit hit = Sweep(position, displacement);
+        if (!hit.hit) return position + displacement;
+        const float moved = std::max(0.0f, hit.fraction - kSkin / displacement.length());
+        position += displacement * moved;
+        const btVector3 remaining = displacement * (1 - moved);
+        displacement = remaining - hit.normal * remaining.dot(hit.normal);
+    }
+    return position;
 }
 
 CharacterMover::Hit CharacterMover::Sweep(const btVector3& from, const btVector3& displacement) const {

@@ -24,6 +24,7 @@ private:
         btVector3 normal;
     };
     Hit Sweep(const btVector3& from, const btVector3& displacement) const;
+    btVector3 Slide(btVector3 position, btVector3 displacement) const;
 
     btCollisionWorld& world_;
     const btCollisionObject& self_;

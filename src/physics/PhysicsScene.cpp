@@ -9,6 +9,8 @@ void PhysicsScene::Step(Runtime& runtime, const DrivingControls& controls, float
     DriveVehicles(runtime, controls, seconds);
     world_.Step(seconds);
     bodies_.SyncAfterStep();
+    for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles())
+        vehicle.controller->speedKmh = vehicle.rig->SpeedKmh();
     contacts_.Collect(world_, bodies_);
     contacts_.Deliver(runtime);
 }
@@ -24,7 +26,6 @@ void PhysicsScene::DriveVehicles(Runtime& runtime, const DrivingControls& contro
             input = controls.Read(runtime.Input(), runtime.Vehicles().MobileControllerMode());
         vehicle.rig->Apply(controller, input, seconds);
         controller.appliedInput = input;
-        controller.speedKmh = vehicle.rig->Driving() ? vehicle.rig->SpeedKmh() : 0;
     }
 }
 

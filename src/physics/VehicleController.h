@@ -21,8 +21,8 @@ public:
     // Suspension mounts in the root's local space. The first `steeredWheelCount` entries steer;
     // the others are driven by the engine. Brakes act on all wheels, the handbrake on the driven.
     // The defaults suit a 12 m city bus whose root sits on the road between the axles.
-    std::vector<Vector3> wheelPositions = {{-1.05f, 0.95f, 3.0f}, {1.05f, 0.95f, 3.0f},
-                                           {-1.05f, 0.95f, -2.9f}, {1.05f, 0.95f, -2.9f}};
+    std::vector<Vector3> wheelPositions = {{-0.85f, 0.85f, 3.0f}, {0.85f, 0.85f, 3.0f},
+                                           {-0.85f, 0.85f, -2.9f}, {0.85f, 0.85f, -2.9f}};
     int steeredWheelCount = 2;
     float wheelRadius = 0.5f;
     float suspensionRestLength = 0.4f;  // metres below the mount

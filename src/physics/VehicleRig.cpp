@@ -130,6 +130,12 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
     ApplyResistance(speed);
 }
 
+float VehicleRig::SpeedKmh() const {
+    if (!driving_) return 0;
+    const btVector3 forward = chassis_.getWorldTransform().getBasis().getColumn(2);
+    return chassis_.getLinearVelocity().dot(forward) * 3.6f;
+}
+
 float VehicleRig::DriveForce(const VehicleController& settings, float throttle, float speed) const {
     // Full force up to 90 % of the limit, fading to none at it: the governor of a city bus.
     auto governed = [](float limitKmh, float forwardSpeed) {

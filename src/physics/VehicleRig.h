@@ -25,8 +25,8 @@ public:
     // A frozen (kinematic) chassis leaves the world's actions: nothing may push it.
     void SetDriving(bool driving);
     void Apply(const VehicleController& settings, const VehicleInput& input, float seconds);
-    // Signed forward speed in km/h as of the last step.
-    float SpeedKmh() const { return vehicle_->getCurrentSpeedKmHour(); }
+    // Signed forward speed in km/h now; 0 while frozen.
+    float SpeedKmh() const;
     float SteeringRadians() const { return steering_; }
     bool Driving() const { return driving_; }
 

@@ -10,6 +10,8 @@ struct CameraView {
     Vector3 position{0, 30, -60};
     Quaternion rotation = Quaternion::Euler({20, 0, 0});
     float verticalFovDegrees = 60;
+    // Above 0: an orthographic view this many metres from the centre to the top edge (the mini-map).
+    float orthographicHalfHeight = 0;
 };
 
 }  // namespace kerbside

@@ -30,6 +30,10 @@ bool Visible(const Matrix4& world, const CameraView& camera) {
                                  Vector3{world.At(0, 1), world.At(1, 1), world.At(2, 1)}.Length() +
                                  Vector3{world.At(0, 2), world.At(1, 2), world.At(2, 2)}.Length());
     const Vector3 toCenter = center - camera.position;
+    if (camera.orthographicHalfHeight > 0) {
+        const Vector3 across = toCenter - Vector3::Up() * toCenter.y;
+        return across.Length() - radius < camera.orthographicHalfHeight * 1.5f;
+    }
     if (toCenter.Length() - radius > kFogEnd) return false;
     return Vector3::Dot(toCenter, camera.rotation * Vector3::Forward()) > -radius;
 }
@@ -133,7 +137,11 @@ void SceneRenderer::SetFrameUniforms(const Matrix4& viewProjection, const Camera
     glUniform3f(program_.Uniform("uAmbient"), 0.5f, 0.54f, 0.62f);
     glUniform3f(program_.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
     glUniform3f(program_.Uniform("uFogColor"), kSkyColor[0], kSkyColor[1], kSkyColor[2]);
-    glUniform2f(program_.Uniform("uFogRange"), kFogStart, kFogEnd);
+    // A top-down map sees everything from far above; fog there would only grey it out.
+    if (camera.orthographicHalfHeight > 0)
+        glUniform2f(program_.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
+    else
+        glUniform2f(program_.Uniform("uFogRange"), kFogStart, kFogEnd);
     glUniform1f(program_.Uniform("uGroundY"), 0);
 }
 
@@ -146,8 +154,10 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     lastInstances_ = stats.instances;
     if (stats.instances == 0) return stats;
 
-    const Matrix4 viewProjection = Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane) *
-                                   Matrix4::View(camera.position, camera.rotation);
+    const float ortho = camera.orthographicHalfHeight;
+    const Matrix4 projection = ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)
+                                         : Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane);
+    const Matrix4 viewProjection = projection * Matrix4::View(camera.position, camera.rotation);
     program_.Use();
     SetFrameUniforms(viewProjection, camera);
     glBindVertexArray(vertexArray_);

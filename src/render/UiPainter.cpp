@@ -54,25 +54,46 @@ void UiPainter::Begin(WindowSize drawable) {
     hash_ = 1469598103934665603ull;
     Mix(&halfWidthPx_, sizeof halfWidthPx_);
     Mix(&halfHeightPx_, sizeof halfHeightPx_);
-    drawCalls_ = 0;
     vertices_.clear();
-    boundTexture_ = whiteTexture_;
+    commands_.clear();
+    openTexture_ = whiteTexture_;
+    openFrom_ = 0;
+    uploaded_ = false;
+}
+
+void UiPainter::Finish() {
+    CloseCommand();
+    text_.EndFrame();
+}
+
+void UiPainter::CloseCommand() {
+    if (vertices_.size() > openFrom_) commands_.push_back({openTexture_, openFrom_, vertices_.size() - openFrom_});
+    openFrom_ = vertices_.size();
+}
+
+void UiPainter::Draw(std::size_t from, std::size_t to) {
+    to = std::min(to, commands_.size());
+    if (from >= to) return;
     program_.Use();
     glUniform2f(screenUniform_, halfWidthPx_ * 2, halfHeightPx_ * 2);
     glUniform1i(program_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, boundTexture_);
     glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    if (!uploaded_) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+        uploaded_ = true;
+    }
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void UiPainter::End() {
-    Flush();
+    for (std::size_t i = from; i < to; ++i) {
+        glBindTexture(GL_TEXTURE_2D, commands_[i].texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(commands_[i].first), static_cast<GLsizei>(commands_[i].count));
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
-    text_.EndFrame();
 }
 
 void UiPainter::Mix(const void* data, std::size_t bytes) {
@@ -83,10 +104,9 @@ void UiPainter::Mix(const void* data, std::size_t bytes) {
 void UiPainter::Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
                      unsigned texture) {
     if (color.a <= 0 || width <= 0 || height <= 0) return;
-    if (texture != boundTexture_) {
-        Flush();
-        boundTexture_ = texture;
-        glBindTexture(GL_TEXTURE_2D, texture);
+    if (texture != openTexture_) {
+        CloseCommand();
+        openTexture_ = texture;
     }
     // Canvas units to pixels: scale, flip y, move the origin to the top-left corner.
     const Affine2D toPixels{scale_, 0, 0, -scale_, halfWidthPx_, halfHeightPx_};
@@ -105,16 +125,6 @@ void UiPainter::Quad(const Affine2D& transform, float width, float height, Color
     }
     Mix(quad, sizeof quad);
     for (int index : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad[index]);
-}
-
-void UiPainter::Flush() {
-    if (vertices_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    ++drawCalls_;
-    vertices_.clear();
 }
 
 void UiPainter::Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,

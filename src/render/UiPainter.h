@@ -1,7 +1,10 @@
 // Draws the UI in canvas units: a 1920x1080 reference canvas, origin at the window's centre,
 // +y up, scaled uniformly to fit the window so that nothing of the reference area is cut off;
-// on a window of another shape, the visible canvas reaches further on one axis. Quads are
-// batched into one buffer and drawn in submission order, so later elements cover earlier ones.
+// on a window of another shape, the visible canvas reaches further on one axis.
+// A frame is recorded first (Begin, shapes and text, Finish) and drawn afterwards, in recorded
+// order so later elements cover earlier ones, in one buffer upload and one call per text texture.
+// Recording first lets the window skip drawing an unchanged screen, and draw other passes (the
+// mini-map) between two stretches of the UI.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +35,23 @@ public:
     bool Init(GlPath path, const std::string& fontPath, std::string& error);
 
     void Begin(WindowSize drawable);
-    void End();
+    // Ends the recording; what was recorded can then be drawn.
+    void Finish();
+    // The position in the recording, for drawing it in stretches.
+    std::size_t Mark() {
+        CloseCommand();
+        return commands_.size();
+    }
+    // Draws the recorded commands [from, to) into the bound framebuffer.
+    void Draw(std::size_t from, std::size_t to);
+    std::size_t End() const { return commands_.size(); }
 
     // Half the visible canvas, in canvas units (at least 960 x 540).
     Point2 VisibleHalfExtent() const { return {halfWidthPx_ / scale_, halfHeightPx_ / scale_}; }
     Point2 PixelToCanvas(float x, float y) const { return {(x - halfWidthPx_) / scale_, (halfHeightPx_ - y) / scale_}; }
+    // Pixels from the top-left corner.
+    Point2 CanvasToPixel(Point2 p) const { return {halfWidthPx_ + p.x * scale_, halfHeightPx_ - p.y * scale_}; }
+    float PixelsPerUnit() const { return scale_; }
 
     // A width x height element centred at the transform's origin.
     void Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,
@@ -47,7 +62,7 @@ public:
 
     // A digest of everything drawn since Begin, so an unchanged screen need not be drawn again.
     std::uint64_t ContentHash() const { return hash_; }
-    int DrawCalls() const { return drawCalls_; }
+    std::size_t DrawCalls() const { return commands_.size(); }
 
 private:
     struct Vertex {
@@ -57,9 +72,14 @@ private:
         float color[4];
         float style[2];
     };
+    struct Command {
+        unsigned texture;
+        std::size_t first;
+        std::size_t count;
+    };
     void Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
               unsigned texture);
-    void Flush();
+    void CloseCommand();
     void Mix(const void* data, std::size_t bytes);
 
     ShaderProgram program_;
@@ -67,13 +87,15 @@ private:
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     unsigned whiteTexture_ = 0;
-    unsigned boundTexture_ = 0;
+    unsigned openTexture_ = 0;
+    std::size_t openFrom_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Command> commands_;
     int screenUniform_ = -1;
     float scale_ = 1;
     float halfWidthPx_ = 960, halfHeightPx_ = 540;
     std::uint64_t hash_ = 0;
-    int drawCalls_ = 0;
+    bool uploaded_ = false;
 };
 
 }  // namespace kerbside

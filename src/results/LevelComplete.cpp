@@ -12,11 +12,14 @@ constexpr const char* kTotalLevelsUnlocked = "TotalLevelsUnlocked";
 }  // namespace
 
 const ClassInfo& LevelComplete::StaticClass() {
-    static const ClassInfo info = DescribeClass<LevelComplete>("LevelComplete", [](ClassBuilder<LevelComplete>& c) {
-        c.Field("CurrentLevel", &LevelComplete::CurrentLevel);
-        DescribeTally(c);
-        c.Method("Next", &LevelComplete::Next).Method("Retry", &LevelComplete::Retry).Method("Home", &LevelComplete::Home);
-    });
+    static const ClassInfo info =
+        DescribeClass<LevelComplete>("LevelComplete", [](ClassBuilder<LevelComplete>& c) {
+            c.Field("CurrentLevel", &LevelComplete::CurrentLevel);
+            DescribeTally(c);
+            c.Method("Next", &LevelComplete::Next)
+                .Method("Retry", &LevelComplete::Retry)
+                .Method("Home", &LevelComplete::Home);
+        });
     return info;
 }
 
@@ -31,7 +34,8 @@ void LevelComplete::Start() {
 // Replaying an earlier level leaves the unlocked count as it is.
 void LevelComplete::UnlockNextLevel() {
     SettingsStore& store = world().Store();
-    if (CurrentLevel >= store.GetInt(kTotalLevelsUnlocked)) store.SetInt(kTotalLevelsUnlocked, CurrentLevel + 1);
+    if (CurrentLevel >= store.GetInt(kTotalLevelsUnlocked))
+        store.SetInt(kTotalLevelsUnlocked, CurrentLevel + 1);
 }
 
 // levelToLoad keeps the level chosen on the level selection, so the next tally still pays that

@@ -9,7 +9,7 @@
 namespace kerbside {
 
 class LevelComplete : public Described<LevelComplete, ScoreTally> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Start() override;
 
@@ -17,10 +17,12 @@ public:
     void Retry();
     void Home();
 
-protected:
-    TallyPacing Pacing() const override { return {.firstStageDelay = 0.2f, .penaltyStageSeconds = 0.2f, .coinDelay = 0.5f}; }
+  protected:
+    TallyPacing Pacing() const override {
+        return {.firstStageDelay = 0.2f, .penaltyStageSeconds = 0.2f, .coinDelay = 0.5f};
+    }
 
-private:
+  private:
     void UnlockNextLevel();
 
     int CurrentLevel = 0;

@@ -2,9 +2,9 @@
 
 #include "frame/GameEnums.h"
 #include "menus/LevelSelection.h"
-#include "platform/World.h"
 #include "platform/SceneLoader.h"
 #include "platform/TweenFacility.h"
+#include "platform/World.h"
 
 namespace kerbside {
 
@@ -35,8 +35,7 @@ const ClassInfo& LevelCompleteNew::StaticClass() {
 void LevelCompleteNew::Awake() { instance = this; }
 
 void LevelCompleteNew::OnEnable() {
-    for (const Ref<GameObject>& object : objToTween)
-        world().Tweens().Start(*object, SlideInFromLeft());
+    for (const Ref<GameObject>& object : objToTween) world().Tweens().Start(*object, SlideInFromLeft());
 }
 
 void LevelCompleteNew::Start() {

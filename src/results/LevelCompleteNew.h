@@ -13,7 +13,7 @@
 namespace kerbside {
 
 class LevelCompleteNew : public Described<LevelCompleteNew, ScoreTally> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Awake() override;
     void OnEnable() override;
@@ -30,13 +30,17 @@ public:
     Ref<GameObject> penalityScoreText;
     Ref<GameObject> loadingPage;
 
-protected:
-    TallyPacing Pacing() const override { return {.firstStageDelay = 1.2f, .penaltyStageSeconds = 1.2f, .coinDelay = 1.5f}; }
+  protected:
+    TallyPacing Pacing() const override {
+        return {.firstStageDelay = 1.2f, .penaltyStageSeconds = 1.2f, .coinDelay = 1.5f};
+    }
     void LevelScoreUpdateCallBack(int newValue) override { ShowNumber(levelScoreText, newValue); }
     void RemainingTimeupdateCallback(int newvalue) override { ShowNumber(remainingTimeScoreText, newvalue); }
-    void DamageAndPenalityScoreUpdateCallback(int newvalue) override { ShowNumber(penalityScoreText, newvalue); }
+    void DamageAndPenalityScoreUpdateCallback(int newvalue) override {
+        ShowNumber(penalityScoreText, newvalue);
+    }
 
-private:
+  private:
     void UnlockNextLevel();
     void LoadMenu();
     void LoadLevelSelection();

@@ -10,7 +10,7 @@
 namespace kerbside {
 
 class LevelFail : public Described<LevelFail, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Start() override;
 

@@ -80,8 +80,10 @@ void ScoreTally::CountUp(int target, float seconds, std::string onUpdate, std::s
 // for the missing levels, with an error line, rather than reading past its end.
 int ScoreTally::ScoreOfChosenLevel() {
     const int level = LevelSelection::levelToLoad;
-    if (level >= 0 && level < static_cast<int>(levelScore.size())) return levelScore[static_cast<std::size_t>(level)];
-    world().Log().Error(Class().name + ": no level score for level " + std::to_string(level) + "; counting 0");
+    if (level >= 0 && level < static_cast<int>(levelScore.size()))
+        return levelScore[static_cast<std::size_t>(level)];
+    world().Log().Error(Class().name + ": no level score for level " + std::to_string(level) +
+                        "; counting 0");
     return 0;
 }
 

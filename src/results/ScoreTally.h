@@ -22,7 +22,7 @@ struct TallyPacing {
 };
 
 class ScoreTally : public Behaviour {
-public:
+  public:
     void AssignLevelScore();
     void RemainingTimeScore();
     void DamageAndPenalityScore();
@@ -34,7 +34,7 @@ public:
     std::vector<Ref<GameObject>> AllBtns;
     Ref<GameObject> totalScoretext;
 
-protected:
+  protected:
     virtual TallyPacing Pacing() const = 0;
     void BeginTally();
 
@@ -59,7 +59,7 @@ protected:
     int penality = 0;
     int totalScoreVal = 0;
 
-private:
+  private:
     void CountUp(int target, float seconds, std::string onUpdate, std::string onComplete);
     int ScoreOfChosenLevel();
 };

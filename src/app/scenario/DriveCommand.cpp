@@ -1,0 +1,60 @@
+// drive-to PATH [TIMEOUT]: the autopilot drives the player's bus along the level's route, through
+// its pedals and steering only, until it is at rest inside the trigger volume of the object at PATH.
+#include <optional>
+#include <sstream>
+
+#include "ArgumentRules.h"
+#include "CommandGroups.h"
+#include "ScenarioContext.h"
+#include "physics/AutopilotDrive.h"
+
+namespace kerbside::scenario {
+
+namespace {
+
+constexpr double kDefaultTimeout = 120;
+const char* const kUsage = "drive-to PATH [TIMEOUT]";
+
+std::string Seconds(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
+
+CommandOutcome CheckDriveTo(ScenarioContext& context, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 1, 2, kUsage);
+    if (!count.IsOk()) return count;
+    if (args.size() == 2 && ArgumentRules::Number(args[1]).value_or(0) <= 0)
+        return CommandOutcome::Refused("TIMEOUT is a number of seconds above 0, not " + args[1].text);
+    return ArgumentRules::CheckPath(context, args[0]);
+}
+
+CommandOutcome DriveTo(ScenarioContext& context, const CommandArgs& args) {
+    GameObject* target = nullptr;
+    CommandOutcome found = ArgumentRules::ResolveObject(context, args[0], target);
+    if (!found.IsOk()) return found;
+    std::string error;
+    std::optional<Autopilot> pilot = Autopilot::Toward(context.Engine().Graph(), *target, error);
+    if (!pilot) return CommandOutcome::Expected("a bus and a route to drive to " + args[0].text, error);
+    const double timeout = args.size() == 2 ? *ArgumentRules::Number(args[1]) : kDefaultTimeout;
+    AutopilotDrive drive(context.Engine(), std::move(*pilot), timeout);
+    for (;;) {
+        const AutopilotDrive::State state = drive.BeforeFrame();
+        if (state == AutopilotDrive::State::Arrived) {
+            context.TraceLine("drive-to " + args[0].text + ": arrived after " +
+                              std::to_string(drive.GameSecondsTaken()) + " s");
+            return CommandOutcome::Ok();
+        }
+        if (state != AutopilotDrive::State::Driving)
+            return CommandOutcome::Expected("the bus at rest inside " + args[0].text + " within " + Seconds(timeout),
+                                            drive.Describe(state));
+        CommandOutcome ran = context.RunFrames(1);
+        if (!ran.IsOk()) return ran;
+    }
+}
+
+}  // namespace
+
+void AddAutopilotCommands(ScenarioCommands& commands) { commands.Add("drive-to", {kUsage, CheckDriveTo, DriveTo}); }
+
+}  // namespace kerbside::scenario

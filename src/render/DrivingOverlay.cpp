@@ -1,0 +1,162 @@
+#include "DrivingOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "UiPainter.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr float kArrowSize = 220;
+constexpr Point2 kPedalSize{170, 280};
+constexpr float kWheelRadius = 230;
+constexpr float kStickRadius = 190;
+constexpr float kKnobRadius = 80;
+constexpr float kMaxWheelDegrees = 135;
+constexpr float kFullTiltDegrees = 30;
+constexpr float kReturnDegreesPerSecond = 540;  // a released wheel centres within a quarter second
+constexpr float kTiltDegreesPerSecond = 120;
+constexpr Color kIdle{1, 1, 1, 0.35f};
+constexpr Color kHeld{1, 0.85f, 0.3f, 0.7f};
+constexpr Color kSymbol{1, 1, 1, 0.85f};
+
+float Distance(Point2 a, Point2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+bool InBox(Point2 p, Point2 center, Point2 size) {
+    return std::abs(p.x - center.x) <= size.x / 2 && std::abs(p.y - center.y) <= size.y / 2;
+}
+float AngleDegrees(Point2 from, Point2 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
+}
+float MoveToward(float value, float target, float step) {
+    return value < target ? std::min(value + step, target) : std::max(value - step, target);
+}
+
+}  // namespace
+
+void DrivingOverlay::Layout(int mode, Point2 e) {
+    if (mode != mode_) Reset();
+    mode_ = mode;
+    leftArrow_ = {-e.x + 190, -e.y + 190};
+    rightArrow_ = {-e.x + 450, -e.y + 190};
+    steering_ = {-e.x + 300, -e.y + 300};
+    brake_ = {e.x - 430, -e.y + 200};
+    accelerator_ = {e.x - 210, -e.y + 220};
+}
+
+std::optional<DrivingOverlay::Control> DrivingOverlay::ControlAt(Point2 p) const {
+    if (InBox(p, accelerator_, kPedalSize)) return Control::Accelerator;
+    if (InBox(p, brake_, kPedalSize)) return Control::Brake;
+    switch (mode_) {
+        case 0:
+            if (Distance(p, leftArrow_) <= kArrowSize / 2) return Control::LeftArrow;
+            if (Distance(p, rightArrow_) <= kArrowSize / 2) return Control::RightArrow;
+            break;
+        case 2:
+            if (Distance(p, steering_) <= kWheelRadius) return Control::Wheel;
+            break;
+        case 3:
+            if (Distance(p, steering_) <= kStickRadius) return Control::Stick;
+            break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+bool DrivingOverlay::Held(Control control) const {
+    return std::any_of(grips_.begin(), grips_.end(), [&](const auto& grip) { return grip.second.control == control; });
+}
+
+bool DrivingOverlay::PointerDown(int pointer, Point2 p) {
+    const auto control = ControlAt(p);
+    if (!control) return false;
+    grips_[pointer] = {*control, AngleDegrees(steering_, p)};
+    state_.active = true;
+    if (*control == Control::Stick) DragStick(p);
+    return true;
+}
+
+void DrivingOverlay::PointerMove(int pointer, Point2 p) {
+    auto found = grips_.find(pointer);
+    if (found == grips_.end()) return;
+    if (found->second.control == Control::Wheel) DragWheel(found->second, p);
+    if (found->second.control == Control::Stick) DragStick(p);
+}
+
+void DrivingOverlay::PointerUp(int pointer) { grips_.erase(pointer); }
+
+void DrivingOverlay::DragWheel(Grip& grip, Point2 p) {
+    if (Distance(p, steering_) < 20) return;  // too close to the hub to tell the direction
+    const float angle = AngleDegrees(steering_, p);
+    float turn = grip.lastAngle - angle;  // y is up, so a clockwise drag lowers the angle
+    if (turn > 180) turn -= 360;
+    if (turn < -180) turn += 360;
+    grip.lastAngle = angle;
+    state_.wheelDegrees = std::clamp(state_.wheelDegrees + turn, -kMaxWheelDegrees, kMaxWheelDegrees);
+}
+
+void DrivingOverlay::DragStick(Point2 p) {
+    float x = (p.x - steering_.x) / kStickRadius, y = (p.y - steering_.y) / kStickRadius;
+    const float length = std::hypot(x, y);
+    if (length > 1) x /= length, y /= length;
+    state_.joystickX = x;
+    state_.joystickY = y;
+}
+
+void DrivingOverlay::Update(float seconds, float keyboardSteer, std::optional<float> sensorTilt) {
+    state_.steerLeft = Held(Control::LeftArrow);
+    state_.steerRight = Held(Control::RightArrow);
+    state_.brakePedal = Held(Control::Brake);
+    state_.accelerator = Held(Control::Accelerator);
+    if (!Held(Control::Wheel))
+        state_.wheelDegrees = MoveToward(state_.wheelDegrees, 0, kReturnDegreesPerSecond * seconds);
+    if (!Held(Control::Stick)) state_.joystickX = state_.joystickY = 0;
+    if (sensorTilt)
+        state_.tiltDegrees = *sensorTilt;
+    else
+        state_.tiltDegrees =
+            MoveToward(state_.tiltDegrees, keyboardSteer * kFullTiltDegrees, kTiltDegreesPerSecond * seconds);
+}
+
+void DrivingOverlay::Reset() {
+    grips_.clear();
+    state_ = {};
+}
+
+void DrivingOverlay::Draw(UiPainter& painter) const {
+    auto at = [](Point2 p, float degrees = 0) { return Affine2D::Compose(p.x, p.y, degrees, 1, 1); };
+    auto pedal = [&](Point2 where, bool held, float height) {
+        painter.Shape(at(where), kPedalSize.x, height, held ? kHeld : kIdle, UiShape::RoundedRectangle);
+        painter.Shape(at(where), kPedalSize.x * 0.7f, height * 0.8f, kSymbol, UiShape::Picture, UiPicture::Pedal);
+    };
+    pedal(brake_, state_.brakePedal, kPedalSize.y * 0.8f);
+    pedal(accelerator_, state_.accelerator, kPedalSize.y);
+    switch (mode_) {
+        case 1:
+            painter.Shape(at(steering_), 300, 300, kIdle, UiShape::Circle);
+            painter.Shape(at(steering_, -state_.tiltDegrees), 110, 200, kSymbol, UiShape::RoundedRectangle);
+            break;
+        case 2:
+            painter.Shape(at(steering_, -state_.wheelDegrees), kWheelRadius * 2, kWheelRadius * 2,
+                          Held(Control::Wheel) ? kHeld : kSymbol, UiShape::Picture, UiPicture::SteeringWheel);
+            break;
+        case 3: {
+            painter.Shape(at(steering_), kStickRadius * 2, kStickRadius * 2, kIdle, UiShape::Circle);
+            const Point2 knob{steering_.x + state_.joystickX * kStickRadius, steering_.y + state_.joystickY * kStickRadius};
+            painter.Shape(at(knob), kKnobRadius * 2, kKnobRadius * 2, Held(Control::Stick) ? kHeld : kSymbol,
+                          UiShape::Circle);
+            break;
+        }
+        default:
+            for (const auto& [where, held, degrees] :
+                 {std::tuple{leftArrow_, state_.steerLeft, 180.f}, std::tuple{rightArrow_, state_.steerRight, 0.f}}) {
+                painter.Shape(at(where), kArrowSize, kArrowSize, held ? kHeld : kIdle, UiShape::Circle);
+                painter.Shape(at(where, degrees), kArrowSize * 0.55f, kArrowSize * 0.55f, kSymbol, UiShape::Picture,
+                              UiPicture::Arrow);
+            }
+    }
+}
+
+}  // namespace kerbside

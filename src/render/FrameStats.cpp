@@ -1,0 +1,36 @@
+#include "FrameStats.h"
+
+#include <cstdio>
+
+#include "UiPainter.h"
+
+namespace kerbside {
+
+void FrameStats::Record(double frameSeconds, double cpuSeconds, int drawCalls) {
+    windowSeconds_ += frameSeconds;
+    windowCpu_ += cpuSeconds;
+    ++windowFrames_;
+    drawCalls_ = drawCalls;
+    if (windowSeconds_ < 0.5) return;
+    fps_ = windowFrames_ / windowSeconds_;
+    frameMs_ = 1000 * windowSeconds_ / windowFrames_;
+    cpuMs_ = 1000 * windowCpu_ / windowFrames_;
+    windowSeconds_ = windowCpu_ = 0;
+    windowFrames_ = 0;
+}
+
+std::string FrameStats::Summary() const {
+    char line[128];
+    std::snprintf(line, sizeof line, "%.1f fps   %.2f ms/frame   CPU %.2f ms   %d draws", fps_, frameMs_, cpuMs_,
+                  drawCalls_);
+    return line;
+}
+
+void FrameStats::Draw(UiPainter& painter) const {
+    const Point2 e = painter.VisibleHalfExtent();
+    const Affine2D at = Affine2D::Translation(-e.x + 420, e.y - 40);
+    painter.Shape(at, 820, 64, {0, 0, 0, 0.6f}, UiShape::Rectangle);
+    painter.Text(at, 800, Summary(), 34, {0.6f, 1, 0.6f, 1}, TextAlign::Left);
+}
+
+}  // namespace kerbside

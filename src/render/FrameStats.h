@@ -1,0 +1,29 @@
+// The F3 overlay's figures: frames per second and milliseconds per frame over the last half
+// second, the CPU time the game spent in a frame, and the draw calls of the last frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kerbside {
+
+class UiPainter;
+
+class FrameStats {
+public:
+    // One drawn frame: its wall-clock length and the CPU time spent on it, in seconds.
+    void Record(double frameSeconds, double cpuSeconds, int drawCalls);
+    void Draw(UiPainter& painter) const;
+    std::string Summary() const;
+
+private:
+    double windowSeconds_ = 0;
+    double windowCpu_ = 0;
+    int windowFrames_ = 0;
+    double fps_ = 0;
+    double frameMs_ = 0;
+    double cpuMs_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,51 @@
+#include "GamepadReader.h"
+
+#include <SDL.h>
+
+namespace kerbside {
+
+namespace {
+
+float Normalised(Sint16 value) { return value < 0 ? value / 32768.0f : value / 32767.0f; }
+
+}  // namespace
+
+GamepadReader::GamepadReader() { OpenFirst(); }
+
+GamepadReader::~GamepadReader() {
+    if (controller_) SDL_GameControllerClose(controller_);
+}
+
+void GamepadReader::OpenFirst() {
+    for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
+        if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
+}
+
+bool GamepadReader::Handle(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        if (!controller_) OpenFirst();
+        return true;
+    }
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (controller_ && !SDL_GameControllerGetAttached(controller_)) {
+            SDL_GameControllerClose(controller_);
+            controller_ = nullptr;
+            OpenFirst();
+        }
+        return true;
+    }
+    return false;
+}
+
+GamepadDriving GamepadReader::Read() const {
+    if (!controller_) return {};
+    GamepadDriving pad;
+    pad.connected = true;
+    pad.leftStickX = Normalised(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
+    pad.rightTrigger = Normalised(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+    pad.leftTrigger = Normalised(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    pad.handbrakeButton = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A) != 0;
+    return pad;
+}
+
+}  // namespace kerbside
