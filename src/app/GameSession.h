@@ -13,6 +13,7 @@
 #include "physics/PhysicsSystem.h"
 #include "adsim/LocalMobileAds.h"
 #include "platform/SettingsStore.h"
+#include "render/FrameCapture.h"
 
 namespace kerbside {
 
@@ -37,6 +38,9 @@ public:
     // The physics system: the window fills its driving controls (gamepad, on-screen controls).
     PhysicsSystem& Physics() { return *physics_; }
     adsim::LocalMobileAds& Ads() { return *ads_; }
+    // The window's screenshots while the session has a window (`screenshot FILE`); null headless.
+    FrameCapture* Capture() const { return capture_; }
+    void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
     // Why the session's set-up was refused (a bad ads outcome), or empty.
     const std::string& SetupError() const { return setupError_; }
 
@@ -52,6 +56,7 @@ private:
     // After the runtime: the SDK's thread stops before the objects its callbacks reach go.
     std::unique_ptr<adsim::LocalMobileAds> ads_;
     std::string setupError_;
+    FrameCapture* capture_ = nullptr;
 };
 
 }  // namespace kerbside

@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "DemoMode.h"
 #include "GameSession.h"
 #include "PlayerFolder.h"
 #include "ScenarioRunner.h"
+#include "WindowMode.h"
 
 namespace kerbside {
 
@@ -34,11 +36,31 @@ int RunHeadless(const CommandLine& line) {
     return 0;
 }
 
+// The autopilot demo without a window, on a fresh store unless --store names one, so the player's
+// own progress is neither used nor changed.
+int RunHeadlessDemo(const CommandLine& line) {
+    SessionOptions options;
+    options.storePath = line.store;
+    options.headless = true;
+    options.echoLog = line.trace;
+    options.adsOutcomes = line.adsOutcomes;
+    GameSession session(options);
+    if (!session.SetupError().empty()) {
+        std::cerr << "kerbside: " << session.SetupError() << "\n";
+        return 2;
+    }
+    return RunDemo(session, std::cout);
+}
+
 }  // namespace
 
 int RunMode(const CommandLine& line) {
     if (!line.script.empty()) return RunScenario(line);
-    return RunHeadless(line);
+    if (line.demo && line.headless) return RunHeadlessDemo(line);
+    if (line.headless) return RunHeadless(line);
+    if (auto windowExit = RunWindow(line, PlayerSession(line))) return *windowExit;
+    std::cerr << "kerbside: no display to open a window on; running the headless demo instead\n";
+    return RunHeadlessDemo(line);
 }
 
 }  // namespace kerbside

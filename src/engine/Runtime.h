@@ -77,6 +77,8 @@ public:
     // Wiring, done by the app before Boot.
     void SetAds(ads::MobileAds* ads) { ads_ = ads; }
     void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+    // A system that goes before the runtime (a window closed by its owner) takes itself out first.
+    void RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
     void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
     void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
         sceneLoaded_ = std::move(listener);

@@ -6,10 +6,12 @@ namespace kerbside {
 
 namespace {
 
+// By class table rather than dynamic_cast: the scene walk asks this of every object in every step.
 template <class T>
 T* LiveComponent(const GameObject& object) {
-    T* component = object.GetComponent<T>();
-    return component && component->Enabled() ? component : nullptr;
+    for (const auto& component : object.Components())
+        if (&component->Class() == &T::StaticClass() && component->Enabled()) return static_cast<T*>(component.get());
+    return nullptr;
 }
 
 }  // namespace

@@ -69,15 +69,18 @@ Vector3 LossyScale(const GameObject& object) {
     return scale;
 }
 
+// By class table rather than dynamic_cast: the scene walk asks this of every component in every step.
 bool IsCollider(const Component& c) {
-    return dynamic_cast<const BoxCollider*>(&c) || dynamic_cast<const CapsuleCollider*>(&c) ||
-           dynamic_cast<const MeshCollider*>(&c) || dynamic_cast<const HeightFieldCollider*>(&c);
+    const ClassInfo* info = &c.Class();
+    return info == &BoxCollider::StaticClass() || info == &CapsuleCollider::StaticClass() ||
+           info == &MeshCollider::StaticClass() || info == &HeightFieldCollider::StaticClass();
 }
 
 bool IsTrigger(const Component& c) {
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) return box->isTrigger;
-    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) return capsule->isTrigger;
-    if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) return mesh->isTrigger;
+    const ClassInfo* info = &c.Class();
+    if (info == &BoxCollider::StaticClass()) return static_cast<const BoxCollider&>(c).isTrigger;
+    if (info == &CapsuleCollider::StaticClass()) return static_cast<const CapsuleCollider&>(c).isTrigger;
+    if (info == &MeshCollider::StaticClass()) return static_cast<const MeshCollider&>(c).isTrigger;
     return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "Affine2D.h"
 #include "WindowLinks.h"
+#include "platform/Color.h"
 
 namespace kerbside {
 

@@ -98,6 +98,7 @@ private:
     const UIButton* PressedButton() const;
 
     GameWindowOptions options_;
+    Runtime* lastRuntime_ = nullptr;  // the runtime of the last frame drawn, to draw it again for SavePng
     DebugLog& log_;
     std::unique_ptr<RenderWindow> window_;
     SceneRenderer scene_;

@@ -7,6 +7,7 @@
 
 #include "Affine2D.h"
 #include "CameraView.h"
+#include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Vector3.h"
 

@@ -60,7 +60,7 @@ void UiCanvas::DrawObject(const GameObject& object, const Affine2D& parent, UiPa
     Affine2D at = parent * Affine2D::Compose(position.x, position.y, object.LocalEulerAngles().z, scale.x, scale.y);
     const auto* rect = object.GetComponent<UIRect>();
     const float width = rect ? rect->width : 0, height = rect ? rect->height : 0;
-    const auto* button = object.GetComponent<UIButton>();
+    auto* button = object.GetComponent<UIButton>();
     const bool live = button && button->Enabled();
     const bool pushed = live && button == pressed;
     const bool dimmed = live && !button->interactable;

@@ -21,7 +21,8 @@ std::string PaidLine(const std::string& kind, std::int64_t value) {
 }
 
 TEST_F(AdsFloodTest, TenThousandLoadsWithEventsFromTheSdkThreadLogEveryLineOnce) {
-    constexpr int kRounds = 5000;  // two loads a round
+    constexpr int kRounds = 5000;    // two loads a round
+    constexpr int kEvents = 10000;  // raised while the rounds run
     StartAds(/*deterministic=*/false);
     ads->Plan().SetLatency(0);  // loads finish while the main thread is still asking
     GoogleAdMobController& controller = Controller();
@@ -29,13 +30,14 @@ TEST_F(AdsFloodTest, TenThousandLoadsWithEventsFromTheSdkThreadLogEveryLineOnce)
     std::atomic<bool> flooding = true;
     std::vector<std::int64_t> paidInterstitial, paidRewarded;
     std::thread network([&] {
-        for (std::int64_t value = 0; flooding; ++value) {
+        for (std::int64_t value = 0; flooding && value < kEvents; ++value) {
             const bool rewarded = value % 2 == 0;
             const std::string refused = ads->Screen().RaiseOnHeld(
                 rewarded ? AdKind::Rewarded : AdKind::Interstitial, nullptr,
                 [value](ads::FullScreenAd& ad) { ad.OnAdPaid.Raise(ads::AdValue{"USD", value}); });
             if (refused.empty()) (rewarded ? paidRewarded : paidInterstitial).push_back(value);
             if (value % 3 == 0) ads->Screen().CloseFullScreen();
+            std::this_thread::yield();
         }
     });
     for (int round = 0; round < kRounds; ++round) {
@@ -58,16 +60,20 @@ TEST_F(AdsFloodTest, TenThousandLoadsWithEventsFromTheSdkThreadLogEveryLineOnce)
     EXPECT_EQ(Count("Interstitial ad opening."), Count("Interstitial ad recorded an impression."));
     EXPECT_EQ(Count("Rewarded ad opening."), Count("Rewarded ad recorded an impression."));
     EXPECT_GT(Count("Rewarded ad closed."), 0u);
-    EXPECT_EQ(Count("Banner ad loaded."), std::size_t{kRounds / 50});
+    // A banner replaced before its load came back raises nothing; the last one is on screen.
+    EXPECT_EQ(Count("Requesting Banner ad."), std::size_t{kRounds / 50});
+    EXPECT_LE(Count("Banner ad loaded."), std::size_t{kRounds / 50});
+    EXPECT_EQ(ads->State().banners.size(), 1u);
 
-    std::size_t paidLines = 0;
+    std::multiset<std::string> paidLines;
     for (const LogLine& line : log.Lines()) {
         EXPECT_FALSE(line.isError) << line.text;
-        if (line.text.find("received a paid event") != std::string::npos) ++paidLines;
+        if (line.text.find("received a paid event") != std::string::npos) paidLines.insert(line.text);
     }
-    EXPECT_EQ(paidLines, paidInterstitial.size() + paidRewarded.size());
-    for (std::int64_t value : paidInterstitial) EXPECT_EQ(Count(PaidLine("Interstitial", value)), 1u) << value;
-    for (std::int64_t value : paidRewarded) EXPECT_EQ(Count(PaidLine("Rewarded", value)), 1u) << value;
+    std::multiset<std::string> raised;
+    for (std::int64_t value : paidInterstitial) raised.insert(PaidLine("Interstitial", value));
+    for (std::int64_t value : paidRewarded) raised.insert(PaidLine("Rewarded", value));
+    EXPECT_TRUE(paidLines == raised) << paidLines.size() << " paid lines for " << raised.size() << " events";
     EXPECT_FALSE(paidRewarded.empty());
 }
 

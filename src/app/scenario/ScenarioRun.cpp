@@ -11,6 +11,7 @@
 #include "ScenarioOutput.h"
 #include "ScratchFolder.h"
 #include "ScriptParser.h"
+#include "app/SessionWindow.h"
 
 namespace kerbside::scenario {
 
@@ -58,6 +59,13 @@ int ScenarioRun::Execute() {
     session.echoLog = false;
     auto game = std::make_unique<GameSession>(session);
     watch.Listen(game->Log());
+    // After the session, so it closes first; without a display the script runs headless.
+    std::unique_ptr<SessionWindow> window;
+    if (options_.window) {
+        std::string error;
+        window = SessionWindow::Open(*game, {options_.gles, options_.screenshotDir}, error);
+        if (!window) output.Line(options_.scriptPath + ":0: no window (" + error + "); running headless");
+    }
     const bool trace = options_.trace;
     game->Engine().SetSceneLoadedListener([&output, trace](const std::string& name) {
         if (trace) output.Line("scene " + name);

@@ -12,6 +12,10 @@ struct ScenarioRunOptions {
     std::string scriptPath;
     std::string storePath;  // empty: a fresh store in a temporary folder, removed afterwards
     bool trace = false;
+    // Without --headless: the same run in a window, drawn each frame (`screenshot FILE` saves it).
+    bool window = false;
+    bool gles = false;
+    std::string screenshotDir;
 };
 
 class ScenarioRun {

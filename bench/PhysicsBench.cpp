@@ -1,0 +1,85 @@
+// Physics and behaviours, headless: one frame of the test track with the bus driving by autopilot,
+// and one second of game time of level 1 of the city with the bus driving and the traffic moving.
+// Targets: under 1 ms per frame; a level at 300 times real time or faster on one core.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "app/GameSession.h"
+#include "physics/AutopilotDrive.h"
+
+namespace kerbside {
+
+namespace {
+
+SessionOptions Quiet() {
+    SessionOptions options;
+    options.echoLog = false;
+    return options;
+}
+
+// Keeps the bus driving round and round: a fresh drive to the stop each time it arrives.
+class TrackDriver {
+public:
+    explicit TrackDriver(GameSession& session) : session_(session) {
+        session_.Engine().Boot("PhysicsTestTrack");
+        for (int i = 0; i < 60; ++i) session_.Engine().RunFrame(kFrameTicks60);
+    }
+    void Frame() {
+        if (!drive_ || drive_->BeforeFrame() != AutopilotDrive::State::Driving) Restart();
+        session_.Engine().RunFrame(kFrameTicks60);
+    }
+
+private:
+    void Restart() {
+        drive_.reset();
+        std::string error;
+        GameObject* stop = session_.Engine().Find("BusStop");
+        if (auto pilot = stop ? Autopilot::Toward(session_.Engine().Graph(), *stop, error) : std::nullopt)
+            drive_.emplace(session_.Engine(), std::move(*pilot), 1e9);
+    }
+    GameSession& session_;
+    std::optional<AutopilotDrive> drive_;
+};
+
+void BM_TestTrackFrameDriving(benchmark::State& state) {
+    GameSession session(Quiet());
+    TrackDriver driver(session);
+    for (auto _ : state) driver.Frame();
+}
+BENCHMARK(BM_TestTrackFrameDriving)->Unit(benchmark::kMicrosecond);
+
+void BM_TestTrackSecondDriving(benchmark::State& state) {
+    GameSession session(Quiet());
+    TrackDriver driver(session);
+    for (auto _ : state)
+        for (int frame = 0; frame < 60; ++frame) driver.Frame();
+}
+BENCHMARK(BM_TestTrackSecondDriving)->Unit(benchmark::kMillisecond);
+
+// Level 1 of the city, set up as the level scripts do, with the bus driving towards its pick-up stop.
+void BM_CityLevelSecondDriving(benchmark::State& state) {
+    GameSession session(Quiet());
+    Runtime& engine = session.Engine();
+    engine.Store().SetInt("CurrentLevel", 1);
+    engine.Boot("MainGameScene");
+    for (int i = 0; i < 60; ++i) engine.RunFrame(kFrameTicks60);
+    std::string error;
+    GameObject* stop = engine.Find("PickUpStop");
+    std::optional<Autopilot> pilot = stop ? Autopilot::Toward(engine.Graph(), *stop, error) : std::nullopt;
+    if (!pilot) {
+        state.SkipWithError(("no drive in MainGameScene: " + error).c_str());
+        return;
+    }
+    AutopilotDrive drive(engine, std::move(*pilot), 1e9);
+    for (auto _ : state)
+        for (int frame = 0; frame < 60; ++frame) {
+            drive.BeforeFrame();
+            engine.RunFrame(kFrameTicks60);
+        }
+}
+BENCHMARK(BM_CityLevelSecondDriving)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace kerbside

@@ -1,0 +1,31 @@
+#include "SessionWindow.h"
+
+namespace kerbside {
+
+SessionWindow::SessionWindow(GameSession& session, std::unique_ptr<SdlVideo> video)
+    : session_(session), video_(std::move(video)), driving_(session.Physics()), ads_(session.Ads()) {}
+
+std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const WindowSettings& settings,
+                                                   std::string& error) {
+    auto video = SdlVideo::Start(error);
+    if (!video) return nullptr;
+    std::unique_ptr<SessionWindow> opened(new SessionWindow(session, std::move(video)));
+    GameWindowOptions options;
+    options.path = settings.gles ? GlPath::Es30 : GlPath::Core33;
+    options.screenshotDir = settings.screenshotDir;
+    options.driving = &opened->driving_;
+    options.ads = &opened->ads_;
+    opened->window_ = GameWindow::Open(options, session.Log(), error);
+    if (!opened->window_) return nullptr;
+    session.Engine().AddSystem(*opened->window_);
+    session.SetFrameCapture(opened->window_.get());
+    return opened;
+}
+
+SessionWindow::~SessionWindow() {
+    if (!window_) return;
+    session_.SetFrameCapture(nullptr);
+    session_.Engine().RemoveSystem(*window_);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,42 @@
+// A window on a game session, for the window mode and for scenario scripts run without
+// --headless: SDL's video, the GameWindow plugged into the session's runtime as an engine system,
+// and the links that let it reach the bus's physics and the local ads SDK.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "GameSession.h"
+#include "WindowAdLink.h"
+#include "WindowDrivingLink.h"
+#include "render/GameWindow.h"
+#include "render/SdlVideo.h"
+
+namespace kerbside {
+
+struct WindowSettings {
+    bool gles = false;
+    std::string screenshotDir;
+};
+
+class SessionWindow {
+public:
+    // Empty with `error` set when there is no display or no usable OpenGL. The window must go
+    // before the session.
+    static std::unique_ptr<SessionWindow> Open(GameSession& session, const WindowSettings& settings,
+                                               std::string& error);
+    ~SessionWindow();
+
+    GameWindow& Window() { return *window_; }
+
+private:
+    SessionWindow(GameSession& session, std::unique_ptr<SdlVideo> video);
+
+    GameSession& session_;
+    std::unique_ptr<SdlVideo> video_;
+    WindowDrivingLink driving_;
+    WindowAdLink ads_;
+    std::unique_ptr<GameWindow> window_;
+};
+
+}  // namespace kerbside
