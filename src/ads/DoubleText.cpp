@@ -44,7 +44,8 @@ std::string Scientific(const Decimal& d) {
     std::string mantissa = d.digits.substr(0, 1);
     if (d.digits.size() > 1) mantissa += "." + d.digits.substr(1);
     const int magnitude = std::abs(d.exponent);
-    return mantissa + (d.exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    return mantissa + (d.exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ void GDPRScript::LoadConsentForm() {
         }));
 }
 
-void GDPRScript::OnLoadConsentForm(std::shared_ptr<ads::ConsentForm> form, const std::optional<ads::FormError>& error) {
+void GDPRScript::OnLoadConsentForm(std::shared_ptr<ads::ConsentForm> form,
+                                   const std::optional<ads::FormError>& error) {
     if (error) {
         LogError(*error);
         return;
@@ -60,9 +61,8 @@ void GDPRScript::OnLoadConsentForm(std::shared_ptr<ads::ConsentForm> form, const
     }
     _consentForm = std::move(form);
     if (Consent().GetConsentStatus() != ads::ConsentStatus::Required) return;
-    _consentForm->Show(callbacks_.Guard([this](const std::optional<ads::FormError>& showError) {
-        OnShowForm(showError);
-    }));
+    _consentForm->Show(
+        callbacks_.Guard([this](const std::optional<ads::FormError>& showError) { OnShowForm(showError); }));
 }
 
 void GDPRScript::OnShowForm(const std::optional<ads::FormError>& error) {

@@ -22,19 +22,20 @@ class ConsentInformation;
 }
 
 class GDPRScript : public Described<GDPRScript, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     ~GDPRScript() override;
 
     void Start() override;
     void OnConsentInfoUpdated(const std::optional<ads::FormError>& error);
     void LoadConsentForm();
-    void OnLoadConsentForm(std::shared_ptr<ads::ConsentForm> form, const std::optional<ads::FormError>& error);
+    void OnLoadConsentForm(std::shared_ptr<ads::ConsentForm> form,
+                           const std::optional<ads::FormError>& error);
     void OnShowForm(const std::optional<ads::FormError>& error);
 
     std::shared_ptr<ads::ConsentForm> _consentForm;  // written only in the SDK's callbacks
 
-private:
+  private:
     ads::ConsentInformation& Consent() const;
     void LogError(const ads::FormError& error) const;
 

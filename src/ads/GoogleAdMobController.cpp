@@ -60,9 +60,8 @@ void GoogleAdMobController::Start() {
     ads::RequestConfiguration configuration;
     configuration.SetTagForUnderAgeOfConsent(true);
     Sdk().SetRequestConfiguration(configuration);
-    Sdk().Initialize(callbacks_.Guard([this](const ads::InitializationStatus& status) {
-        HandleInitCompleteAction(status);
-    }));
+    Sdk().Initialize(callbacks_.Guard(
+        [this](const ads::InitializationStatus& status) { HandleInitCompleteAction(status); }));
 }
 
 ads::MobileAds& GoogleAdMobController::Sdk() const { return world().Ads(); }
@@ -113,9 +112,10 @@ void GoogleAdMobController::RequestAndLoadInterstitialAd() {
     if (auto held = HeldInterstitial()) held->Destroy();
     Sdk().LoadInterstitialAd(
         interstitialUnitId_, CreateAdRequest(),
-        callbacks_.Guard([this](std::shared_ptr<ads::InterstitialAd> ad, const std::optional<ads::AdError>& error) {
-            FinishFullScreenLoad("Interstitial", std::move(ad), error, interstitialAd, nullptr);
-        }));
+        callbacks_.Guard(
+            [this](std::shared_ptr<ads::InterstitialAd> ad, const std::optional<ads::AdError>& error) {
+                FinishFullScreenLoad("Interstitial", std::move(ad), error, interstitialAd, nullptr);
+            }));
 }
 
 void GoogleAdMobController::ShowInterstitialAd() {
@@ -133,12 +133,13 @@ void GoogleAdMobController::DestroyInterstitialAd() {
 // May run on the SDK's thread too: the closed handler of a rewarded ad calls it.
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
     PrintStatus("Requesting Rewarded ad.");
-    Sdk().LoadRewardedAd(
-        rewardedUnitId_, CreateAdRequest(),
-        callbacks_.Guard([this](std::shared_ptr<ads::RewardedAd> ad, const std::optional<ads::AdError>& error) {
-            // Closing a rewarded ad starts loading the next one.
-            FinishFullScreenLoad("Rewarded", std::move(ad), error, rewardedAd, [this] { RequestAndLoadRewardedAd(); });
-        }));
+    Sdk().LoadRewardedAd(rewardedUnitId_, CreateAdRequest(),
+                         callbacks_.Guard([this](std::shared_ptr<ads::RewardedAd> ad,
+                                                 const std::optional<ads::AdError>& error) {
+                             // Closing a rewarded ad starts loading the next one.
+                             FinishFullScreenLoad("Rewarded", std::move(ad), error, rewardedAd,
+                                                  [this] { RequestAndLoadRewardedAd(); });
+                         }));
 }
 
 void GoogleAdMobController::ShowRewardedAd() {
@@ -168,7 +169,8 @@ void GoogleAdMobController::LoadUmpScene() { world().Scenes().Load("GoogleUmpSce
 template <class Ad>
 void GoogleAdMobController::FinishFullScreenLoad(const std::string& kind, std::shared_ptr<Ad> ad,
                                                  const std::optional<ads::AdError>& error,
-                                                 std::shared_ptr<Ad>& slot, std::function<void()> afterClosed) {
+                                                 std::shared_ptr<Ad>& slot,
+                                                 std::function<void()> afterClosed) {
     if (error) {
         PrintStatus(kind + " ad failed to load with error: " + error->GetMessage());
         return;
@@ -197,13 +199,13 @@ void GoogleAdMobController::AttachFullScreenHandlers(ads::FullScreenAd& ad, cons
     }));
     ad.OnAdImpressionRecorded.Add(line(" ad recorded an impression."));
     ad.OnAdClicked.Add(line(" ad recorded a click."));
-    ad.OnAdFullScreenContentFailed.Add(callbacks_.Guard([this, prefix = kind + " ad failed to show with error: "](
-                                                            const ads::AdError& error) {
-        PrintStatus(prefix + error.GetMessage());
-    }));
-    ad.OnAdPaid.Add(callbacks_.Guard([this, text = kind + " ad received a paid event."](const ads::AdValue& value) {
-        PrintStatus(PaidEventLine(text, value));
-    }));
+    ad.OnAdFullScreenContentFailed.Add(
+        callbacks_.Guard([this, prefix = kind + " ad failed to show with error: "](
+                             const ads::AdError& error) { PrintStatus(prefix + error.GetMessage()); }));
+    ad.OnAdPaid.Add(
+        callbacks_.Guard([this, text = kind + " ad received a paid event."](const ads::AdValue& value) {
+            PrintStatus(PaidEventLine(text, value));
+        }));
 }
 
 std::shared_ptr<ads::InterstitialAd> GoogleAdMobController::HeldInterstitial() const {

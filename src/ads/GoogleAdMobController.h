@@ -32,7 +32,7 @@ class MobileAds;
 }
 
 class GoogleAdMobController : public Described<GoogleAdMobController, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     ~GoogleAdMobController() override;
 
@@ -54,7 +54,7 @@ public:
     // Replaced, never cleared: a destroyed ad stays referenced until the next one arrives.
     std::shared_ptr<ads::BannerView> bannerView;  // main thread only
 
-private:
+  private:
     void PrintStatus(const std::string& message);
     ads::AdRequest CreateAdRequest() const;
     void HandleInitCompleteAction(const ads::InitializationStatus& status);
@@ -62,9 +62,11 @@ private:
 
     void AttachBannerHandlers(ads::BannerView& banner);
     template <class Ad>
-    void FinishFullScreenLoad(const std::string& kind, std::shared_ptr<Ad> ad, const std::optional<ads::AdError>& error,
-                              std::shared_ptr<Ad>& slot, std::function<void()> afterClosed);
-    void AttachFullScreenHandlers(ads::FullScreenAd& ad, const std::string& kind, std::function<void()> afterClosed);
+    void FinishFullScreenLoad(const std::string& kind, std::shared_ptr<Ad> ad,
+                              const std::optional<ads::AdError>& error, std::shared_ptr<Ad>& slot,
+                              std::function<void()> afterClosed);
+    void AttachFullScreenHandlers(ads::FullScreenAd& ad, const std::string& kind,
+                                  std::function<void()> afterClosed);
 
     std::shared_ptr<ads::InterstitialAd> HeldInterstitial() const;
     std::shared_ptr<ads::RewardedAd> HeldRewarded() const;

@@ -7,7 +7,7 @@
 namespace kerbside::adsim {
 
 class AdLife {
-public:
+  public:
     void Destroy() { destroyed_ = true; }
     bool IsDestroyed() const { return destroyed_; }
     // A full-screen ad is shown at most once: the first call wins.
@@ -17,7 +17,7 @@ public:
     }
     bool CanShow() const { return !destroyed_ && !shown_; }
 
-private:
+  private:
     std::atomic<bool> destroyed_ = false;
     std::atomic<bool> shown_ = false;
 };

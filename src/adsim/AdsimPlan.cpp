@@ -53,7 +53,8 @@ bool AdsimPlan::ApplyDefaultOption(std::string_view option, std::string& error) 
             return false;
         }
     }
-    const auto outcome = LoadOutcome::Parse(equals == std::string_view::npos ? option : option.substr(equals + 1));
+    const auto outcome =
+        LoadOutcome::Parse(equals == std::string_view::npos ? option : option.substr(equals + 1));
     if (!outcome) {
         error = "unknown ad outcome in \"" + std::string(option) +
                 "\" (fill, no-fill, error[:MESSAGE] or error-with-ad[:MESSAGE])";

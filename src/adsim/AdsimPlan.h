@@ -16,7 +16,7 @@
 namespace kerbside::adsim {
 
 class AdsimPlan {
-public:
+  public:
     static constexpr double kDefaultLatencySeconds = 0.1;
 
     void SetLatency(double seconds);
@@ -34,7 +34,7 @@ public:
     // the option names no kind or outcome.
     bool ApplyDefaultOption(std::string_view option, std::string& error);
 
-private:
+  private:
     struct KindPlan {
         LoadOutcome fallback;
         std::deque<LoadOutcome> next;

@@ -15,7 +15,8 @@ void AdsimScreen::NoteDelivered(AdKind kind, const std::shared_ptr<ads::FullScre
     HeldOf(kind) = Held{{}, ad, std::move(life)};
 }
 
-void AdsimScreen::NoteBannerCreated(const std::shared_ptr<ads::BannerView>& banner, std::shared_ptr<AdLife> life) {
+void AdsimScreen::NoteBannerCreated(const std::shared_ptr<ads::BannerView>& banner,
+                                    std::shared_ptr<AdLife> life) {
     std::lock_guard lock(mutex_);
     HeldOf(AdKind::Banner) = Held{banner, {}, std::move(life)};
 }
@@ -33,12 +34,14 @@ void AdsimScreen::RemoveBanner(const ads::BannerView& banner) {
     std::erase_if(banners_, [&](const ShownBanner& shown) { return shown.banner == &banner; });
 }
 
-void AdsimScreen::ShowFullScreen(AdKind kind, std::shared_ptr<ads::FullScreenAd> ad, std::shared_ptr<AdLife> life,
-                                 RewardCallback onReward) {
+void AdsimScreen::ShowFullScreen(AdKind kind, std::shared_ptr<ads::FullScreenAd> ad,
+                                 std::shared_ptr<AdLife> life, RewardCallback onReward) {
     std::lock_guard lock(mutex_);
     if (life->IsDestroyed()) return;
-    if (onScreen_) return RaiseShowFailed(std::move(ad), "Another full-screen ad is already showing.");
-    if (!life->TryMarkShown()) return RaiseShowFailed(std::move(ad), "The ad has already been shown.");
+    if (onScreen_)
+        return RaiseShowFailed(std::move(ad), MakeAdError(kAnotherAdShowingCode, "Another full-screen ad is showing."));
+    if (!life->TryMarkShown())
+        return RaiseShowFailed(std::move(ad), MakeAdError(kAlreadyShownCode, "The ad has already been shown."));
     onScreen_ = OnScreen{kind, ad, std::move(life), std::move(onReward)};
     thread_.Schedule(0, [ad, pause = pauseGame_] {
         pause(true);
@@ -47,9 +50,8 @@ void AdsimScreen::ShowFullScreen(AdKind kind, std::shared_ptr<ads::FullScreenAd>
     });
 }
 
-void AdsimScreen::RaiseShowFailed(std::shared_ptr<ads::FullScreenAd> ad, std::string message) {
-    const int code = message.starts_with("Another") ? kAnotherAdShowingCode : kAlreadyShownCode;
-    thread_.Schedule(0, [ad = std::move(ad), error = MakeAdError(code, std::move(message))] {
+void AdsimScreen::RaiseShowFailed(std::shared_ptr<ads::FullScreenAd> ad, ads::AdError error) {
+    thread_.Schedule(0, [ad = std::move(ad), error = std::move(error)] {
         ad->OnAdFullScreenContentFailed.Raise(error);
     });
 }
@@ -80,7 +82,8 @@ std::string AdsimScreen::RaiseOnHeld(AdKind kind, const std::function<void(ads::
     std::lock_guard lock(mutex_);
     const Held& held = HeldOf(kind);
     if (!held.life) return "no " + std::string(AdKindName(kind)) + " has been delivered to the game";
-    if (held.life->IsDestroyed()) return "the " + std::string(AdKindName(kind)) + " the game holds is destroyed";
+    if (held.life->IsDestroyed())
+        return "the " + std::string(AdKindName(kind)) + " the game holds is destroyed";
     if (auto banner = held.banner.lock()) {
         thread_.Schedule(0, [banner, bannerEvent] { bannerEvent(*banner); });
         return {};

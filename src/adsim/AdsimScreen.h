@@ -16,6 +16,7 @@
 #include "AdLife.h"
 #include "AdsimThread.h"
 #include "ScreenState.h"
+#include "platform/ads/AdError.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/ads/Reward.h"
@@ -23,14 +24,15 @@
 namespace kerbside::adsim {
 
 class AdsimScreen {
-public:
+  public:
     using PauseGame = std::function<void(bool)>;  // called on the SDK's thread; must post to the main thread
     using RewardCallback = std::function<void(const ads::Reward&)>;
 
     AdsimScreen(AdsimThread& thread, PauseGame pauseGame);
 
     // Records of what the game holds.
-    void NoteDelivered(AdKind kind, const std::shared_ptr<ads::FullScreenAd>& ad, std::shared_ptr<AdLife> life);
+    void NoteDelivered(AdKind kind, const std::shared_ptr<ads::FullScreenAd>& ad,
+                       std::shared_ptr<AdLife> life);
     void NoteBannerCreated(const std::shared_ptr<ads::BannerView>& banner, std::shared_ptr<AdLife> life);
 
     // Shows the banner unless it was destroyed meanwhile.
@@ -52,7 +54,7 @@ public:
 
     ScreenState State() const;
 
-private:
+  private:
     struct Held {
         std::weak_ptr<ads::BannerView> banner;
         std::weak_ptr<ads::FullScreenAd> fullScreen;
@@ -69,7 +71,7 @@ private:
         BannerOnScreen look;
     };
     Held& HeldOf(AdKind kind) { return held_[static_cast<std::size_t>(kind)]; }
-    void RaiseShowFailed(std::shared_ptr<ads::FullScreenAd> ad, std::string message);
+    void RaiseShowFailed(std::shared_ptr<ads::FullScreenAd> ad, ads::AdError error);
 
     AdsimThread& thread_;
     PauseGame pauseGame_;

@@ -16,7 +16,8 @@ void ReadLatency(const GameConfig& config, const std::string& file, AdsimPlan& p
     double seconds = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (failure != std::errc{} || end != text.data() + text.size() || seconds < 0) {
-        log.Error(file + ": \"latencySeconds\" must be a number of seconds, not \"" + text + "\"; it is ignored");
+        log.Error(file + ": \"latencySeconds\" must be a number of seconds, not \"" + text +
+                  "\"; it is ignored");
         return;
     }
     plan.SetLatency(seconds);
@@ -35,18 +36,21 @@ void ReadOutcomes(const GameConfig& config, const std::string& file, AdsimPlan& 
     }
 }
 
-void ReadConsent(const GameConfig& config, const std::string& file, LocalConsentInformation& consent, DebugLog& log) {
+void ReadConsent(const GameConfig& config, const std::string& file, LocalConsentInformation& consent,
+                 DebugLog& log) {
     const std::string text = config.Get("consentFormAvailable", kUnset);
     if (text == kUnset) return;
     if (text == "true" || text == "false")
         consent.SetFormAvailable(text == "true");
     else
-        log.Error(file + ": \"consentFormAvailable\" must be \"true\" or \"false\", not \"" + text + "\"; it is ignored");
+        log.Error(file + ": \"consentFormAvailable\" must be \"true\" or \"false\", not \"" + text +
+                  "\"; it is ignored");
 }
 
 }  // namespace
 
-void ReadAdsimSettings(const std::string& file, AdsimPlan& plan, LocalConsentInformation& consent, DebugLog& log) {
+void ReadAdsimSettings(const std::string& file, AdsimPlan& plan, LocalConsentInformation& consent,
+                       DebugLog& log) {
     GameConfig config;
     config.Read(file, log);
     ReadLatency(config, file, plan, log);

@@ -15,6 +15,7 @@
 
 namespace kerbside::adsim {
 
-void ReadAdsimSettings(const std::string& file, AdsimPlan& plan, LocalConsentInformation& consent, DebugLog& log);
+void ReadAdsimSettings(const std::string& file, AdsimPlan& plan, LocalConsentInformation& consent,
+                       DebugLog& log);
 
 }  // namespace kerbside::adsim

@@ -25,7 +25,7 @@
 namespace kerbside::adsim {
 
 class AdsimThread {
-public:
+  public:
     AdsimThread(DebugLog& log, bool deterministic);
     ~AdsimThread();
     AdsimThread(const AdsimThread&) = delete;
@@ -43,7 +43,7 @@ public:
 
     bool Deterministic() const { return deterministic_; }
 
-private:
+  private:
     using DueKey = std::pair<Ticks, std::uint64_t>;  // due time, then order of scheduling
 
     void Run();

@@ -19,8 +19,10 @@ std::optional<LoadOutcome> LoadOutcome::Parse(std::string_view word, std::string
     auto result = ParseResult(word);
     if (!result) return std::nullopt;
     LoadOutcome outcome{*result, {}};
-    if (outcome.DeliversError()) outcome.message = message.empty() ? std::string(kDefaultErrorMessage) : message;
-    else if (!message.empty()) return std::nullopt;
+    if (outcome.DeliversError())
+        outcome.message = message.empty() ? std::string(kDefaultErrorMessage) : message;
+    else if (!message.empty())
+        return std::nullopt;
     return outcome;
 }
 

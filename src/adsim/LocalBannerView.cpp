@@ -24,7 +24,8 @@ void LocalBannerView::LoadAd(const ads::AdRequest&) {
 void LocalBannerView::FinishLoad(const LoadOutcome& outcome) {
     auto sdk = sdk_.lock();
     if (!sdk || life_->IsDestroyed()) return;
-    if (outcome.DeliversError()) return OnBannerAdLoadFailed.Raise(MakeAdError(kInternalErrorCode, outcome.message));
+    if (outcome.DeliversError())
+        return OnBannerAdLoadFailed.Raise(MakeAdError(kInternalErrorCode, outcome.message));
     // A banner has no "loaded with nothing": the network reports an empty fill as a failed load.
     if (!outcome.DeliversAd()) return OnBannerAdLoadFailed.Raise(MakeAdError(kNoFillCode, kNoFillMessage));
     sdk->screen.ShowBanner(*this, *life_);

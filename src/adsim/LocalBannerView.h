@@ -12,7 +12,7 @@
 namespace kerbside::adsim {
 
 class LocalBannerView final : public ads::BannerView, public std::enable_shared_from_this<LocalBannerView> {
-public:
+  public:
     LocalBannerView(std::weak_ptr<AdsimContext> sdk, std::string adUnitId, ads::AdSize size,
                     ads::AdPosition position);
     ~LocalBannerView() override;
@@ -24,7 +24,7 @@ public:
     void Destroy() override;
     const std::shared_ptr<AdLife>& Life() const { return life_; }
 
-private:
+  private:
     void FinishLoad(const LoadOutcome& outcome);
 
     std::weak_ptr<AdsimContext> sdk_;

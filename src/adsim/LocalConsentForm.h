@@ -10,14 +10,15 @@
 namespace kerbside::adsim {
 
 class LocalConsentForm final : public ads::ConsentForm {
-public:
-    explicit LocalConsentForm(std::weak_ptr<LocalConsentInformation> consent) : consent_(std::move(consent)) {}
+  public:
+    explicit LocalConsentForm(std::weak_ptr<LocalConsentInformation> consent)
+        : consent_(std::move(consent)) {}
 
     void Show(std::function<void(const std::optional<ads::FormError>&)> onDismissed) override {
         if (auto consent = consent_.lock()) consent->ShowForm(std::move(onDismissed));
     }
 
-private:
+  private:
     std::weak_ptr<LocalConsentInformation> consent_;
 };
 

@@ -14,11 +14,12 @@ constexpr int kFormAlreadyShowingError = 4;
 LocalConsentInformation::LocalConsentInformation(AdsimThread& thread, AdsimPlan& plan, SettingsStore& store)
     : thread_(thread), plan_(plan), store_(store) {}
 
-void LocalConsentInformation::Update(const ads::ConsentRequestParameters& parameters, UpdateCallback onUpdated) {
+void LocalConsentInformation::Update(const ads::ConsentRequestParameters& parameters,
+                                     UpdateCallback onUpdated) {
     std::optional<ads::FormError> failure = TakeFailure(Step::Update);
     if (!failure) SetStatus(StatusFor(parameters));
-    thread_.Schedule(SecondsToTicks(plan_.Latency()),
-                     [onUpdated = std::move(onUpdated), failure = std::move(failure)] { onUpdated(failure); });
+    thread_.Schedule(SecondsToTicks(plan_.Latency()), [onUpdated = std::move(onUpdated),
+                                                       failure = std::move(failure)] { onUpdated(failure); });
 }
 
 ads::ConsentStatus LocalConsentInformation::StatusFor(const ads::ConsentRequestParameters& parameters) const {
@@ -28,7 +29,8 @@ ads::ConsentStatus LocalConsentInformation::StatusFor(const ads::ConsentRequestP
     }
     using ads::ConsentStatus;
     // A desktop outside any debug geography counts as outside the EEA.
-    if (parameters.consentDebugSettings.debugGeography != ads::DebugGeography::EEA) return ConsentStatus::NotRequired;
+    if (parameters.consentDebugSettings.debugGeography != ads::DebugGeography::EEA)
+        return ConsentStatus::NotRequired;
     const bool accepted = store_.GetInt(kStatusKey, 0) == static_cast<int>(ConsentStatus::Obtained);
     return accepted ? ConsentStatus::Obtained : ConsentStatus::Required;
 }
@@ -63,12 +65,14 @@ void LocalConsentInformation::LoadConsentForm(FormLoadCallback onLoaded) {
 void LocalConsentInformation::ShowForm(DismissCallback onDismissed) {
     std::optional<ads::FormError> failure = TakeFailure(Step::Show);
     std::lock_guard lock(mutex_);
-    if (!failure && showing_) failure = ads::FormError(kFormAlreadyShowingError, "A consent form is already showing.");
+    if (!failure && showing_)
+        failure = ads::FormError(kFormAlreadyShowingError, "A consent form is already showing.");
     if (!failure) {
         showing_ = std::move(onDismissed);
         return;
     }
-    thread_.Schedule(0, [onDismissed = std::move(onDismissed), failure = std::move(failure)] { onDismissed(failure); });
+    thread_.Schedule(
+        0, [onDismissed = std::move(onDismissed), failure = std::move(failure)] { onDismissed(failure); });
 }
 
 void LocalConsentInformation::ForceStatus(ads::ConsentStatus status) {

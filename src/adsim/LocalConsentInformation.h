@@ -22,7 +22,7 @@ namespace kerbside::adsim {
 
 class LocalConsentInformation final : public ads::ConsentInformation,
                                       public std::enable_shared_from_this<LocalConsentInformation> {
-public:
+  public:
     static constexpr const char* kStatusKey = "ads.consentStatus";
     enum class Step { Update, Load, Show };
     using DismissCallback = std::function<void(const std::optional<ads::FormError>&)>;
@@ -45,7 +45,7 @@ public:
     bool Dismiss(bool accepted);
     bool FormShowing() const;
 
-private:
+  private:
     ads::ConsentStatus StatusFor(const ads::ConsentRequestParameters& parameters) const;
     std::optional<ads::FormError> TakeFailure(Step step);
     void SetStatus(ads::ConsentStatus status);

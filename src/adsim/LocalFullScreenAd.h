@@ -13,8 +13,9 @@
 namespace kerbside::adsim {
 
 template <class Interface>
-class LocalFullScreenAd : public Interface, public std::enable_shared_from_this<LocalFullScreenAd<Interface>> {
-public:
+class LocalFullScreenAd : public Interface,
+                          public std::enable_shared_from_this<LocalFullScreenAd<Interface>> {
+  public:
     LocalFullScreenAd(std::weak_ptr<AdsimContext> sdk, AdKind kind, std::string adUnitId)
         : sdk_(std::move(sdk)), kind_(kind), adUnitId_(std::move(adUnitId)) {}
 
@@ -23,12 +24,13 @@ public:
     void Destroy() override { life_->Destroy(); }
     const std::shared_ptr<AdLife>& Life() const { return life_; }
 
-protected:
+  protected:
     void PutOnScreen(AdsimScreen::RewardCallback onReward) {
-        if (auto sdk = sdk_.lock()) sdk->screen.ShowFullScreen(kind_, this->shared_from_this(), life_, std::move(onReward));
+        if (auto sdk = sdk_.lock())
+            sdk->screen.ShowFullScreen(kind_, this->shared_from_this(), life_, std::move(onReward));
     }
 
-private:
+  private:
     std::weak_ptr<AdsimContext> sdk_;
     AdKind kind_;
     std::string adUnitId_;

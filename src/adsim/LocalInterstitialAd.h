@@ -7,7 +7,7 @@
 namespace kerbside::adsim {
 
 class LocalInterstitialAd final : public LocalFullScreenAd<ads::InterstitialAd> {
-public:
+  public:
     using LocalFullScreenAd::LocalFullScreenAd;
     void Show() override { PutOnScreen(nullptr); }
 };

@@ -11,22 +11,25 @@ namespace kerbside::adsim {
 namespace {
 
 AdsimScreen::PauseGame PauseThrough(Runtime& runtime) {
-    return [&runtime](bool paused) { runtime.PostToMainThread([&runtime, paused] { runtime.SetExternalPause(paused); }); };
+    return [&runtime](bool paused) {
+        runtime.PostToMainThread([&runtime, paused] { runtime.SetExternalPause(paused); });
+    };
 }
 
 }  // namespace
 
 LocalMobileAds::LocalMobileAds(Runtime& runtime, bool deterministic)
     : runtime_(runtime),
-      sdk_(std::make_shared<AdsimContext>(runtime.Log(), deterministic, PauseThrough(runtime), runtime.Store())) {}
+      sdk_(std::make_shared<AdsimContext>(runtime.Log(), deterministic, PauseThrough(runtime),
+                                          runtime.Store())) {}
 
 LocalMobileAds::~LocalMobileAds() {
     // No callback may run once the game's objects start to go.
     sdk_->thread.Stop();
 }
 
-bool LocalMobileAds::Configure(const std::string& settingsFile, const std::vector<std::string>& outcomeOptions,
-                               std::string& error) {
+bool LocalMobileAds::Configure(const std::string& settingsFile,
+                               const std::vector<std::string>& outcomeOptions, std::string& error) {
     ReadAdsimSettings(settingsFile, sdk_->plan, *sdk_->consent, runtime_.Log());
     for (const std::string& option : outcomeOptions)
         if (!sdk_->plan.ApplyDefaultOption(option, error)) return false;
@@ -49,7 +52,8 @@ void LocalMobileAds::Initialize(std::function<void(const ads::InitializationStat
     sdk_->thread.Schedule(0, [onInitialized = std::move(onInitialized), status] { onInitialized(status); });
 }
 
-std::shared_ptr<ads::BannerView> LocalMobileAds::CreateBannerView(const std::string& adUnitId, ads::AdSize size,
+std::shared_ptr<ads::BannerView> LocalMobileAds::CreateBannerView(const std::string& adUnitId,
+                                                                  ads::AdSize size,
                                                                   ads::AdPosition position) {
     auto banner = std::make_shared<LocalBannerView>(sdk_, adUnitId, size, position);
     sdk_->screen.NoteBannerCreated(banner, banner->Life());
@@ -62,16 +66,19 @@ void LocalMobileAds::Load(AdKind kind, const std::string& adUnitId, const ads::A
     NoteRequest(request);
     const LoadOutcome outcome = sdk_->plan.Take(kind);
     std::weak_ptr<AdsimContext> weakSdk = sdk_;
-    sdk_->thread.Schedule(sdk_->Latency(), [weakSdk, kind, adUnitId, outcome, onLoaded = std::move(onLoaded)] {
-        std::shared_ptr<Ad> ad;
-        if (outcome.DeliversAd()) ad = std::make_shared<Ad>(weakSdk, kind, adUnitId);
-        std::optional<ads::AdError> error;
-        if (outcome.DeliversError()) error = MakeAdError(kInternalErrorCode, outcome.message);
-        // An ad that comes with an error is not one the game keeps, so events are not raised on it.
-        auto sdk = weakSdk.lock();
-        if (sdk && ad && !error) sdk->screen.NoteDelivered(kind, ad, ad->Life());
-        onLoaded(ad, error);
-    });
+    sdk_->thread.Schedule(sdk_->Latency(),
+                          [weakSdk, kind, adUnitId, outcome, onLoaded = std::move(onLoaded)] {
+                              std::shared_ptr<Ad> ad;
+                              if (outcome.DeliversAd()) ad = std::make_shared<Ad>(weakSdk, kind, adUnitId);
+                              std::optional<ads::AdError> error;
+                              if (outcome.DeliversError())
+                                  error = MakeAdError(kInternalErrorCode, outcome.message);
+                              // An ad that comes with an error is not one the game keeps, so events are not
+                              // raised on it.
+                              auto sdk = weakSdk.lock();
+                              if (sdk && ad && !error) sdk->screen.NoteDelivered(kind, ad, ad->Life());
+                              onLoaded(ad, error);
+                          });
 }
 
 void LocalMobileAds::LoadInterstitialAd(const std::string& adUnitId, const ads::AdRequest& request,
@@ -86,11 +93,14 @@ void LocalMobileAds::LoadRewardedAd(const std::string& adUnitId, const ads::AdRe
 
 void LocalMobileAds::OpenAdInspector(std::function<void(const std::optional<ads::AdError>&)> onClosed) {
     std::optional<ads::AdError> error;
-    if (auto message = sdk_->plan.TakeInspector()) error = MakeAdError(kInternalErrorCode, std::move(*message));
+    if (auto message = sdk_->plan.TakeInspector())
+        error = MakeAdError(kInternalErrorCode, std::move(*message));
     sdk_->thread.Schedule(0, [onClosed = std::move(onClosed), error = std::move(error)] { onClosed(error); });
 }
 
-void LocalMobileAds::ExecuteOnMainThread(std::function<void()> action) { runtime_.PostToMainThread(std::move(action)); }
+void LocalMobileAds::ExecuteOnMainThread(std::function<void()> action) {
+    runtime_.PostToMainThread(std::move(action));
+}
 
 void LocalMobileAds::EndFrame(Runtime& runtime) { sdk_->thread.AdvanceTo(runtime.UnscaledNow()); }
 

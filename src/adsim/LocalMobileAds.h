@@ -18,7 +18,7 @@
 namespace kerbside::adsim {
 
 class LocalMobileAds final : public ads::MobileAds, public EngineSystem {
-public:
+  public:
     // `runtime` must outlive the SDK: it carries the main-thread executor, the pause and the store.
     LocalMobileAds(Runtime& runtime, bool deterministic);
     ~LocalMobileAds() override;
@@ -59,7 +59,7 @@ public:
     ads::RequestConfiguration Configuration() const;
     std::vector<std::string> LastRequestKeywords() const;
 
-private:
+  private:
     template <class Ad, class Callback>
     void Load(AdKind kind, const std::string& adUnitId, const ads::AdRequest& request, Callback onLoaded);
     void NoteRequest(const ads::AdRequest& request);

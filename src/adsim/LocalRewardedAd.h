@@ -8,7 +8,7 @@
 namespace kerbside::adsim {
 
 class LocalRewardedAd final : public LocalFullScreenAd<ads::RewardedAd> {
-public:
+  public:
     using LocalFullScreenAd::LocalFullScreenAd;
     void Show(std::function<void(const ads::Reward&)> onReward) override { PutOnScreen(std::move(onReward)); }
 };

@@ -18,8 +18,8 @@ struct BannerOnScreen {
 };
 
 struct ScreenState {
-    std::vector<BannerOnScreen> banners;       // loaded and not destroyed, oldest first
-    std::optional<AdKind> fullScreen;          // the interstitial or rewarded ad on screen
+    std::vector<BannerOnScreen> banners;  // loaded and not destroyed, oldest first
+    std::optional<AdKind> fullScreen;     // the interstitial or rewarded ad on screen
     std::string fullScreenAdUnitId;
     bool consentFormShowing = false;
 };

@@ -48,6 +48,7 @@ void Runtime::RunFrame(Ticks unscaledDelta) {
     if (options_.waitForLoads) scenes_.WaitForWorkers();
     scenes_.PublishLoads();
     AdvanceTime(unscaledDelta);
+    tweens_.SetFrameInProgress(true);
     lifecycle_.RunStarts();
     RunFixedSteps();
     RunMainThreadActions();
@@ -56,6 +57,7 @@ void Runtime::RunFrame(Ticks unscaledDelta) {
     scheduler_.RunDue(scaledNow_, log_);
     tweens_.Advance(time_.deltaTime);
     EndOfFrame();
+    tweens_.SetFrameInProgress(false);
     for (EngineSystem* system : systems_) system->EndFrame(*this);
     ++frameCount_;
 }

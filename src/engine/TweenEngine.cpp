@@ -1,8 +1,9 @@
 // Tween timing, in exact ticks of scaled game time:
-//   - A tween's time is the game time since it was started. The first Advance after a Start made
-//     between frames (by a behaviour's update, a delayed call, a physics callback) belongs to the
-//     frame the tween started in, so its delta ran before the tween existed and is not counted. A
-//     tween started by a callback during Advance begins with the next Advance.
+//   - A tween's time is the game time since it was started. A tween started during a frame (by a
+//     behaviour's update, a delayed call, a physics callback) starts after that frame's time has
+//     advanced, so the frame's own Advance does not count for it. A tween started between frames (a
+//     scripted call) counts from the next frame's Advance. A tween started by a callback during
+//     Advance begins with the next Advance.
 //   - Nothing moves during the delay. A "to" tween reads its from-value when the delay is over, not
 //     at Start, so it starts from wherever other code has put the object meanwhile. A "from" tween
 //     jumps at Start and heads back to the value read just before the jump.
@@ -157,7 +158,7 @@ void TweenEngine::Start(GameObject& target, const TweenRequest& request) {
     tween->request = request;
     tween->delay = ToTicks(request.delay);
     tween->duration = ToTicks(request.duration);
-    tween->skipNextDelta = !advancing_;
+    tween->skipNextDelta = frameInProgress_ && !advancing_;
     if (request.kind == TweenKind::Value) {
         // Looked up before anything changes, so a bad name leaves the running tween as it was.
         tween->onUpdate = FindBehaviourMethod(target, request.onUpdate, ArgKind::Int);

@@ -22,6 +22,8 @@ public:
     // Throws std::invalid_argument when a value tween names a method no behaviour of the object has.
     void Start(GameObject& target, const TweenRequest& request) override;
     void Advance(float scaledSeconds);
+    // The runtime says when a frame's time has advanced and when the frame is over.
+    void SetFrameInProgress(bool inProgress) { frameInProgress_ = inProgress; }
     void Clear();
     std::size_t RunningCount() const { return tweens_.size(); }
 
@@ -38,6 +40,7 @@ private:
     // Set while Advance walks the list: tweens that end meanwhile are only marked, so the walk
     // (and a callback's own tween) stays valid until the walk is over.
     bool advancing_ = false;
+    bool frameInProgress_ = false;
 };
 
 }  // namespace kerbside

@@ -93,7 +93,6 @@ Autopilot::Autopilot(Ref<VehicleController> bus, std::vector<Vector3> route, std
     distanceAt_.push_back(0);
     for (std::size_t i = 1; i < route_.size(); ++i)
         distanceAt_.push_back(distanceAt_.back() + Vector3::Distance(Flat(route_[i - 1]), Flat(route_[i])));
-    targetDistance_ = Project(target_.front().centre, 0, route_.size() - 1).distance;
 }
 
 bool Autopilot::Inside() const {
@@ -113,6 +112,8 @@ std::optional<VehicleInput> Autopilot::Drive() {
     const std::size_t last = route_.size() - 1;
     const Projection at = located_ ? Project(bus.Position(), segment_, std::min(last, segment_ + kSearchAhead))
                                    : Project(bus.Position(), 0, last);
+    // The target is sought from the bus onwards: a route may pass near the drop-off stop earlier on.
+    if (!located_) targetDistance_ = Project(target_.front().centre, at.segment, last).distance;
     located_ = true;
     segment_ = at.segment;
     along_ = at.distance;

@@ -16,8 +16,8 @@ namespace kerbside {
 
 namespace {
 
-// Frames a scene runs before its screenshot: long enough for the first layout and fades to land.
-constexpr int kSettleFrames = 20;
+// Frames (1.5 s) a scene runs before its screenshot: long enough for its opening tweens to land.
+constexpr int kSettleFrames = 90;
 // An unchanged screen is still drawn this often, so nothing can stay stale for long.
 constexpr double kIdleRedrawSeconds = 0.5;
 constexpr float kSky[3] = {0.62f, 0.76f, 0.9f};

@@ -13,10 +13,11 @@
 namespace kerbside::test {
 
 class AdsFixture : public EngineFixture {
-protected:
+  protected:
     void StartAds(bool deterministic) {
         classes.Add(GoogleAdMobController::StaticClass());
-        WriteScene("Ads", R"({"objects": [{"name": "Ads", "components": [{"type": "GoogleAdMobController"}]}]})");
+        WriteScene("Ads",
+                   R"({"objects": [{"name": "Ads", "components": [{"type": "GoogleAdMobController"}]}]})");
         Runtime& engine = StartRuntime();
         ads = std::make_unique<adsim::LocalMobileAds>(engine, deterministic);
         engine.SetAds(ads.get());

@@ -21,7 +21,7 @@ std::string PaidLine(const std::string& kind, std::int64_t value) {
 }
 
 TEST_F(AdsFloodTest, TenThousandLoadsWithEventsFromTheSdkThreadLogEveryLineOnce) {
-    constexpr int kRounds = 5000;    // two loads a round
+    constexpr int kRounds = 5000;   // two loads a round
     constexpr int kEvents = 10000;  // raised while the rounds run
     StartAds(/*deterministic=*/false);
     ads->Plan().SetLatency(0);  // loads finish while the main thread is still asking
@@ -33,8 +33,9 @@ TEST_F(AdsFloodTest, TenThousandLoadsWithEventsFromTheSdkThreadLogEveryLineOnce)
         for (std::int64_t value = 0; flooding && value < kEvents; ++value) {
             const bool rewarded = value % 2 == 0;
             const std::string refused = ads->Screen().RaiseOnHeld(
-                rewarded ? AdKind::Rewarded : AdKind::Interstitial, nullptr,
-                [value](ads::FullScreenAd& ad) { ad.OnAdPaid.Raise(ads::AdValue{"USD", value}); });
+                rewarded ? AdKind::Rewarded : AdKind::Interstitial, nullptr, [value](ads::FullScreenAd& ad) {
+                    ad.OnAdPaid.Raise(ads::AdValue{"USD", value});
+                });
             if (refused.empty()) (rewarded ? paidRewarded : paidInterstitial).push_back(value);
             if (value % 3 == 0) ads->Screen().CloseFullScreen();
             std::this_thread::yield();

@@ -65,7 +65,11 @@ TweenRequest DoorTo(float angle, float duration) {
 
 class TweenEngineTest : public ::testing::Test {
 protected:
-    TweenEngineTest() { log.SetEcho(false); }
+    // Tweens here are started as behaviours start them: during a frame, after its time has advanced.
+    TweenEngineTest() {
+        log.SetEcho(false);
+        engine.SetFrameInProgress(true);
+    }
 
     // The first Advance after a Start is the frame the tween was started in, which adds no time to it.
     void RunFrames(int frames) {
@@ -257,4 +261,23 @@ TEST_F(TweenEngineTest, TweenOfADestroyedObjectIsDropped) {
 }
 
 }  // namespace
+}  // namespace kerbside
+
+namespace kerbside {
+
+// A tween started between frames (a scripted call) counts the very next frame, like a delayed call.
+TEST(TweenTimingTest, ATweenStartedBetweenFramesCountsTheNextFrame) {
+    LogSink log;
+    log.SetEcho(false);
+    TweenEngine engine{log};
+    GameObject door{"Door"};
+    TweenRequest open;
+    open.kind = TweenKind::RotateTo;
+    open.axes = Axes::Y();
+    open.target = {0, -70, 0};
+    engine.Start(door, open);
+    for (int frame = 0; frame < 60; ++frame) engine.Advance(1.0f / 60);
+    EXPECT_FLOAT_EQ(door.LocalEulerAngles().y, -70.0f);
+}
+
 }  // namespace kerbside

@@ -8,7 +8,7 @@
 namespace kerbside::ads {
 
 class AdError {
-public:
+  public:
     AdError(int code, std::string domain, std::string message)
         : code_(code), domain_(std::move(domain)), message_(std::move(message)) {}
 
@@ -19,7 +19,7 @@ public:
         return "Code: " + std::to_string(code_) + ", Domain: " + domain_ + ", Message: " + message_;
     }
 
-private:
+  private:
     int code_;
     std::string domain_;
     std::string message_;

@@ -12,7 +12,7 @@ namespace kerbside::ads {
 
 template <class... Args>
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void Add(Handler handler) {
@@ -28,7 +28,7 @@ public:
         for (const Handler& handler : handlers) handler(args...);
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Handler> handlers_;
 };

@@ -8,13 +8,13 @@
 namespace kerbside::ads {
 
 class AdRequest {
-public:
+  public:
     AdRequest() = default;
     explicit AdRequest(std::vector<std::string> keywords) : keywords_(std::move(keywords)) {}
 
     const std::vector<std::string>& Keywords() const { return keywords_; }
 
-private:
+  private:
     std::vector<std::string> keywords_;
 };
 

@@ -10,14 +10,14 @@
 namespace kerbside::ads {
 
 class AdRequestBuilder {
-public:
+  public:
     AdRequestBuilder& AddKeyword(std::string keyword) {
         keywords_.push_back(std::move(keyword));
         return *this;
     }
     AdRequest Build() const { return AdRequest(keywords_); }
 
-private:
+  private:
     std::vector<std::string> keywords_;
 };
 

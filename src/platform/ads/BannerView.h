@@ -14,7 +14,7 @@
 namespace kerbside::ads {
 
 class BannerView {
-public:
+  public:
     virtual ~BannerView() = default;
 
     virtual const std::string& GetAdUnitID() const = 0;

@@ -11,7 +11,7 @@
 namespace kerbside::ads {
 
 class CallbackGuard {
-public:
+  public:
     CallbackGuard() = default;
     CallbackGuard(const CallbackGuard&) = delete;
     CallbackGuard& operator=(const CallbackGuard&) = delete;
@@ -31,7 +31,7 @@ public:
         life_->alive = false;
     }
 
-private:
+  private:
     struct Life {
         std::mutex mutex;
         bool alive = true;

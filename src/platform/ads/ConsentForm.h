@@ -9,7 +9,7 @@
 namespace kerbside::ads {
 
 class ConsentForm {
-public:
+  public:
     virtual ~ConsentForm() = default;
     // `onDismissed` runs on the SDK's thread once the user has closed the form, or at once with an
     // error when it cannot be shown.

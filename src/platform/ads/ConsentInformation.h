@@ -15,9 +15,10 @@
 namespace kerbside::ads {
 
 class ConsentInformation {
-public:
+  public:
     using UpdateCallback = std::function<void(const std::optional<FormError>&)>;
-    using FormLoadCallback = std::function<void(std::shared_ptr<ConsentForm>, const std::optional<FormError>&)>;
+    using FormLoadCallback =
+        std::function<void(std::shared_ptr<ConsentForm>, const std::optional<FormError>&)>;
 
     virtual ~ConsentInformation() = default;
     virtual void Update(const ConsentRequestParameters& parameters, UpdateCallback onUpdated) = 0;

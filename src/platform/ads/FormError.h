@@ -7,7 +7,7 @@
 namespace kerbside::ads {
 
 class FormError {
-public:
+  public:
     FormError(int errorCode, std::string message) : errorCode_(errorCode), message_(std::move(message)) {}
 
     int ErrorCode() const { return errorCode_; }
@@ -15,7 +15,7 @@ public:
     // The form written to the error log.
     std::string ToString() const { return "FormError " + std::to_string(errorCode_) + ": " + message_; }
 
-private:
+  private:
     int errorCode_;
     std::string message_;
 };

@@ -12,7 +12,7 @@
 namespace kerbside::ads {
 
 class FullScreenAd {
-public:
+  public:
     virtual ~FullScreenAd() = default;
 
     virtual const std::string& GetAdUnitID() const = 0;

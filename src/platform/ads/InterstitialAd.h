@@ -6,7 +6,7 @@
 namespace kerbside::ads {
 
 class InterstitialAd : public FullScreenAd {
-public:
+  public:
     virtual void Show() = 0;
 };
 

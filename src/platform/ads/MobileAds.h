@@ -26,11 +26,12 @@
 namespace kerbside::ads {
 
 class MobileAds {
-public:
+  public:
     // A load delivers an ad or none, and an error or none; it may deliver both.
     using InterstitialLoadCallback =
         std::function<void(std::shared_ptr<InterstitialAd>, const std::optional<AdError>&)>;
-    using RewardedLoadCallback = std::function<void(std::shared_ptr<RewardedAd>, const std::optional<AdError>&)>;
+    using RewardedLoadCallback =
+        std::function<void(std::shared_ptr<RewardedAd>, const std::optional<AdError>&)>;
 
     virtual ~MobileAds() = default;
 

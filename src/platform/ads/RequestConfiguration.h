@@ -7,7 +7,7 @@
 namespace kerbside::ads {
 
 class RequestConfiguration {
-public:
+  public:
     // Marks requests as coming from users under the age of consent.
     RequestConfiguration& SetTagForUnderAgeOfConsent(bool tagged) {
         tagForUnderAgeOfConsent_ = tagged;
@@ -15,7 +15,7 @@ public:
     }
     std::optional<bool> TagForUnderAgeOfConsent() const { return tagForUnderAgeOfConsent_; }
 
-private:
+  private:
     std::optional<bool> tagForUnderAgeOfConsent_;
 };
 

@@ -9,7 +9,7 @@
 namespace kerbside::ads {
 
 class RewardedAd : public FullScreenAd {
-public:
+  public:
     // `onReward` runs on the SDK's thread when the user has earned the reward.
     virtual void Show(std::function<void(const Reward&)> onReward) = 0;
 };
