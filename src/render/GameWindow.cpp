@@ -278,8 +278,8 @@ void GameWindow::Render(Runtime& runtime) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const float aspect = static_cast<float>(size.width) / static_cast<float>(std::max(size.height, 1));
     scene_.Draw(runtime.Graph(), camera_, aspect, log_);
-    painter_.Draw(0, overlayMark_);
-    if (mapShown_) {
+    if (!getenv("KB_NOUI")) painter_.Draw(0, overlayMark_);
+    if (mapShown_ && !getenv("KB_NOMAP")) {
         const float half = miniMap_.Side() / 2;
         const Point2 topLeft = painter_.CanvasToPixel({miniMap_.Center().x - half, miniMap_.Center().y + half});
         const int side = static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit());
@@ -293,7 +293,7 @@ void GameWindow::Render(Runtime& runtime) {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, size.width, size.height);
     }
-    painter_.Draw(overlayMark_, painter_.End());
+    if (!getenv("KB_NOUI")) painter_.Draw(overlayMark_, painter_.End());
 }
 
 void GameWindow::EndFrame(Runtime& runtime) {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "SceneRenderer.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glUniform1f(uniformShadowPass_, 0);
-    for (std::size_t i = 0; i < meshes_.size(); ++i) stats.drawCalls += DrawInstances(meshes_[i], batches_[i].opaque);
+    if (!getenv("KB_NOSCENE")) for (std::size_t i = 0; i < meshes_.size(); ++i) stats.drawCalls += DrawInstances(meshes_[i], batches_[i].opaque);
 
     // Shadows: blended once per pixel (the stencil marks shadowed pixels), never written to depth.
     glEnable(GL_BLEND);
@@ -177,7 +178,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     glUniform1f(uniformShadowPass_, 1);
-    for (std::size_t i = 0; i < meshes_.size(); ++i)
+    if (!getenv("KB_NOSHADOW")) for (std::size_t i = 0; i < meshes_.size(); ++i)
         stats.drawCalls += DrawInstances(meshes_[i], batches_[i].shadowCasters);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
