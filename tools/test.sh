@@ -19,5 +19,6 @@ run_suite() {
 
 run_suite checked "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_BENCH=ON
 run_suite sanitized "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_SANITIZE=ON -DKERBSIDE_BENCH=OFF
-run_suite threads "(Ads|ads)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_TSAN=ON -DKERBSIDE_BENCH=OFF
+echo "== threads build and ads tests"
+"$root/tools/test-threads.sh" "$root/build/threads"
 echo "All test suites passed."

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The ads tests under ThreadSanitizer: the local ads SDK raises its callbacks on its own thread, so its
 # unit tests (the flood among them) and the ads scenarios run in a separate TSan build, and any race
-# report fails the run. Usage: .ci/run-tsan [BUILD_DIR]   (default: build-tsan beside the repo)
+# report fails the run. Usage: tools/test-threads.sh [BUILD_DIR]   (default: build/threads)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/../build-tsan}"
+build="${1:-$root/build/threads}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_TSAN=ON -DKERBSIDE_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kerbside_tests kerbside
@@ -17,7 +17,7 @@ export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 ${TSAN_
 status=0
 for script in "$root"/tests/scenarios/ads/*.scn; do
     if ! "$build/kerbside" --headless --script "$script"; then
-        echo "run-tsan: $(basename "$script") failed" >&2
+        echo "test-threads: $(basename "$script") failed" >&2
         status=1
     fi
 done
