@@ -79,8 +79,12 @@ BENCHMARK(BM_FrameWith1000DelayedCalls)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWith1000Tweens(benchmark::State& state) {
     BenchWorld world(SceneOf(1000, R"({"type": "MeshRenderer"})"));
-    TweenRequest pulse{.kind = TweenKind::ScaleTo, .axes = Axes::XY(), .target = {0.8f, 0.8f, 1},
-                       .duration = 0.6f, .loop = TweenLoop::PingPong};
+    TweenRequest pulse;
+    pulse.kind = TweenKind::ScaleTo;
+    pulse.axes = Axes::XY();
+    pulse.target = {0.8f, 0.8f, 1};
+    pulse.duration = 0.6f;
+    pulse.loop = TweenLoop::PingPong;
     for (GameObject* root : world.Engine().Graph().Roots()) world.Engine().Tweens().Start(*root, pulse);
     for (auto _ : state) world.Engine().RunFrame(kFrameTicks60);
 }

@@ -39,9 +39,11 @@ void AdsimScreen::ShowFullScreen(AdKind kind, std::shared_ptr<ads::FullScreenAd>
     std::lock_guard lock(mutex_);
     if (life->IsDestroyed()) return;
     if (onScreen_)
-        return RaiseShowFailed(std::move(ad), MakeAdError(kAnotherAdShowingCode, "Another full-screen ad is showing."));
+        return RaiseShowFailed(std::move(ad),
+                               MakeAdError(kAnotherAdShowingCode, "Another full-screen ad is showing."));
     if (!life->TryMarkShown())
-        return RaiseShowFailed(std::move(ad), MakeAdError(kAlreadyShownCode, "The ad has already been shown."));
+        return RaiseShowFailed(std::move(ad),
+                               MakeAdError(kAlreadyShownCode, "The ad has already been shown."));
     onScreen_ = OnScreen{kind, ad, std::move(life), std::move(onReward)};
     thread_.Schedule(0, [ad, pause = pauseGame_] {
         pause(true);
@@ -51,9 +53,8 @@ void AdsimScreen::ShowFullScreen(AdKind kind, std::shared_ptr<ads::FullScreenAd>
 }
 
 void AdsimScreen::RaiseShowFailed(std::shared_ptr<ads::FullScreenAd> ad, ads::AdError error) {
-    thread_.Schedule(0, [ad = std::move(ad), error = std::move(error)] {
-        ad->OnAdFullScreenContentFailed.Raise(error);
-    });
+    thread_.Schedule(
+        0, [ad = std::move(ad), error = std::move(error)] { ad->OnAdFullScreenContentFailed.Raise(error); });
 }
 
 bool AdsimScreen::CloseFullScreen() {

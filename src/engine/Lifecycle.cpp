@@ -26,7 +26,7 @@ std::string Describe(const Behaviour& b, const char* callback) {
 }  // namespace
 
 void Lifecycle::Call(Behaviour& b, void (Behaviour::*callback)(), const char* name) {
-    GuardedCall(log_, Describe(b, name), [&] { (b.*callback)(); });
+    GuardedCall(log_, [&] { return Describe(b, name); }, [&] { (b.*callback)(); });
 }
 
 void Lifecycle::Reconcile(GameObject& root) {
@@ -97,7 +97,7 @@ void Lifecycle::DeliverContact(GameObject& object, const Contact& contact,
     for (const Ref<Behaviour>& ref : targets) {
         Behaviour* b = ref.Get();
         if (!b || !b->IsLive()) continue;
-        GuardedCall(log_, Describe(*b, name), [&] { (b->*callback)(contact); });
+        GuardedCall(log_, [&] { return Describe(*b, name); }, [&] { (b->*callback)(contact); });
     }
 }
 

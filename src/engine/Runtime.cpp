@@ -108,14 +108,19 @@ void Runtime::RunMainThreadActions() {
     for (auto& action : actions) GuardedCall(log_, "main-thread action", action);
 }
 
+// The list is built before any update runs and only read while they run: objects that updates
+// activate or place join at the next frame, as they would with a fresh walk each frame.
 void Runtime::RunUpdates() {
-    std::vector<Ref<Behaviour>> behaviours;
-    graph_.ForEach([&](GameObject& object) {
-        if (!object.ActiveInHierarchy()) return;
-        for (const auto& c : object.Components())
-            if (c->Class().isBehaviour) behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
-    });
-    lifecycle_.RunUpdates(behaviours);
+    if (updatesVersion_ != structureVersion_) {
+        updateList_.clear();
+        graph_.ForEach([&](GameObject& object) {
+            if (!object.ActiveInHierarchy()) return;
+            for (const auto& c : object.Components())
+                if (c->Class().isBehaviour) updateList_.emplace_back(static_cast<Behaviour*>(c.get()));
+        });
+        updatesVersion_ = structureVersion_;
+    }
+    lifecycle_.RunUpdates(updateList_);
 }
 
 void Runtime::EndOfFrame() {
@@ -126,6 +131,7 @@ void Runtime::EndOfFrame() {
         if (!object || !graph_.Contains(*object)) continue;
         lifecycle_.Retire(*object);
         if ((object = ref.Get())) graph_.Remove(*object).reset();
+        NoteStructureChange();
     }
     std::shared_ptr<AsyncLoadJob> job;
     if (auto scene = scenes_.TakeSceneToActivate(job)) {
@@ -135,6 +141,7 @@ void Runtime::EndOfFrame() {
 }
 
 void Runtime::ActivateScene(const SceneData& scene) {
+    NoteStructureChange();
     std::vector<std::unique_ptr<GameObject>> old = graph_.TakeSceneRoots();
     for (auto& root : old) lifecycle_.Retire(*root);
     old.clear();
@@ -157,6 +164,7 @@ GameObject& Runtime::Instantiate(const GameObject& original, Vector3 position, Q
     copy->SetRotation(rotation);
     GameObject& placed = *copy;
     graph_.AddSceneRoot(std::move(copy));
+    NoteStructureChange();
     lifecycle_.BringToLife(placed);
     return placed;
 }
@@ -167,6 +175,7 @@ void Runtime::Destroy(GameObject& object) {
     MarkSubtree(object, subtree);
     for (GameObject* o : subtree) SceneGraph::MarkPendingDestroy(*o);
     pendingDestroy_.emplace_back(&object);
+    NoteStructureChange();
 }
 
 ads::MobileAds& Runtime::Ads() {
@@ -193,6 +202,7 @@ void Runtime::StartRoutine(Behaviour& behaviour, std::function<bool()> step) {
 }
 
 void Runtime::LiveStateMayChange(GameObject& root, const std::function<void()>& change) {
+    NoteStructureChange();
     if (graph_.Contains(root))
         lifecycle_.ApplyChange(root, change);
     else

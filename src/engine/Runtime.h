@@ -9,6 +9,7 @@
 //  10. systems' end-of-frame work (drawing, in a window)
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,7 +54,10 @@ public:
     GameObject* Find(std::string_view name) override { return graph_.Find(name); }
     GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation) override;
     void Destroy(GameObject& object) override;
-    void KeepAcrossScenes(GameObject& object) override { graph_.Keep(object); }
+    void KeepAcrossScenes(GameObject& object) override {
+        graph_.Keep(object);
+        NoteStructureChange();
+    }
     SceneLoader& Scenes() override { return scenes_; }
     const GameTime& Time() const override { return time_; }
     void SetTimeScale(float scale) override { time_.timeScale = scale < 0 ? 0 : scale; }
@@ -104,6 +108,13 @@ public:
     bool ExternalPause() const { return externalPause_; }
 
     const SceneGraph& Graph() const { return graph_; }
+    // Grows whenever the objects in the graph, their order, or which of them and of their components
+    // are live may have changed (a scene activated, a copy placed, an object marked for destruction or
+    // removed, an activation or enabling). What is derived from a walk of the graph stays valid, raw
+    // pointers included, while it is unchanged: nothing leaves the graph without a bump.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+    // For changes the runtime cannot see, such as the console writing a collider's trigger flag.
+    void NoteStructureChange() { ++structureVersion_; }
     const ClassRegistry& Classes() const { return classes_; }
     InputFrame& MutableInput() { return input_; }
     SeededRandom& MutableRandom() { return random_; }
@@ -156,6 +167,11 @@ private:
     std::int64_t frameCount_ = 0;
     std::int64_t fixedStepCount_ = 0;
     bool externalPause_ = false;
+
+    std::uint64_t structureVersion_ = 1;
+    // The behaviours of objects active in the hierarchy, in scene order, as of `updatesVersion_`.
+    std::vector<Ref<Behaviour>> updateList_;
+    std::uint64_t updatesVersion_ = 0;
 
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Injection> injections_;

@@ -42,8 +42,9 @@ void Scheduler::RunDue(Ticks now, DebugLog& log) {
         Call call = running_[i];
         Behaviour* target = call.target.Get();
         if (call.cancelled || !target || target->Owner().PendingDestroy()) continue;
-        GuardedCall(log, target->Class().name + "." + call.method->name,
-                    [&] { call.method->call(*target, Value{}); });
+        GuardedCall(
+            log, [&] { return target->Class().name + "." + call.method->name; },
+            [&] { call.method->call(*target, Value{}); });
     }
     running_.clear();
 }

@@ -103,8 +103,9 @@ void CallBound(DebugLog& log, const BoundMethod& bound, const Value& argument) {
     if (!bound.method) return;
     Component* behaviour = bound.behaviour.Get();
     if (!behaviour || behaviour->Owner().PendingDestroy()) return;
-    GuardedCall(log, behaviour->Class().name + "." + bound.method->name,
-                [&] { bound.method->call(*behaviour, argument); });
+    GuardedCall(
+        log, [&] { return behaviour->Class().name + "." + bound.method->name; },
+        [&] { bound.method->call(*behaviour, argument); });
 }
 
 }  // namespace

@@ -16,17 +16,32 @@ T* LiveComponent(const GameObject& object) {
 
 }  // namespace
 
-void BodyRegistry::SyncBeforeStep(const SceneGraph& graph, DebugLog& log, float seconds) {
+void BodyRegistry::SyncBeforeStep(const SceneGraph& graph, std::uint64_t structureVersion, DebugLog& log,
+                                  float seconds) {
+    if (plansValid_ && structureVersion == plansVersion_) {
+        for (std::size_t i = 0; i < plans_.size(); ++i) Advance(plans_[i], *planned_[i], seconds);
+        return;
+    }
+    Replan(graph, log, seconds);
+    plansVersion_ = structureVersion;
+    plansValid_ = true;
+}
+
+void BodyRegistry::Replan(const SceneGraph& graph, DebugLog& log, float seconds) {
     ++syncCount_;
     plans_.clear();
+    planned_.clear();
     vehicles_.clear();
     for (GameObject* root : graph.Roots()) CollectPlans(*root, -1);
-    for (const BodyPlan& plan : plans_) Reconcile(plan, log, seconds);
+    for (const BodyPlan& plan : plans_) planned_.push_back(&Reconcile(plan, log, seconds));
     std::erase_if(bodies_, [this](const auto& entry) { return entry.second.lastSync != syncCount_; });
+    withRigidbody_.clear();
+    for (auto& [key, entry] : bodies_)
+        if (entry.body->HasRigidbody()) withRigidbody_.push_back(entry.body.get());
 }
 
 void BodyRegistry::SyncAfterStep() {
-    for (auto& [key, entry] : bodies_) entry.body->PullToScene();
+    for (PhysicsBody* body : withRigidbody_) body->PullToScene();
 }
 
 // Depth first from the roots, only through active objects, so every component met is live if it
@@ -66,7 +81,8 @@ void BodyRegistry::CollectPlans(GameObject& object, int ownerPlan) {
     for (const auto& child : object.Children()) CollectPlans(*child, character ? -1 : plan);
 }
 
-void BodyRegistry::Reconcile(const BodyPlan& plan, DebugLog& log, float seconds) {
+// A body made now already stands where its object is; one kept from before takes the game's moves.
+PhysicsBody& BodyRegistry::Reconcile(const BodyPlan& plan, DebugLog& log, float seconds) {
     const std::uint64_t key = Key(plan.owner->Id());
     auto found = bodies_.find(key);
     if (found != bodies_.end() && found->second.body->Signature() != plan.Signature()) {
@@ -78,13 +94,19 @@ void BodyRegistry::Reconcile(const BodyPlan& plan, DebugLog& log, float seconds)
         auto body = std::make_unique<PhysicsBody>(world_, plan, problems);
         for (const std::string& problem : problems) log.Error("physics: " + problem);
         found = bodies_.emplace(key, Entry{std::move(body), 0}).first;
+        if (plan.character) found->second.body->StepCharacter(*plan.character, seconds);
     } else {
-        found->second.body->PushFromScene(plan);
+        Advance(plan, *found->second.body, seconds);
     }
     Entry& entry = found->second;
     entry.lastSync = syncCount_;
-    if (plan.character) entry.body->StepCharacter(*plan.character, seconds);
     if (plan.vehicle && entry.body->Vehicle()) vehicles_.push_back({entry.body->Vehicle(), plan.vehicle});
+    return *entry.body;
+}
+
+void BodyRegistry::Advance(const BodyPlan& plan, PhysicsBody& body, float seconds) {
+    body.PushFromScene(plan);
+    if (plan.character) body.StepCharacter(*plan.character, seconds);
 }
 
 }  // namespace kerbside

@@ -20,7 +20,7 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, const BodyPlan& plan, std::vector<
         motion_ = Motion::Kinematic;
     else if (plan.rigidbody)
         motion_ = plan.rigidbody->isKinematic ? Motion::Kinematic : Motion::Dynamic;
-    lastPose_ = PoseOf(*plan.owner);
+    RememberPose(*plan.owner);
     CreateSolid(plan, problems);
     CreateTrigger(plan, problems);
     if (plan.vehicle && plan.rigidbody) {
@@ -126,6 +126,9 @@ void PhysicsBody::SetMotion(Motion motion) {
 
 void PhysicsBody::PushFromScene(const BodyPlan& plan) {
     if (plan.rigidbody && !plan.character) SetMotion(plan.rigidbody->isKinematic ? Motion::Kinematic : Motion::Dynamic);
+    const std::uint64_t stamp = plan.owner->WorldPoseStamp();
+    if (stamp == lastPoseStamp_) return;
+    lastPoseStamp_ = stamp;
     const Pose pose = PoseOf(*plan.owner);
     if (pose == lastPose_) return;
     // Game code moved it: a static collider moved this way is kinematic from now on.
@@ -158,7 +161,7 @@ void PhysicsBody::PullToScene() {
     const btTransform& frame = solid_->getWorldTransform();
     owner->SetPosition(FromBullet(frame.getOrigin() - frame.getBasis() * ToBullet(centerOfMass_)));
     owner->SetRotation(FromBullet(frame.getRotation()));
-    lastPose_ = PoseOf(*owner);
+    RememberPose(*owner);
     FollowWithTrigger();
 }
 
@@ -169,6 +172,12 @@ void PhysicsBody::StepCharacter(CharacterController& controller, float seconds) 
     owner->SetPosition(character_->Step(owner->Position(), controller.desiredVelocity, seconds, grounded));
     controller.isGrounded = grounded;
     MoveTo(PoseOf(*owner));
+    lastPoseStamp_ = owner->WorldPoseStamp();
+}
+
+void PhysicsBody::RememberPose(const GameObject& owner) {
+    lastPose_ = PoseOf(owner);
+    lastPoseStamp_ = owner.WorldPoseStamp();
 }
 
 void PhysicsBody::FollowWithTrigger() {

@@ -7,6 +7,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     void PushFromScene(const BodyPlan& plan);
     // After the step: a dynamic body's pose and velocity back to the scene.
     void PullToScene();
+    // Only a body made for a Rigidbody has anything to pull.
+    bool HasRigidbody() const { return !rigidbody_.Id().IsNull(); }
     // Before the step: a character walks by its controller's velocity and falls by gravity.
     void StepCharacter(CharacterController& controller, float seconds);
 
@@ -59,6 +62,7 @@ private:
     void AddSolidToWorld();
     void SetMotion(Motion motion);
     btTransform FrameOf(const Pose& ownerPose) const;
+    void RememberPose(const GameObject& owner);
     void MoveTo(const Pose& ownerPose);
     void FollowWithTrigger();
 
@@ -71,6 +75,8 @@ private:
     Motion motion_ = Motion::Static;
     bool useGravity_ = true;
     Pose lastPose_;
+    // The owner's world pose stamp when lastPose_ was taken: while it holds, the pose is unchanged.
+    std::uint64_t lastPoseStamp_ = 0;
 
     std::unique_ptr<BodyShape> solidShape_;
     std::unique_ptr<btCapsuleShape> capsule_;

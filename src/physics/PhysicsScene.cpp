@@ -5,7 +5,7 @@
 namespace kerbside {
 
 void PhysicsScene::Step(Runtime& runtime, const DrivingControls& controls, float seconds) {
-    bodies_.SyncBeforeStep(runtime.Graph(), runtime.Log(), seconds);
+    bodies_.SyncBeforeStep(runtime.Graph(), runtime.StructureVersion(), runtime.Log(), seconds);
     DriveVehicles(runtime, controls, seconds);
     world_.Step(seconds);
     bodies_.SyncAfterStep();

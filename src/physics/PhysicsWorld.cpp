@@ -12,6 +12,10 @@ PhysicsWorld::PhysicsWorld()
     world_->setGravity(btVector3(0, -kGravity, 0));
     // The same order of constraint rows in every run: repeatable drives and tests.
     world_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+    // Only awake objects move, so only theirs need new bounds each step; a city has thousands of
+    // static colliders that never do (a static collider that the game moves turns kinematic, and
+    // kinematic and moving bodies never sleep).
+    world_->setForceUpdateAllAabbs(false);
 }
 
 // Bodies are removed by their owners before the world goes.

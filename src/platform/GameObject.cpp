@@ -34,12 +34,23 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLocalRotation(Quaternion q) {
     localRotation_ = q.Normalized();
-    localEuler_ = localRotation_.EulerAngles();
+    eulerFromRotation_ = true;
+    ++transformVersion_;
+}
+
+Vector3 GameObject::LocalEulerAngles() const {
+    if (eulerFromRotation_) {
+        localEuler_ = localRotation_.EulerAngles();
+        eulerFromRotation_ = false;
+    }
+    return localEuler_;
 }
 
 void GameObject::SetLocalEulerAngles(Vector3 degrees) {
     localEuler_ = degrees;
+    eulerFromRotation_ = false;
     localRotation_ = Quaternion::Euler(degrees);
+    ++transformVersion_;
 }
 
 Vector3 GameObject::TransformPoint(Vector3 local) const {
@@ -50,19 +61,14 @@ Vector3 GameObject::TransformPoint(Vector3 local) const {
 Vector3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void GameObject::SetPosition(Vector3 world) {
-    if (!parent_) {
-        localPosition_ = world;
-        return;
-    }
-    // Undo each ancestor's transform from the root down.
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = parent_; o; o = o->parent_) chain.push_back(o);
-    Vector3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const GameObject* o = *it;
-        p = Unscaled(o->localRotation_.Inverse() * (p - o->localPosition_), o->localScale_);
-    }
-    localPosition_ = p;
+    ++transformVersion_;
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+// Undoes each transform from the root down, the inverse of TransformPoint.
+Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return Unscaled(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
 }
 
 Quaternion GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
@@ -88,6 +94,8 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
 }
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    // The child's stamp gains this object's, plus one: it still grows, as a world pose stamp must.
+    ++child->transformVersion_;
     child->parent_ = this;
     children_.push_back(std::move(child));
     return *children_.back();
@@ -98,6 +106,8 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> detached = std::move(*it);
     children_.erase(it);
+    // The stamp loses the parents' share; adding it back (plus one) keeps the stamp growing.
+    detached->transformVersion_ += WorldPoseStamp() + 1;
     detached->parent_ = nullptr;
     return detached;
 }

@@ -3,6 +3,7 @@
 // through Ref handles. Activation and destruction go through the World, which runs the lifecycle.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,15 +33,21 @@ public:
 
     // Transform. Local values are relative to the parent; world values to the scene.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++transformVersion_;
+    }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
     // Euler angles as last set, so that angles outside what a quaternion round trip gives back
     // (a door at (-90, 0, -70)) read as they were written.
-    Vector3 LocalEulerAngles() const { return localEuler_; }
+    Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        ++transformVersion_;
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -57,6 +64,16 @@ public:
     void Translate(Vector3 localOffset);
     // Aims the forward axis at a world point, keeping the world up direction up.
     void LookAt(Vector3 worldPoint);
+
+    // Grows with every write of the local transform (and with every change of parent).
+    std::uint64_t TransformVersion() const { return transformVersion_; }
+    // The transform versions of this object and all its parents, summed: it grows whenever the world
+    // pose may have changed, so an unchanged stamp spares recomputing a cached world pose.
+    std::uint64_t WorldPoseStamp() const {
+        std::uint64_t stamp = 0;
+        for (const GameObject* o = this; o; o = o->parent_) stamp += o->transformVersion_;
+        return stamp;
+    }
 
     GameObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
@@ -86,14 +103,21 @@ public:
 
 private:
     friend class SceneGraph;
+    // A world point in this object's own space (local to it, not to its parent).
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
     Vector3 localPosition_;
     Quaternion localRotation_;
-    Vector3 localEuler_;
+    // Worked out from the rotation on first read after a rotation was set: wheels and cars turn
+    // every frame and hardly anything reads their angles.
+    mutable Vector3 localEuler_;
+    mutable bool eulerFromRotation_ = false;
     Vector3 localScale_ = Vector3::One();
+    std::uint64_t transformVersion_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

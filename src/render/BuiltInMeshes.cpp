@@ -99,12 +99,12 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
     } table[] = {
         {"cube", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Box({}, Vector3::One(), plain); }},
         {"cylinder", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, 20); }},
-        {"sphere", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, 12, 18); }},
+        {"sphere", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, 8, 14); }},
         {"capsule", SurfaceKind::Plain,
          [&](MeshBuilder& b) {
-             b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, 16);
-             b.Sphere({0, 0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 8, 16);
-             b.Sphere({0, -0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 8, 16);
+             b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, 12);
+             b.Sphere({0, 0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 6, 12);
+             b.Sphere({0, -0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 6, 12);
          }},
         {"plane", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Plane({}, 1, 1, plain); }},
         {"cone", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, 20); }},

@@ -203,7 +203,7 @@ void GameWindow::PointerDown(int id, Point2 at) {
         pointers_[id] = {Grip::Button, button, at};
         return;
     }
-    if (busShown_ && drivingOverlay_.PointerDown(id, at)) pointers_[id] = {Grip::Driving, {}, at};
+    if (busShown_ && !drivingHidden_ && drivingOverlay_.PointerDown(id, at)) pointers_[id] = {Grip::Driving, {}, at};
 }
 
 void GameWindow::PointerMove(int id, Point2 at) {
@@ -264,7 +264,9 @@ void GameWindow::Record(Runtime& runtime) {
     if (mapShown_) miniMap_.DrawFrame(painter_);
     overlayMark_ = painter_.Mark();
     if (mapShown_) miniMap_.DrawMarkers(painter_);
-    if (busShown_ && !adOverlay_.Modal()) drivingOverlay_.Draw(painter_);
+    // A paused game (help, pause page, an ad) has its own buttons where the controls would be.
+    drivingHidden_ = runtime.Time().timeScale == 0 || runtime.ExternalPause() || adOverlay_.Modal();
+    if (busShown_ && !drivingHidden_) drivingOverlay_.Draw(painter_);
     if (options_.ads) adOverlay_.Draw(painter_);
     if (showStats_) stats_.Draw(painter_);
     painter_.Finish();
@@ -278,8 +280,8 @@ void GameWindow::Render(Runtime& runtime) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const float aspect = static_cast<float>(size.width) / static_cast<float>(std::max(size.height, 1));
     scene_.Draw(runtime.Graph(), camera_, aspect, log_);
-    if (!getenv("KB_NOUI")) painter_.Draw(0, overlayMark_);
-    if (mapShown_ && !getenv("KB_NOMAP")) {
+    painter_.Draw(0, overlayMark_);
+    if (mapShown_) {
         const float half = miniMap_.Side() / 2;
         const Point2 topLeft = painter_.CanvasToPixel({miniMap_.Center().x - half, miniMap_.Center().y + half});
         const int side = static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit());
@@ -293,7 +295,7 @@ void GameWindow::Render(Runtime& runtime) {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, size.width, size.height);
     }
-    if (!getenv("KB_NOUI")) painter_.Draw(overlayMark_, painter_.End());
+    painter_.Draw(overlayMark_, painter_.End());
 }
 
 void GameWindow::EndFrame(Runtime& runtime) {

@@ -115,6 +115,7 @@ private:
     std::map<int, Pointer> pointers_;
     CameraView camera_;
     bool busShown_ = false;
+    bool drivingHidden_ = false;  // the game is paused: the driving controls are neither drawn nor touched
     bool mapShown_ = false;
     bool cockpit_ = false;
     bool showStats_ = false;

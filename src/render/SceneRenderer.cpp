@@ -1,7 +1,9 @@
-#include <cstdlib>
 #include "SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
 #include <cstddef>
 
 #include "GlHeaders.h"
@@ -24,6 +26,15 @@ constexpr float kSkyColor[3] = {0.62f, 0.76f, 0.9f};
 
 bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
 
+// Tall objects (buildings) would throw shadows across whole streets: costly to fill in software
+// and mostly hidden by the buildings themselves. Vehicles, people, trees and street furniture cast.
+constexpr float kTallestShadowCaster = 9;
+
+bool CastsShadow(const MeshRenderer& renderer, const Matrix4& world) {
+    const float height = Vector3{world.At(0, 1), world.At(1, 1), world.At(2, 1)}.Length();
+    return renderer.castShadows && renderer.color.a >= 1 && !IsFlat(renderer.mesh) && height <= kTallestShadowCaster;
+}
+
 // Spheres behind the camera or past the fog are not worth the vertex work.
 bool Visible(const Matrix4& world, const CameraView& camera) {
     const Vector3 center{world.At(0, 3), world.At(1, 3), world.At(2, 3)};
@@ -39,24 +50,43 @@ bool Visible(const Matrix4& world, const CameraView& camera) {
     return Vector3::Dot(toCenter, camera.rotation * Vector3::Forward()) > -radius;
 }
 
+// Shares the vertices that triangles have in common (a sphere's, a face's corners), so the vertex
+// shader, the software renderer's costliest part here, runs once per corner, not once per triangle.
+void AppendIndexed(const std::vector<MeshVertex>& triangles, std::vector<MeshVertex>& vertices,
+                   std::vector<std::uint32_t>& indices) {
+    std::map<std::array<float, 10>, std::uint32_t> seen;
+    for (const MeshVertex& v : triangles) {
+        const std::array<float, 10> key{v.position[0], v.position[1], v.position[2], v.normal[0], v.normal[1],
+                                        v.normal[2],   v.tint[0],     v.tint[1],     v.tint[2],   v.tint[3]};
+        auto [at, fresh] = seen.emplace(key, static_cast<std::uint32_t>(vertices.size()));
+        if (fresh) vertices.push_back(v);
+        indices.push_back(at->second);
+    }
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (meshBuffer_) glDeleteBuffers(1, &meshBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
 bool SceneRenderer::Init(GlPath path, std::string& error) {
-    if (!program_.Build(path, scene_shaders::kVertex, scene_shaders::kFragment, error)) return false;
-    uniformSurface_ = program_.Uniform("uSurface");
-    uniformShadowPass_ = program_.Uniform("uShadowPass");
+    for (int surface = 0; surface < 3; ++surface) {
+        const std::string define = "#define SURFACE " + std::to_string(surface) + "\n";
+        if (!programs_[surface].Build(path, (define + scene_shaders::kVertex).c_str(),
+                                      (define + scene_shaders::kFragment).c_str(), error))
+            return false;
+    }
     std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
     for (BuiltInMesh& mesh : BuildBuiltInMeshes()) {
         meshByName_[mesh.name] = static_cast<int>(meshes_.size());
-        meshes_.push_back({mesh.name, mesh.surface, static_cast<int>(vertices.size()),
+        meshes_.push_back({mesh.name, mesh.surface, static_cast<int>(indices.size()),
                            static_cast<int>(mesh.vertices.size())});
-        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        AppendIndexed(mesh.vertices, vertices, indices);
     }
     batches_.resize(meshes_.size());
     glGenVertexArrays(1, &vertexArray_);
@@ -72,6 +102,10 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, tint)));
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &instanceBuffer_);
     for (GLuint attribute = 3; attribute <= 7; ++attribute) {
         glEnableVertexAttribArray(attribute);
@@ -104,46 +138,63 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
         std::copy_n(&c.r, 4, instance.color);
         Batch& batch = batches_[static_cast<std::size_t>(MeshIndex(renderer->mesh, log))];
         (c.a < 1 ? batch.transparent : batch.opaque).push_back(instance);
-        if (renderer->castShadows && c.a >= 1 && !IsFlat(renderer->mesh)) batch.shadowCasters.push_back(instance);
+        if (CastsShadow(*renderer, world)) batch.shadowCasters.push_back(instance);
     }
     for (const auto& child : object.Children()) Collect(*child, world, camera, log);
 }
 
-int SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances) {
-    if (instances.empty()) return 0;
+void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = instances.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphaning lets the driver keep drawing from the old storage while we fill the new.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
+    // A fresh store each call (orphaning) lets the driver keep drawing from the old one.
+    instanceCapacity_ = std::max(bytes, instanceCapacity_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offsetof(Instance, model) + column * 4 * sizeof(float)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, color)));
-    glUniform1i(uniformSurface_, static_cast<int>(mesh.surface));
-    glDrawArraysInstanced(GL_TRIANGLES, mesh.first, mesh.count, static_cast<GLsizei>(instances.size()));
-    return 1;
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<std::size_t>(mesh.first) * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(instances.size()));
 }
 
-void SceneRenderer::SetFrameUniforms(const Matrix4& viewProjection, const CameraView& camera) {
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    glUniform3f(program_.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
-    glUniform3f(program_.Uniform("uSunColor"), 0.78f, 0.74f, 0.66f);
-    glUniform3f(program_.Uniform("uAmbient"), 0.5f, 0.54f, 0.62f);
-    glUniform3f(program_.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
-    glUniform3f(program_.Uniform("uFogColor"), kSkyColor[0], kSkyColor[1], kSkyColor[2]);
+void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
+                                     const CameraView& camera, bool shadowPass) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniform3f(program.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
+    glUniform3f(program.Uniform("uSunColor"), 0.78f, 0.74f, 0.66f);
+    glUniform3f(program.Uniform("uAmbient"), 0.5f, 0.54f, 0.62f);
+    glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
+    glUniform3f(program.Uniform("uFogColor"), kSkyColor[0], kSkyColor[1], kSkyColor[2]);
     // A top-down map sees everything from far above; fog there would only grey it out.
     if (camera.orthographicHalfHeight > 0)
-        glUniform2f(program_.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
+        glUniform2f(program.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
     else
-        glUniform2f(program_.Uniform("uFogRange"), kFogStart, kFogEnd);
-    glUniform1f(program_.Uniform("uGroundY"), 0);
+        glUniform2f(program.Uniform("uFogRange"), kFogStart, kFogEnd);
+    glUniform1f(program.Uniform("uGroundY"), 0);
+    glUniform1f(program.Uniform("uShadowPass"), shadowPass ? 1 : 0);
+}
+
+int SceneRenderer::DrawAll(const std::vector<Instance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
+                           const CameraView& camera) {
+    int calls = 0;
+    for (int surface = 0; surface < 3; ++surface) {
+        bool programReady = false;
+        for (std::size_t i = 0; i < meshes_.size(); ++i) {
+            const std::vector<Instance>& instances = batches_[i].*list;
+            if (instances.empty() || static_cast<int>(meshes_[i].surface) != surface) continue;
+            // Shadows are flat and dark: the plain program draws them for every surface.
+            const ShaderProgram& program = programs_[shadowPass ? 0 : surface];
+            if (!programReady) SetFrameUniforms(program, viewProjection, camera, shadowPass);
+            programReady = true;
+            DrawInstances(meshes_[i], instances);
+            ++calls;
+        }
+    }
+    return calls;
 }
 
 SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, float aspect, DebugLog& log) {
@@ -159,16 +210,19 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     const Matrix4 projection = ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)
                                          : Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane);
     const Matrix4 viewProjection = projection * Matrix4::View(camera.position, camera.rotation);
-    program_.Use();
-    SetFrameUniforms(viewProjection, camera);
     glBindVertexArray(vertexArray_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glUniform1f(uniformShadowPass_, 0);
-    if (!getenv("KB_NOSCENE")) for (std::size_t i = 0; i < meshes_.size(); ++i) stats.drawCalls += DrawInstances(meshes_[i], batches_[i].opaque);
+    glEnable(GL_CULL_FACE);
+    // The scene is left-handed and the view flips it into OpenGL's right-handed space, so the
+    // faces that look at the camera wind clockwise on screen.
+    glCullFace(GL_FRONT);
+    stats.drawCalls += DrawAll(&Batch::opaque, false, viewProjection, camera);
 
-    // Shadows: blended once per pixel (the stencil marks shadowed pixels), never written to depth.
+    // The top-down map has no use for shadows. Elsewhere they are blended once per pixel (the
+    // stencil marks shadowed pixels), never written to depth.
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -177,15 +231,11 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
-    glUniform1f(uniformShadowPass_, 1);
-    if (!getenv("KB_NOSHADOW")) for (std::size_t i = 0; i < meshes_.size(); ++i)
-        stats.drawCalls += DrawInstances(meshes_[i], batches_[i].shadowCasters);
+    if (ortho <= 0) stats.drawCalls += DrawAll(&Batch::shadowCasters, true, viewProjection, camera);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
 
-    glUniform1f(uniformShadowPass_, 0);
-    for (std::size_t i = 0; i < meshes_.size(); ++i)
-        stats.drawCalls += DrawInstances(meshes_[i], batches_[i].transparent);
+    stats.drawCalls += DrawAll(&Batch::transparent, false, viewProjection, camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);

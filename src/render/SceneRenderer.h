@@ -46,7 +46,7 @@ private:
     struct MeshRange {
         std::string name;
         SurfaceKind surface;
-        int first = 0;
+        int first = 0;  // in the index buffer
         int count = 0;
     };
     struct Batch {
@@ -57,12 +57,18 @@ private:
 
     void Collect(const GameObject& object, const Matrix4& parentWorld, const CameraView& camera, DebugLog& log);
     int MeshIndex(const std::string& name, DebugLog& log);
-    int DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances);
-    void SetFrameUniforms(const Matrix4& viewProjection, const CameraView& camera);
+    // Draws one list of instances of every mesh; returns the draw calls made.
+    int DrawAll(const std::vector<Instance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
+                const CameraView& camera);
+    void DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances);
+    void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection, const CameraView& camera,
+                          bool shadowPass);
 
-    ShaderProgram program_;
+    // One program per surface kind, indexed by SurfaceKind.
+    ShaderProgram programs_[3];
     unsigned vertexArray_ = 0;
     unsigned meshBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<MeshRange> meshes_;
@@ -70,8 +76,6 @@ private:
     std::set<std::string, std::less<>> reportedUnknown_;
     std::vector<Batch> batches_;
     int lastInstances_ = 0;
-    int uniformSurface_ = -1;
-    int uniformShadowPass_ = -1;
 };
 
 }  // namespace kerbside

@@ -1,6 +1,10 @@
-// The GLSL bodies of the 3D pass (after the path's preamble): instanced meshes lit by a sun, an
-// ambient sky term and distance fog, decorated per surface kind; the same program flattens the
-// casters onto the ground along the sun for the shadow pass.
+// The GLSL bodies of the 3D pass (after the path's preamble): instanced meshes lit by a sun and an
+// ambient sky term, worked out per vertex (the meshes are faceted, so per vertex is per face),
+// which leaves the software renderer's fragments little to do; distance fog stays per fragment,
+// as a road or ground plane has its corners far away. Surfaces
+// decorated per fragment (window rows, lane markings) are separate programs, chosen by SURFACE,
+// so plain meshes never pay for them. The same program flattens the casters onto the ground
+// along the sun for the shadow pass.
 #pragma once
 
 namespace kerbside::scene_shaders {
@@ -16,14 +20,18 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
 uniform float uShadowPass;
 uniform float uGroundY;
-out vec3 vNormal;
-out vec3 vWorld;
 out vec4 vColor;
+out vec3 vLight;
+out vec3 vWorld;
+#if SURFACE != 0
 out vec3 vLocal;
 out vec3 vLocalNormal;
 out vec3 vScale;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
@@ -33,34 +41,36 @@ void main() {
         world.xyz -= uTowardSun * (height / uTowardSun.y);
         world.y = uGroundY + 0.04;
     }
-    vNormal = mat3(model) * (aNormal / max(scale * scale, vec3(1e-8)));
+    vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
+    vLight = uAmbient * (0.65 + 0.35 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0);
     vWorld = world.xyz;
     vColor = vec4(mix(aTint.rgb, aTint.rgb * aColor.rgb, aTint.a), aColor.a);
+#if SURFACE != 0
     vLocal = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
 in vec4 vColor;
+in vec3 vLight;
+in vec3 vWorld;
+#if SURFACE != 0
 in vec3 vLocal;
 in vec3 vLocalNormal;
 in vec3 vScale;
-uniform vec3 uTowardSun;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
+#endif
 uniform vec3 uFogColor;
+uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
-uniform int uSurface;
 uniform float uShadowPass;
 out vec4 fragColor;
 
-vec3 WindowRows(vec3 base) {
+#if SURFACE == 1
+vec3 Decorate(vec3 base) {
     if (abs(vLocalNormal.y) > 0.5) return base * 0.8;
     float along = abs(vLocalNormal.x) > 0.5 ? vLocal.z : vLocal.x;
     float height = vLocal.y + vScale.y * 0.5;
@@ -70,34 +80,27 @@ vec3 WindowRows(vec3 base) {
     return pane ? vec3(0.16, 0.22, 0.32) + 0.1 * fract(floor(along / 3.2) * 0.37 + floor(height / 3.4) * 0.61)
                 : base;
 }
-
-vec3 RoadMarkings(vec3 base) {
+#elif SURFACE == 2
+vec3 Decorate(vec3 base) {
     bool lengthwise = vScale.z >= vScale.x;
     float across = lengthwise ? vLocal.x : vLocal.z;
     float along = lengthwise ? vLocal.z : vLocal.x;
     float halfWidth = (lengthwise ? vScale.x : vScale.z) * 0.5;
-    bool centre = abs(across) < 0.12 && fract(along / 6.0) < 0.5;
-    bool edge = abs(abs(across) - (halfWidth - 0.45)) < 0.1;
-    if (centre) return vec3(0.95, 0.8, 0.25);
-    if (edge) return vec3(0.9);
+    if (abs(across) < 0.12 && fract(along / 6.0) < 0.5) return vec3(0.95, 0.8, 0.25);
+    if (abs(abs(across) - (halfWidth - 0.45)) < 0.1) return vec3(0.9);
     return base;
 }
+#else
+vec3 Decorate(vec3 base) { return base; }
+#endif
 
 void main() {
-    float distanceToCamera = length(vWorld - uCameraPosition);
-    float fog = clamp((distanceToCamera - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     if (uShadowPass > 0.5) {
         fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
         return;
     }
-    vec3 base = vColor.rgb;
-    if (uSurface == 1) base = WindowRows(base);
-    if (uSurface == 2) base = RoadMarkings(base);
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, uTowardSun), 0.0);
-    float sky = 0.65 + 0.35 * n.y;
-    vec3 lit = base * (uAmbient * sky + uSunColor * sun);
-    fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(Decorate(vColor.rgb) * vLight, uFogColor, fog), vColor.a);
 }
 )";
 

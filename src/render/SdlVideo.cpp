@@ -1,10 +1,28 @@
 #include "SdlVideo.h"
 
 #include <SDL.h>
+#include <sched.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace kerbside {
 
+namespace {
+
+// Mesa's software renderer starts a drawing thread per processor of the machine, even when the
+// process may use only a few; those extra threads then fight over the same cores. One per core
+// the process may run on, unless the user chose a number.
+void MatchSoftwareRendererThreads() {
+    cpu_set_t allowed;
+    if (std::getenv("LP_NUM_THREADS") || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&allowed)).c_str(), 0);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& error) {
+    MatchSoftwareRendererThreads();
     // A phone's back button arrives as a key, and touches must not also move the mouse pointer
     // twice: the window reads touches as fingers and skips the mouse events SDL makes from them.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

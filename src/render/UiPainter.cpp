@@ -16,9 +16,9 @@ UiPainter::~UiPainter() {
 }
 
 bool UiPainter::Init(GlPath path, const std::string& fontPath, std::string& error) {
-    if (!program_.Build(path, ui_shaders::kVertex, ui_shaders::kFragment, error)) return false;
+    if (!shapes_.Build(path, ui_shaders::kVertex, ui_shaders::kShapeFragment, error)) return false;
+    if (!pictures_.Build(path, ui_shaders::kVertex, ui_shaders::kPictureFragment, error)) return false;
     if (!text_.Open(fontPath, error)) return false;
-    screenUniform_ = program_.Uniform("uScreen");
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &buffer_);
@@ -57,6 +57,7 @@ void UiPainter::Begin(WindowSize drawable) {
     vertices_.clear();
     commands_.clear();
     openTexture_ = whiteTexture_;
+    openPicture_ = false;
     openFrom_ = 0;
     uploaded_ = false;
 }
@@ -67,16 +68,14 @@ void UiPainter::Finish() {
 }
 
 void UiPainter::CloseCommand() {
-    if (vertices_.size() > openFrom_) commands_.push_back({openTexture_, openFrom_, vertices_.size() - openFrom_});
+    if (vertices_.size() > openFrom_)
+        commands_.push_back({openPicture_, openTexture_, openFrom_, vertices_.size() - openFrom_});
     openFrom_ = vertices_.size();
 }
 
 void UiPainter::Draw(std::size_t from, std::size_t to) {
     to = std::min(to, commands_.size());
     if (from >= to) return;
-    program_.Use();
-    glUniform2f(screenUniform_, halfWidthPx_ * 2, halfHeightPx_ * 2);
-    glUniform1i(program_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -88,12 +87,21 @@ void UiPainter::Draw(std::size_t from, std::size_t to) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const ShaderProgram* inUse = nullptr;
     for (std::size_t i = from; i < to; ++i) {
+        const ShaderProgram* wanted = commands_[i].picture ? &pictures_ : &shapes_;
+        if (wanted != inUse) Use(*(inUse = wanted));
         glBindTexture(GL_TEXTURE_2D, commands_[i].texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(commands_[i].first), static_cast<GLsizei>(commands_[i].count));
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+}
+
+void UiPainter::Use(const ShaderProgram& program) const {
+    program.Use();
+    glUniform2f(program.Uniform("uScreen"), halfWidthPx_ * 2, halfHeightPx_ * 2);
+    glUniform1i(program.Uniform("uTexture"), 0);
 }
 
 void UiPainter::Mix(const void* data, std::size_t bytes) {
@@ -104,9 +112,11 @@ void UiPainter::Mix(const void* data, std::size_t bytes) {
 void UiPainter::Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
                      unsigned texture) {
     if (color.a <= 0 || width <= 0 || height <= 0) return;
-    if (texture != openTexture_) {
+    const bool isPicture = shape == static_cast<float>(UiShape::Picture);
+    if (texture != openTexture_ || isPicture != openPicture_) {
         CloseCommand();
         openTexture_ = texture;
+        openPicture_ = isPicture;
     }
     // Canvas units to pixels: scale, flip y, move the origin to the top-left corner.
     const Affine2D toPixels{scale_, 0, 0, -scale_, halfWidthPx_, halfHeightPx_};

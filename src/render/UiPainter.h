@@ -73,25 +73,28 @@ private:
         float style[2];
     };
     struct Command {
+        bool picture;  // drawn by the pictures' shader
         unsigned texture;
         std::size_t first;
         std::size_t count;
     };
     void Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
               unsigned texture);
+    void Use(const ShaderProgram& program) const;
     void CloseCommand();
     void Mix(const void* data, std::size_t bytes);
 
-    ShaderProgram program_;
+    ShaderProgram shapes_;
+    ShaderProgram pictures_;
     TextCache text_;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     unsigned whiteTexture_ = 0;
     unsigned openTexture_ = 0;
+    bool openPicture_ = false;
     std::size_t openFrom_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
-    int screenUniform_ = -1;
     float scale_ = 1;
     float halfWidthPx_ = 960, halfHeightPx_ = 540;
     std::uint64_t hash_ = 0;

@@ -1,6 +1,8 @@
 // The GLSL bodies of the UI pass: each quad carries its local coordinates in pixels, its half
-// size, colour and style (shape, picture); the fragment shader turns them into coverage with
-// distance functions, or samples the text texture.
+// size, colour and style (shape, picture); the fragment shaders turn them into coverage with
+// distance functions, or sample the text texture. Plain shapes and text, which cover most of
+// the screen, have a shader of their own: a software renderer runs every branch of a shader for
+// every pixel, and the pictures' distance functions are many.
 #pragma once
 
 namespace kerbside::ui_shaders {
@@ -25,7 +27,43 @@ void main() {
 }
 )";
 
-inline constexpr const char* kFragment = R"(
+inline constexpr const char* kShapeFragment = R"(
+in vec2 vLocal;
+in vec2 vHalfSize;
+in vec4 vColor;
+in vec2 vStyle;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+
+float Box(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+float Segment(vec2 p, vec2 a, vec2 b, float width) {
+    vec2 pa = p - a, ba = b - a;
+    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+    return length(pa - ba * h) - width;
+}
+void main() {
+    int shape = int(vStyle.x + 0.5);
+    float alpha;
+    if (shape == 3) {
+        vec2 uv = vec2(vLocal.x / vHalfSize.x * 0.5 + 0.5, 0.5 - vLocal.y / vHalfSize.y * 0.5);
+        alpha = texture(uTexture, uv).a;
+    } else {
+        float minHalf = min(vHalfSize.x, vHalfSize.y);
+        float distance;
+        if (shape == 0) distance = Box(vLocal, vHalfSize, 0.0);
+        else if (shape == 1) distance = Box(vLocal, vHalfSize, min(minHalf * 0.45, 24.0));
+        else if (shape == 2) distance = length(vLocal) - minHalf;
+        else distance = abs(length(vLocal) - minHalf * 0.88) - minHalf * 0.1;
+        alpha = clamp(0.5 - distance, 0.0, 1.0);
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
+inline constexpr const char* kPictureFragment = R"(
 in vec2 vLocal;
 in vec2 vHalfSize;
 in vec4 vColor;
@@ -104,22 +142,9 @@ float Picture(int picture, vec2 p) {
 }
 
 void main() {
-    int shape = int(vStyle.x + 0.5);
-    float alpha;
-    if (shape == 3) {
-        vec2 uv = vec2(vLocal.x / vHalfSize.x * 0.5 + 0.5, 0.5 - vLocal.y / vHalfSize.y * 0.5);
-        alpha = texture(uTexture, uv).a;
-    } else {
-        float distance;
-        float minHalf = min(vHalfSize.x, vHalfSize.y);
-        if (shape == 0) distance = Box(vLocal, vHalfSize, 0.0);
-        else if (shape == 1) distance = Box(vLocal, vHalfSize, min(minHalf * 0.45, 24.0));
-        else if (shape == 2) distance = length(vLocal) - minHalf;
-        else if (shape == 5) distance = abs(length(vLocal) - minHalf * 0.88) - minHalf * 0.1;
-        else distance = Picture(int(vStyle.y + 0.5), vLocal / minHalf) * minHalf;
-        alpha = clamp(0.5 - distance, 0.0, 1.0);
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * alpha);
+    float minHalf = min(vHalfSize.x, vHalfSize.y);
+    float distance = Picture(int(vStyle.y + 0.5), vLocal / minHalf) * minHalf;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - distance, 0.0, 1.0));
 }
 )";
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "engine/BoxCollider.h"
 #include "platform/CharacterController.h"
 
 namespace kerbside::test {
@@ -120,6 +121,29 @@ TEST_F(PhysicsFixture, MovedStaticColliderPushesADynamicBody) {
         Frames(1);
     }
     EXPECT_GT(Object("Crate").Position().x, 2.0f);
+}
+
+// Physics keeps what it learnt of the scene between steps while nothing is added, removed or switched
+// on or off, and skips objects that did not move: a parent's move, a collider switched off and a
+// copy placed after long quiet spells must each still reach the Bullet world.
+TEST_F(PhysicsFixture, QuietStepsStillSeeParentMovesSwitchesAndCopies) {
+    BootScene(R"({"name": "Ground", "children": [{"name": "Floor", "position": [0, -0.5, 0],
+        "components": [{"type": "BoxCollider", "size": [50, 1, 50]}]}]},
+      {"name": "Shelf", "position": [10, 1.5, 0], "components": [{"type": "BoxCollider", "size": [4, 1, 4]}]},)" +
+              Crate(0.5f));
+    Seconds(1);
+    Object("Ground").SetPosition({0, -2, 0});
+    Seconds(2);
+    EXPECT_NEAR(Object("Crate").Position().y, -1.5f, 0.05f) << "the crate follows the floor's parent down";
+
+    Object("Floor").GetComponent<BoxCollider>()->SetEnabled(false);
+    Seconds(1);
+    EXPECT_LT(Object("Crate").Position().y, -5.0f) << "a switched-off floor carries nothing";
+
+    GameObject& copy = runtime->Instantiate(Object("Crate"), {10, 4, 0}, Quaternion());
+    Seconds(2);
+    EXPECT_NEAR(copy.Position().y, 2.5f, 0.05f) << "a copy placed later gets a body and lands on the shelf";
+    EXPECT_FALSE(LoggedError());
 }
 
 TEST_F(PhysicsFixture, CharacterWalksFallsAndIsStoppedByWalls) {

@@ -22,7 +22,10 @@ std::vector<ScriptLiteral> Literals(const CommandArgs& args, std::size_t from) {
 
 std::string Written(const std::vector<ScriptLiteral>& literals) {
     std::string text;
-    for (const ScriptLiteral& literal : literals) text += (text.empty() ? "" : " ") + literal.Written();
+    for (const ScriptLiteral& literal : literals) {
+        if (!text.empty()) text += ' ';
+        text += literal.Written();
+    }
     return text;
 }
 
@@ -136,6 +139,9 @@ CommandOutcome Set(ScenarioContext& context, const CommandArgs& args) {
     } catch (const std::exception& e) {
         return CommandOutcome::Failed("writing " + args[0].text + " failed: " + e.what());
     }
+    // A written field can change what the engine derives from the scene's structure (a collider made
+    // a trigger regroups its body's shapes), so that is worked out afresh.
+    context.Engine().NoteStructureChange();
     return context.CheckMissingReference();
 }
 

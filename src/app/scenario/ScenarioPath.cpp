@@ -42,7 +42,7 @@ bool ParseClassHead(std::string_view head, std::string& className, int& ordinal,
     const std::size_t hash = head.find('#');
     className = std::string(head.substr(0, hash));
     if (!IsIdentifier(className)) {
-        error = "\"" + std::string(head) + "\" is not a class name";
+        error = std::string("\"").append(head).append("\" is not a class name");
         return false;
     }
     if (hash == std::string_view::npos) return true;
@@ -107,12 +107,20 @@ std::optional<ScenarioPath> ScenarioPath::SplitLastMember(std::string& member) c
 std::string ScenarioPath::Prefix(std::size_t count) const {
     std::string text;
     if (StartsAtObject()) {
-        for (const std::string& name : objectNames_) text += (text.empty() ? "@" : "/") + name;
+        for (const std::string& name : objectNames_) {
+            text += text.empty() ? '@' : '/';
+            text += name;
+        }
     } else {
-        text = className_ + (ordinal_ ? "#" + std::to_string(ordinal_) : "");
+        text = className_;
+        if (ordinal_) text.append("#").append(std::to_string(ordinal_));
     }
-    for (std::size_t i = 0; i < count && i < steps_.size(); ++i)
-        text += steps_[i].isIndex ? "[" + std::to_string(steps_[i].index) + "]" : "." + steps_[i].member;
+    for (std::size_t i = 0; i < count && i < steps_.size(); ++i) {
+        if (steps_[i].isIndex)
+            text.append("[").append(std::to_string(steps_[i].index)).append("]");
+        else
+            text.append(".").append(steps_[i].member);
+    }
     return text;
 }
 
