@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Window benchmarks at 1280x720 under Xvfb with Mesa's llvmpipe, pinned to 2 cores:
-#   - a level with traffic and the menu, drawn as fast as they go (a scripted window run: each
+#   - a level with traffic (help page closed, bus at its start) and the menu, drawn as fast as they go (a scripted window run: each
 #     frame is 1/60 s of game time, nothing waits for the clock): frames per second and CPU ms/frame,
 #     from the difference between a short and a long run, so start-up does not count;
 #   - the real window mode idling at the menu (frame cap): CPU use, and peak memory;
@@ -26,6 +26,8 @@ scene_script() {
     echo "boot"
     echo "wait 2"
     [ "$scene" = Menu ] || { echo "load $scene"; echo "wait 2"; }
+    # In the level: the help page closed, the countdown and the traffic running.
+    [ "$scene" = MainGameScene ] && echo "press LevelManager.HelpOkBtn"
     echo "wait $seconds"
   } >"$work/$scene-$seconds.scn"
   echo "$work/$scene-$seconds.scn"

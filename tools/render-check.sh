@@ -17,12 +17,12 @@ mkdir -p "$out"
   echo "consent status 3"
   echo "ads default interstitial no-fill"
   echo "boot"
-  echo "wait 1"
+  echo "wait 3.5"
   for scene in "$root"/assets/scenes/*.json; do
     name="$(basename "$scene" .json)"
     [ "$name" = Startup ] && continue
     echo "load $name"
-    echo "wait 2"
+    echo "wait 3.5"
   done
 } >"$script"
 

@@ -14,6 +14,7 @@
 #include "adsim/LocalMobileAds.h"
 #include "platform/SettingsStore.h"
 #include "render/FrameCapture.h"
+#include "render/SyntheticTouch.h"
 
 namespace kerbside {
 
@@ -38,9 +39,13 @@ public:
     // The physics system: the window fills its driving controls (gamepad, on-screen controls).
     PhysicsSystem& Physics() { return *physics_; }
     adsim::LocalMobileAds& Ads() { return *ads_; }
-    // The window's screenshots while the session has a window (`screenshot FILE`); null headless.
+    // The window's screenshots and scripted touches while the session has a window; null headless.
     FrameCapture* Capture() const { return capture_; }
-    void SetFrameCapture(FrameCapture* capture) { capture_ = capture; }
+    SyntheticTouch* Touches() const { return touches_; }
+    void SetWindow(FrameCapture* capture, SyntheticTouch* touches) {
+        capture_ = capture;
+        touches_ = touches;
+    }
     // Why the session's set-up was refused (a bad ads outcome), or empty.
     const std::string& SetupError() const { return setupError_; }
 
@@ -57,6 +62,7 @@ private:
     std::unique_ptr<adsim::LocalMobileAds> ads_;
     std::string setupError_;
     FrameCapture* capture_ = nullptr;
+    SyntheticTouch* touches_ = nullptr;
 };
 
 }  // namespace kerbside

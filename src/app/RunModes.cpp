@@ -59,7 +59,7 @@ int RunMode(const CommandLine& line) {
     if (line.demo && line.headless) return RunHeadlessDemo(line);
     if (line.headless) return RunHeadless(line);
     if (auto windowExit = RunWindow(line, PlayerSession(line))) return *windowExit;
-    std::cerr << "kerbside: no display to open a window on; running the headless demo instead\n";
+    std::cerr << "kerbside: running the headless demo instead\n";
     return RunHeadlessDemo(line);
 }
 

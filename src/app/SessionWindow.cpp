@@ -18,13 +18,13 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     opened->window_ = GameWindow::Open(options, session.Log(), error);
     if (!opened->window_) return nullptr;
     session.Engine().AddSystem(*opened->window_);
-    session.SetFrameCapture(opened->window_.get());
+    session.SetWindow(opened->window_.get(), opened->window_.get());
     return opened;
 }
 
 SessionWindow::~SessionWindow() {
     if (!window_) return;
-    session_.SetFrameCapture(nullptr);
+    session_.SetWindow(nullptr, nullptr);
     session_.Engine().RemoveSystem(*window_);
 }
 

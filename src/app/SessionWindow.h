@@ -20,7 +20,7 @@ struct WindowSettings {
 };
 
 class SessionWindow {
-public:
+  public:
     // Empty with `error` set when there is no display or no usable OpenGL. The window must go
     // before the session.
     static std::unique_ptr<SessionWindow> Open(GameSession& session, const WindowSettings& settings,
@@ -29,7 +29,7 @@ public:
 
     GameWindow& Window() { return *window_; }
 
-private:
+  private:
     SessionWindow(GameSession& session, std::unique_ptr<SdlVideo> video);
 
     GameSession& session_;

@@ -8,7 +8,7 @@
 namespace kerbside {
 
 class WindowAdLink final : public AdLink {
-public:
+  public:
     explicit WindowAdLink(adsim::LocalMobileAds& ads) : ads_(ads) {}
 
     AdsOnScreen OnScreen() override;
@@ -16,7 +16,7 @@ public:
     void GrantReward(double amount) override { ads_.Screen().GrantReward(amount); }
     void DismissConsent(bool agreed) override { ads_.ConsentControls().Dismiss(agreed); }
 
-private:
+  private:
     adsim::LocalMobileAds& ads_;
 };
 

@@ -12,14 +12,14 @@
 namespace kerbside {
 
 class WindowDrivingLink final : public DrivingLink {
-public:
+  public:
     explicit WindowDrivingLink(PhysicsSystem& physics) : physics_(physics) {}
 
     GameObject* PlayerBus(Runtime& runtime) override;
     CameraView Follow(const GameObject& bus, bool cockpit, float seconds) override;
     void WriteDevices(const DrivingDevices& devices) override;
 
-private:
+  private:
     PhysicsSystem& physics_;
     ChaseCamera chase_;
     Ref<VehicleController> bus_;

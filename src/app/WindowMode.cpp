@@ -31,10 +31,10 @@ double SecondsSinceProcessStart() {
     uptimeFile >> uptime;
     const auto afterName = stat.rfind(')');
     if (afterName == std::string::npos || uptime <= 0) return -1;
+    // Field 22, the start time in clock ticks after boot; fields 3 to 21 come before it.
     std::istringstream fields(stat.substr(afterName + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field; ++i) {
-    }
+    std::string skipped;
+    for (int field = 3; field < 22; ++field) fields >> skipped;
     unsigned long long startTicks = 0;
     fields >> startTicks;
     return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -48,7 +48,7 @@ std::string Seconds(double value) {
 
 // Notes the start-up milestones once each, for the benchmarks.
 class StartupMilestones {
-public:
+  public:
     void Check(GameWindow& window, Runtime& runtime, DebugLog& log) {
         if (!firstFrame_ && window.FirstFrameTime()) {
             firstFrame_ = true;
@@ -56,11 +56,12 @@ public:
         }
         if (firstFrame_ && !menu_ && runtime.Scenes().ActiveSceneName() == "Menu") {
             menu_ = true;
-            log.Debug("window: main menu interactive " + Seconds(SecondsSinceProcessStart()) + " s after start");
+            log.Debug("window: main menu interactive " + Seconds(SecondsSinceProcessStart()) +
+                      " s after start");
         }
     }
 
-private:
+  private:
     bool firstFrame_ = false;
     bool menu_ = false;
 };
@@ -76,7 +77,7 @@ std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& opti
     std::string error;
     auto window = SessionWindow::Open(session, {line.gles, line.screenshotDir}, error);
     if (!window) {
-        std::cerr << "kerbside: no window (" << error << ")\n";
+        std::cerr << "kerbside: no window: " << error << "\n";
         return std::nullopt;
     }
     if (!session.Boot()) return 1;
@@ -89,7 +90,8 @@ std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& opti
         // In the background the game is paused and nothing is drawn: sleep until SDL has news.
         if (game.Backgrounded()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
         game.PollInput(runtime);
-        const double seconds = std::min(std::chrono::duration<double>(frameStart - last).count(), kLongestFrameSeconds);
+        const double seconds =
+            std::min(std::chrono::duration<double>(frameStart - last).count(), kLongestFrameSeconds);
         last = frameStart;
         runtime.RunFrame(SecondsToTicks(seconds));
         milestones.Check(game, runtime, session.Log());

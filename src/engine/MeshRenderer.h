@@ -12,7 +12,11 @@ namespace kerbside {
 class MeshRenderer : public Described<MeshRenderer> {
 public:
     static const ClassInfo& StaticClass();
+    // Primitives, each fitting a 1x1x1 box centred on the object ("plane": 1x1 at y = 0, facing up):
     // "cube", "cylinder", "sphere", "capsule", "plane", "cone", "wheel" (a cylinder about x).
+    // Decorated primitives: "building" (a cube with storey-sized window rows), "road" (a plane with
+    // lane markings). Composed models, in metres at scale 1, origin on the ground at their centre:
+    // "bus" (2.5 x 3.2 x 12), "car", "tree", "lamp", "barrier", "passenger", "trafficcone".
     std::string mesh = "cube";
     Color color = Color::White();
     bool castShadows = true;

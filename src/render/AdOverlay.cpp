@@ -70,42 +70,48 @@ void AdOverlay::DrawButton(UiPainter& painter, Point2 at, Point2 size, const std
 
 void AdOverlay::Draw(UiPainter& painter) const {
     if (shown_.banners > 0 && shown_.fullScreen == FullScreenAdKind::None) {
-        const Affine2D banner = Affine2D::Translation(extent_.x - kBannerSize.x / 2, extent_.y - kBannerSize.y / 2);
+        const Affine2D banner =
+            Affine2D::Translation(extent_.x - kBannerSize.x / 2, extent_.y - kBannerSize.y / 2);
         painter.Shape(banner, kBannerSize.x, kBannerSize.y, {0.97f, 0.97f, 0.97f, 1}, UiShape::Rectangle);
-        painter.Shape(banner, kBannerSize.x - 8, kBannerSize.y - 8, {0.26f, 0.52f, 0.96f, 1}, UiShape::Rectangle);
+        painter.Shape(banner, kBannerSize.x - 8, kBannerSize.y - 8, {0.26f, 0.52f, 0.96f, 1},
+                      UiShape::Rectangle);
         painter.Text(banner, kBannerSize.x, "Test Ad", 46, {1, 1, 1, 1}, TextAlign::Center);
     }
     if (shown_.fullScreen != FullScreenAdKind::None) {
         const bool rewarded = shown_.fullScreen == FullScreenAdKind::Rewarded;
         painter.Shape({}, extent_.x * 2, extent_.y * 2, {0.08f, 0.09f, 0.12f, 1}, UiShape::Rectangle);
-        painter.Shape(Affine2D::Translation(0, 40), 1200, 560, {0.26f, 0.52f, 0.96f, 1}, UiShape::RoundedRectangle);
+        painter.Shape(Affine2D::Translation(0, 40), 1200, 560, {0.26f, 0.52f, 0.96f, 1},
+                      UiShape::RoundedRectangle);
         painter.Text(Affine2D::Translation(0, 170), 1100, "Test Ad", 110, {1, 1, 1, 1}, TextAlign::Center);
         painter.Text(Affine2D::Translation(0, 20), 1100, rewarded ? "Rewarded video" : "Interstitial", 64,
                      {1, 1, 1, 0.9f}, TextAlign::Center);
         const std::string status =
-            !rewarded ? "Close the ad to return to the game"
-            : rewardGranted_
-                ? "Reward granted"
-                : "Reward in " + std::to_string(static_cast<int>(std::ceil(countdown_))) + " s";
+            !rewarded        ? "Close the ad to return to the game"
+            : rewardGranted_ ? "Reward granted"
+                             : "Reward in " + std::to_string(static_cast<int>(std::ceil(countdown_))) + " s";
         painter.Text(Affine2D::Translation(0, -120), 1100, status, 52, {1, 0.9f, 0.4f, 1}, TextAlign::Center);
         const Point2 close{extent_.x - 90, extent_.y - 90};
         const float shrink = pressed_ == Target::Close ? 0.9f : 1;
         const Affine2D closeAt = Affine2D::Compose(close.x, close.y, 0, shrink, shrink);
         painter.Shape(closeAt, kCloseSize.x, kCloseSize.y, {1, 1, 1, 0.9f}, UiShape::Circle);
-        painter.Shape(closeAt, kCloseSize.x * 0.55f, kCloseSize.y * 0.55f, {0.1f, 0.1f, 0.1f, 1}, UiShape::Picture,
-                      UiPicture::Close);
+        painter.Shape(closeAt, kCloseSize.x * 0.55f, kCloseSize.y * 0.55f, {0.1f, 0.1f, 0.1f, 1},
+                      UiShape::Picture, UiPicture::Close);
         return;
     }
     if (!shown_.consentForm) return;
     painter.Shape({}, extent_.x * 2, extent_.y * 2, {0, 0, 0, 0.55f}, UiShape::Rectangle);
-    painter.Shape(Affine2D::Translation(0, 20), 1240, 680, {0.98f, 0.98f, 0.98f, 1}, UiShape::RoundedRectangle);
-    painter.Text(Affine2D::Translation(0, 260), 1100, "Kerbside asks for your consent to use your personal data",
-                 50, {0.1f, 0.1f, 0.12f, 1}, TextAlign::Center);
-    painter.Text(Affine2D::Translation(0, 60), 1100,
-                 "Personalised advertising and content, advertising and content measurement, audience research "
-                 "and services development. (Test form)",
-                 36, {0.25f, 0.25f, 0.3f, 1}, TextAlign::Center);
-    DrawButton(painter, kConsentButton, kDialogButtonSize, "Consent", {0.1f, 0.45f, 0.9f, 1}, Target::Consent);
+    painter.Shape(Affine2D::Translation(0, 20), 1240, 680, {0.98f, 0.98f, 0.98f, 1},
+                  UiShape::RoundedRectangle);
+    painter.Text(Affine2D::Translation(0, 260), 1100,
+                 "Kerbside asks for your consent to use your personal data", 50, {0.1f, 0.1f, 0.12f, 1},
+                 TextAlign::Center);
+    painter.Text(
+        Affine2D::Translation(0, 60), 1100,
+        "Personalised advertising and content, advertising and content measurement, audience research "
+        "and services development. (Test form)",
+        36, {0.25f, 0.25f, 0.3f, 1}, TextAlign::Center);
+    DrawButton(painter, kConsentButton, kDialogButtonSize, "Consent", {0.1f, 0.45f, 0.9f, 1},
+               Target::Consent);
     DrawButton(painter, kManageButton, kDialogButtonSize, "Manage options", {0.45f, 0.47f, 0.52f, 1},
                Target::Manage);
 }

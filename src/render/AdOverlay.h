@@ -16,7 +16,7 @@ namespace kerbside {
 class UiPainter;
 
 class AdOverlay {
-public:
+  public:
     static constexpr float kRewardCountdownSeconds = 5;
     static constexpr double kRewardAmount = 10;
 
@@ -28,7 +28,7 @@ public:
     void PointerUp(Point2 canvasPoint, AdLink& ads);
     void Draw(UiPainter& painter) const;
 
-private:
+  private:
     enum class Target { None, Close, Consent, Manage };
     Target TargetAt(Point2 p) const;
     void DrawButton(UiPainter& painter, Point2 at, Point2 size, const std::string& label, Color color,

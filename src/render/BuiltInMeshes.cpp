@@ -31,9 +31,9 @@ void Bus(MeshBuilder& b) {
     b.Box({0, 1.75f, 0}, {2.5f, 2.5f, 12}, PartColor::Tinted());
     b.Box({0, 3.08f, 0}, {2.3f, 0.16f, 11.6f}, PartColor::Tinted(0.85f));
     b.Box({0, 0.62f, 0}, {2.46f, 0.24f, 11.9f}, kMetal);
-    b.Box({0, 2.2f, 0}, {2.54f, 1.0f, 10.2f}, kGlass);           // side window band
-    b.Box({0, 2.0f, 5.98f}, {2.2f, 1.5f, 0.08f}, kGlass);         // windscreen
-    b.Box({0, 2.25f, -5.98f}, {2.0f, 0.9f, 0.08f}, kGlass);       // rear window
+    b.Box({0, 2.2f, 0}, {2.54f, 1.0f, 10.2f}, kGlass);                                    // side window band
+    b.Box({0, 2.0f, 5.98f}, {2.2f, 1.5f, 0.08f}, kGlass);                                 // windscreen
+    b.Box({0, 2.25f, -5.98f}, {2.0f, 0.9f, 0.08f}, kGlass);                               // rear window
     for (float z : {3.6f, -1.4f}) b.Box({1.25f, 1.55f, z}, {0.06f, 2.2f, 1.2f}, kGlass);  // doors, right side
     for (float x : {-0.85f, 0.85f}) {
         b.Box({x, 0.95f, 6.0f}, {0.4f, 0.2f, 0.06f}, kHeadlight);
@@ -76,7 +76,8 @@ void Barrier(MeshBuilder& b) {
 }
 
 void Passenger(MeshBuilder& b) {
-    for (float x : {-0.12f, 0.12f}) b.Box({x, 0.42f, 0}, {0.17f, 0.84f, 0.22f}, PartColor::Fixed({0.15f, 0.18f, 0.3f, 1}));
+    for (float x : {-0.12f, 0.12f})
+        b.Box({x, 0.42f, 0}, {0.17f, 0.84f, 0.22f}, PartColor::Fixed({0.15f, 0.18f, 0.3f, 1}));
     b.Box({0, 1.17f, 0}, {0.5f, 0.66f, 0.28f}, PartColor::Tinted());
     for (float x : {-0.32f, 0.32f}) b.Box({x, 1.15f, 0}, {0.12f, 0.6f, 0.14f}, PartColor::Tinted(0.85f));
     b.Sphere({0, 1.64f, 0}, {0.15f, 0.17f, 0.15f}, PartColor::Fixed({0.86f, 0.67f, 0.52f, 1}), 8, 10);
@@ -98,8 +99,12 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
         std::function<void(MeshBuilder&)> build;
     } table[] = {
         {"cube", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Box({}, Vector3::One(), plain); }},
-        {"cylinder", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, 20); }},
-        {"sphere", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, 8, 14); }},
+        {"cylinder", SurfaceKind::Plain,
+         [&](MeshBuilder& b) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, 20); }},
+        {"sphere", SurfaceKind::Plain,
+         [&](MeshBuilder& b) {
+             b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, 8, 14);
+         }},
         {"capsule", SurfaceKind::Plain,
          [&](MeshBuilder& b) {
              b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, 12);
@@ -107,7 +112,10 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
              b.Sphere({0, -0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 6, 12);
          }},
         {"plane", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Plane({}, 1, 1, plain); }},
-        {"cone", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, 20); }},
+        {"cone", SurfaceKind::Plain,
+         [&](MeshBuilder& b) {
+             b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, 20);
+         }},
         {"wheel", SurfaceKind::Plain,
          [&](MeshBuilder& b) {
              b.Cylinder({}, 0.5f, 1, Axis::X, plain, 20);
@@ -124,7 +132,8 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
         {"trafficcone", SurfaceKind::Plain, TrafficCone},
     };
     std::vector<BuiltInMesh> meshes;
-    for (const auto& entry : table) meshes.push_back({entry.name, entry.surface, Primitive(entry.build).Vertices()});
+    for (const auto& entry : table)
+        meshes.push_back({entry.name, entry.surface, Primitive(entry.build).Vertices()});
     return meshes;
 }
 

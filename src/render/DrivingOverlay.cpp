@@ -60,13 +60,15 @@ std::optional<DrivingOverlay::Control> DrivingOverlay::ControlAt(Point2 p) const
         case 3:
             if (Distance(p, steering_) <= kStickRadius) return Control::Stick;
             break;
-        default: break;
+        default:
+            break;
     }
     return std::nullopt;
 }
 
 bool DrivingOverlay::Held(Control control) const {
-    return std::any_of(grips_.begin(), grips_.end(), [&](const auto& grip) { return grip.second.control == control; });
+    return std::any_of(grips_.begin(), grips_.end(),
+                       [&](const auto& grip) { return grip.second.control == control; });
 }
 
 bool DrivingOverlay::PointerDown(int pointer, Point2 p) {
@@ -129,7 +131,8 @@ void DrivingOverlay::Draw(UiPainter& painter) const {
     auto at = [](Point2 p, float degrees = 0) { return Affine2D::Compose(p.x, p.y, degrees, 1, 1); };
     auto pedal = [&](Point2 where, bool held, float height) {
         painter.Shape(at(where), kPedalSize.x, height, held ? kHeld : kIdle, UiShape::RoundedRectangle);
-        painter.Shape(at(where), kPedalSize.x * 0.7f, height * 0.8f, kSymbol, UiShape::Picture, UiPicture::Pedal);
+        painter.Shape(at(where), kPedalSize.x * 0.7f, height * 0.8f, kSymbol, UiShape::Picture,
+                      UiPicture::Pedal);
     };
     pedal(brake_, state_.brakePedal, kPedalSize.y * 0.8f);
     pedal(accelerator_, state_.accelerator, kPedalSize.y);
@@ -144,17 +147,18 @@ void DrivingOverlay::Draw(UiPainter& painter) const {
             break;
         case 3: {
             painter.Shape(at(steering_), kStickRadius * 2, kStickRadius * 2, kIdle, UiShape::Circle);
-            const Point2 knob{steering_.x + state_.joystickX * kStickRadius, steering_.y + state_.joystickY * kStickRadius};
+            const Point2 knob{steering_.x + state_.joystickX * kStickRadius,
+                              steering_.y + state_.joystickY * kStickRadius};
             painter.Shape(at(knob), kKnobRadius * 2, kKnobRadius * 2, Held(Control::Stick) ? kHeld : kSymbol,
                           UiShape::Circle);
             break;
         }
         default:
-            for (const auto& [where, held, degrees] :
-                 {std::tuple{leftArrow_, state_.steerLeft, 180.f}, std::tuple{rightArrow_, state_.steerRight, 0.f}}) {
+            for (const auto& [where, held, degrees] : {std::tuple{leftArrow_, state_.steerLeft, 180.f},
+                                                       std::tuple{rightArrow_, state_.steerRight, 0.f}}) {
                 painter.Shape(at(where), kArrowSize, kArrowSize, held ? kHeld : kIdle, UiShape::Circle);
-                painter.Shape(at(where, degrees), kArrowSize * 0.55f, kArrowSize * 0.55f, kSymbol, UiShape::Picture,
-                              UiPicture::Arrow);
+                painter.Shape(at(where, degrees), kArrowSize * 0.55f, kArrowSize * 0.55f, kSymbol,
+                              UiShape::Picture, UiPicture::Arrow);
             }
     }
 }

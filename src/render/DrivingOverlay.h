@@ -17,7 +17,7 @@ namespace kerbside {
 class UiPainter;
 
 class DrivingOverlay {
-public:
+  public:
     // Places the controls of `mode` against the visible canvas' corners.
     void Layout(int mode, Point2 visibleHalfExtent);
     // True when a control took the pointer.
@@ -32,7 +32,7 @@ public:
     // Lets go of every pointer and centres the controls (no bus, a new scene).
     void Reset();
 
-private:
+  private:
     enum class Control { LeftArrow, RightArrow, Brake, Accelerator, Wheel, Stick };
     struct Grip {
         Control control;

@@ -6,7 +6,7 @@
 namespace kerbside {
 
 class FrameCapture {
-public:
+  public:
     virtual ~FrameCapture() = default;
     // Saves the last drawn frame as a PNG. False with `error` set when it cannot.
     virtual bool SavePng(const std::string& path, std::string& error) = 0;

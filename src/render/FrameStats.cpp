@@ -21,8 +21,8 @@ void FrameStats::Record(double frameSeconds, double cpuSeconds, int drawCalls) {
 
 std::string FrameStats::Summary() const {
     char line[128];
-    std::snprintf(line, sizeof line, "%.1f fps   %.2f ms/frame   CPU %.2f ms   %d draws", fps_, frameMs_, cpuMs_,
-                  drawCalls_);
+    std::snprintf(line, sizeof line, "%.1f fps   %.2f ms/frame   CPU %.2f ms   %d draws", fps_, frameMs_,
+                  cpuMs_, drawCalls_);
     return line;
 }
 

@@ -10,13 +10,13 @@ namespace kerbside {
 class UiPainter;
 
 class FrameStats {
-public:
+  public:
     // One drawn frame: its wall-clock length and the CPU time spent on it, in seconds.
     void Record(double frameSeconds, double cpuSeconds, int drawCalls);
     void Draw(UiPainter& painter) const;
     std::string Summary() const;
 
-private:
+  private:
     double windowSeconds_ = 0;
     double windowCpu_ = 0;
     int windowFrames_ = 0;

@@ -16,12 +16,13 @@ namespace kerbside {
 
 namespace {
 
-// Frames (1.5 s) a scene runs before its screenshot: long enough for its opening tweens to land.
-constexpr int kSettleFrames = 90;
+// Frames (3 s) a scene runs before its screenshot: long enough for its opening tweens to land.
+constexpr int kSettleFrames = 180;
 // An unchanged screen is still drawn this often, so nothing can stay stale for long.
-constexpr double kIdleRedrawSeconds = 0.5;
+constexpr double kIdleRedrawSeconds = 2;
 constexpr float kSky[3] = {0.62f, 0.76f, 0.9f};
 constexpr int kMousePointer = -1;
+constexpr int kFramesPerMapPicture = 3;
 
 double ProcessCpuSeconds() {
     timespec now{};
@@ -31,19 +32,32 @@ double ProcessCpuSeconds() {
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_W: return Key::W;
-        case SDL_SCANCODE_A: return Key::A;
-        case SDL_SCANCODE_S: return Key::S;
-        case SDL_SCANCODE_D: return Key::D;
-        case SDL_SCANCODE_C: return Key::C;
-        default: return std::nullopt;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        case SDL_SCANCODE_C:
+            return Key::C;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -61,7 +75,8 @@ SDL_Sensor* OpenAccelerometer() {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, DebugLog& log, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, DebugLog& log,
+                                             std::string& error) {
     auto window = RenderWindow::Open("Kerbside", options.size, options.path, error);
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> game(new GameWindow(options, log, std::move(window)));
@@ -98,12 +113,22 @@ void GameWindow::PollInput(Runtime& runtime) {
 void GameWindow::Handle(Runtime& runtime, const SDL_Event& event) {
     if (gamepad_.Handle(event)) return;
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: SetBackgrounded(runtime, true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetBackgrounded(runtime, false); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(runtime, event); break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetBackgrounded(runtime, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetBackgrounded(runtime, false);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(runtime, event);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(runtime, event); break;
+        case SDL_KEYUP:
+            HandleKey(runtime, event);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                 PointerDown(kMousePointer, MouseToCanvas(event.button.x, event.button.y));
@@ -122,7 +147,7 @@ void GameWindow::Handle(Runtime& runtime, const SDL_Event& event) {
             const WindowSize size = window_->DrawableSize();
             const Point2 at = painter_.PixelToCanvas(event.tfinger.x * static_cast<float>(size.width),
                                                      event.tfinger.y * static_cast<float>(size.height));
-            const int id = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
+            const auto id = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
             if (event.type == SDL_FINGERDOWN) PointerDown(id, at);
             if (event.type == SDL_FINGERMOTION) PointerMove(id, at);
             if (event.type == SDL_FINGERUP) PointerUp(runtime, id, at);
@@ -134,7 +159,8 @@ void GameWindow::Handle(Runtime& runtime, const SDL_Event& event) {
                 sensorTilt_ = std::atan2(event.sensor.data[1], std::abs(event.sensor.data[0])) * 180 /
                               std::numbers::pi_v<float>;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -157,10 +183,16 @@ void GameWindow::HandleKey(Runtime& runtime, const SDL_Event& event) {
 void GameWindow::HandleWindowEvent(Runtime& runtime, const SDL_Event& event) {
     if (event.window.windowID != window_->Id()) return;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetBackgrounded(runtime, true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackgrounded(runtime, false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetBackgrounded(runtime, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetBackgrounded(runtime, false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -168,7 +200,8 @@ void GameWindow::HandleWindowEvent(Runtime& runtime, const SDL_Event& event) {
             hidden_ = false;
             mustRedraw_ = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -182,13 +215,16 @@ void GameWindow::SetBackgrounded(Runtime& runtime, bool backgrounded) {
 }
 
 void GameWindow::OpenPausePage(Runtime& runtime) {
-    if (Component* manager = FindLiveComponent(runtime.Graph(), "LevelManager")) CallMethod(*manager, "Pause");
+    if (Component* manager = FindLiveComponent(runtime.Graph(), "LevelManager"))
+        CallMethod(*manager, "Pause");
 }
 
 Point2 GameWindow::MouseToCanvas(int x, int y) const {
     const WindowSize logical = window_->LogicalSize(), drawable = window_->DrawableSize();
-    const float sx = logical.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(logical.width) : 1;
-    const float sy = logical.height > 0 ? static_cast<float>(drawable.height) / static_cast<float>(logical.height) : 1;
+    const float sx =
+        logical.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(logical.width) : 1;
+    const float sy =
+        logical.height > 0 ? static_cast<float>(drawable.height) / static_cast<float>(logical.height) : 1;
     return painter_.PixelToCanvas(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
 }
 
@@ -203,7 +239,8 @@ void GameWindow::PointerDown(int id, Point2 at) {
         pointers_[id] = {Grip::Button, button, at};
         return;
     }
-    if (busShown_ && !drivingHidden_ && drivingOverlay_.PointerDown(id, at)) pointers_[id] = {Grip::Driving, {}, at};
+    if (busShown_ && !drivingHidden_ && drivingOverlay_.PointerDown(id, at))
+        pointers_[id] = {Grip::Driving, {}, at};
 }
 
 void GameWindow::PointerMove(int id, Point2 at) {
@@ -226,9 +263,12 @@ void GameWindow::PointerUp(Runtime& runtime, int id, Point2 at) {
             if (options_.ads) adOverlay_.PointerUp(at, *options_.ads);
             break;
         case Grip::Button:
-            if (UIButton* button = pointer.button.Get(); button && canvas_.ButtonAt(at) == button) runtime.Press(*button);
+            if (UIButton* button = pointer.button.Get(); button && canvas_.ButtonAt(at) == button)
+                runtime.Press(*button);
             break;
-        case Grip::Driving: drivingOverlay_.PointerUp(id); break;
+        case Grip::Driving:
+            drivingOverlay_.PointerUp(id);
+            break;
     }
 }
 
@@ -261,9 +301,13 @@ void GameWindow::Record(Runtime& runtime) {
     painter_.Begin(window_->DrawableSize());
     canvas_.Draw(runtime.Graph(), painter_, PressedButton());
     mapShown_ = busShown_ && miniMap_.Prepare(runtime.Graph(), painter_);
-    if (mapShown_) miniMap_.DrawFrame(painter_);
-    overlayMark_ = painter_.Mark();
-    if (mapShown_) miniMap_.DrawMarkers(painter_);
+    if (mapShown_) {
+        miniMap_.DrawFrame(painter_);
+        const Point2 c = miniMap_.Center();
+        painter_.Image(Affine2D::Translation(c.x, c.y), miniMap_.Side(), miniMap_.Side(),
+                       miniMapPicture_.Texture());
+        miniMap_.DrawMarkers(painter_);
+    }
     // A paused game (help, pause page, an ad) has its own buttons where the controls would be.
     drivingHidden_ = runtime.Time().timeScale == 0 || runtime.ExternalPause() || adOverlay_.Modal();
     if (busShown_ && !drivingHidden_) drivingOverlay_.Draw(painter_);
@@ -272,7 +316,21 @@ void GameWindow::Record(Runtime& runtime) {
     painter_.Finish();
 }
 
+// The map changes slowly; redrawn at a third of the frame rate it costs a third.
+void GameWindow::RenderMiniMap(Runtime& runtime) {
+    const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
+    const bool fresh = miniMapPicture_.Resize(side, side);
+    if (!fresh && ++framesSinceMapDrawn_ < kFramesPerMapPicture) return;
+    framesSinceMapDrawn_ = 0;
+    miniMapPicture_.Bind();
+    glClearColor(0.3f, 0.34f, 0.3f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    scene_.Draw(runtime.Graph(), miniMap_.Camera(), 1, log_);
+    RenderTarget::Unbind();
+}
+
 void GameWindow::Render(Runtime& runtime) {
+    if (mapShown_) RenderMiniMap(runtime);
     const WindowSize size = window_->DrawableSize();
     glViewport(0, 0, size.width, size.height);
     glClearColor(kSky[0], kSky[1], kSky[2], 1);
@@ -280,22 +338,7 @@ void GameWindow::Render(Runtime& runtime) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const float aspect = static_cast<float>(size.width) / static_cast<float>(std::max(size.height, 1));
     scene_.Draw(runtime.Graph(), camera_, aspect, log_);
-    painter_.Draw(0, overlayMark_);
-    if (mapShown_) {
-        const float half = miniMap_.Side() / 2;
-        const Point2 topLeft = painter_.CanvasToPixel({miniMap_.Center().x - half, miniMap_.Center().y + half});
-        const int side = static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit());
-        const int x = static_cast<int>(topLeft.x), y = size.height - static_cast<int>(topLeft.y) - side;
-        glViewport(x, y, side, side);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, side, side);
-        glClearColor(0.3f, 0.34f, 0.3f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        scene_.Draw(runtime.Graph(), miniMap_.Camera(), 1, log_);
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, size.width, size.height);
-    }
-    painter_.Draw(overlayMark_, painter_.End());
+    painter_.Draw();
 }
 
 void GameWindow::EndFrame(Runtime& runtime) {
@@ -353,7 +396,8 @@ void GameWindow::SceneChanged(Runtime& runtime) {
 
 std::vector<std::uint8_t> GameWindow::ReadPixels(WindowSize& size) const {
     size = window_->DrawableSize();
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.width) *
+                                       static_cast<std::size_t>(size.height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<std::uint8_t> topDown(bottomUp.size());
@@ -370,8 +414,7 @@ void GameWindow::SaveSceneShot(const std::vector<std::uint8_t>& pixels, WindowSi
     shotSaved_ = true;
     std::string error;
     const std::string path = options_.screenshotDir + "/" + shotScene_ + ".png";
-    if (!WritePngFile(path, size.width, size.height, pixels, error))
-        log_.Error("screenshot: " + error);
+    if (!WritePngFile(path, size.width, size.height, pixels, error)) log_.Error("screenshot: " + error);
 }
 
 // The frame is drawn again into the back buffer and read from there: after a swap the back
@@ -389,6 +432,22 @@ bool GameWindow::SavePng(const std::string& path, std::string& error) {
     WindowSize size;
     const std::vector<std::uint8_t> pixels = ReadPixels(size);
     return WritePngFile(path, size.width, size.height, pixels, error);
+}
+
+void GameWindow::Touch(int finger, float canvasX, float canvasY, TouchPhase phase) {
+    const WindowSize size = window_->DrawableSize();
+    const Point2 pixel = painter_.CanvasToPixel({canvasX, canvasY});
+    SDL_Event event{};
+    event.type = phase == TouchPhase::Down   ? SDL_FINGERDOWN
+                 : phase == TouchPhase::Move ? SDL_FINGERMOTION
+                                             : SDL_FINGERUP;
+    event.tfinger.timestamp = SDL_GetTicks();
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = pixel.x / static_cast<float>(std::max(size.width, 1));
+    event.tfinger.y = pixel.y / static_cast<float>(std::max(size.height, 1));
+    event.tfinger.pressure = 1;
+    SDL_PushEvent(&event);
 }
 
 }  // namespace kerbside

@@ -22,8 +22,10 @@
 #include "FrameStats.h"
 #include "GamepadReader.h"
 #include "MiniMapView.h"
+#include "RenderTarget.h"
 #include "RenderWindow.h"
 #include "SceneRenderer.h"
+#include "SyntheticTouch.h"
 #include "UiCanvas.h"
 #include "UiPainter.h"
 #include "WindowLinks.h"
@@ -48,10 +50,11 @@ struct GameWindowOptions {
     AdLink* ads = nullptr;
 };
 
-class GameWindow final : public EngineSystem, public FrameCapture {
-public:
+class GameWindow final : public EngineSystem, public FrameCapture, public SyntheticTouch {
+  public:
     // SDL's video must be up (SdlVideo). Empty with `error` set when no window can be drawn.
-    static std::unique_ptr<GameWindow> Open(const GameWindowOptions& options, DebugLog& log, std::string& error);
+    static std::unique_ptr<GameWindow> Open(const GameWindowOptions& options, DebugLog& log,
+                                            std::string& error);
     ~GameWindow() override;
 
     // SDL's events since the last call, into the UI, the driving controls and the runtime's input.
@@ -62,7 +65,6 @@ public:
     bool QuitRequested() const { return quit_; }
     // Whether any frame has been drawn yet, and when the first one was.
     std::optional<std::chrono::steady_clock::time_point> FirstFrameTime() const { return firstFrame_; }
-    const FrameStats& Stats() const { return stats_; }
 
     // EngineSystem
     void EndFrame(Runtime& runtime) override;
@@ -71,7 +73,10 @@ public:
     // FrameCapture
     bool SavePng(const std::string& path, std::string& error) override;
 
-private:
+    // SyntheticTouch
+    void Touch(int finger, float canvasX, float canvasY, TouchPhase phase) override;
+
+  private:
     enum class Grip { Ad, Button, Driving };
     struct Pointer {
         Grip grip;
@@ -93,6 +98,7 @@ private:
     void UpdateDriving(Runtime& runtime, float seconds);
     void Record(Runtime& runtime);
     void Render(Runtime& runtime);
+    void RenderMiniMap(Runtime& runtime);
     std::vector<std::uint8_t> ReadPixels(WindowSize& size) const;
     void SaveSceneShot(const std::vector<std::uint8_t>& pixels, WindowSize size);
     const UIButton* PressedButton() const;
@@ -106,6 +112,8 @@ private:
     UiCanvas canvas_;
     DrivingOverlay drivingOverlay_;
     MiniMapView miniMap_;
+    RenderTarget miniMapPicture_;
+    int framesSinceMapDrawn_ = 0;
     AdOverlay adOverlay_;
     FrameStats stats_;
     GamepadReader gamepad_;
@@ -124,7 +132,6 @@ private:
     bool backgrounded_ = false;
     bool hidden_ = false;
     bool mustRedraw_ = true;
-    std::size_t overlayMark_ = 0;
     std::uint64_t lastHash_ = 0;
     long long lastUnscaled_ = 0;
     std::chrono::steady_clock::time_point lastDrawn_;

@@ -10,7 +10,7 @@ typedef struct _SDL_GameController SDL_GameController;
 namespace kerbside {
 
 class GamepadReader {
-public:
+  public:
     GamepadReader();
     ~GamepadReader();
     GamepadReader(const GamepadReader&) = delete;
@@ -20,7 +20,7 @@ public:
     bool Handle(const SDL_Event& event);
     GamepadDriving Read() const;
 
-private:
+  private:
     void OpenFirst();
     SDL_GameController* controller_ = nullptr;
 };

@@ -72,7 +72,8 @@ Matrix4 Matrix4::Perspective(float verticalFovDegrees, float aspect, float nearP
     return r;
 }
 
-Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
+Matrix4 Matrix4::Orthographic(float left, float right, float bottom, float top, float nearPlane,
+                              float farPlane) {
     Matrix4 r;
     r.At(0, 0) = 2 / (right - left);
     r.At(1, 1) = 2 / (top - bottom);

@@ -24,7 +24,8 @@ struct Matrix4 {
     static Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
     static Matrix4 View(Vector3 eye, Quaternion rotation);
     static Matrix4 Perspective(float verticalFovDegrees, float aspect, float nearPlane, float farPlane);
-    static Matrix4 Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane);
+    static Matrix4 Orthographic(float left, float right, float bottom, float top, float nearPlane,
+                                float farPlane);
 };
 
 }  // namespace kerbside

@@ -12,15 +12,20 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 // Maps a point given with y as the long axis onto `axis`.
 Vector3 AlongAxis(Vector3 p, Axis axis) {
     switch (axis) {
-        case Axis::X: return {p.y, p.x, p.z};
-        case Axis::Z: return {p.x, p.z, p.y};
-        case Axis::Y: break;
+        case Axis::X:
+            return {p.y, p.x, p.z};
+        case Axis::Z:
+            return {p.x, p.z, p.y};
+        case Axis::Y:
+            break;
     }
     return p;
 }
 
 MeshVertex MakeVertex(Vector3 p, Vector3 n, PartColor color) {
-    return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {color.color.r, color.color.g, color.color.b, color.tinted ? 1.f : 0.f}};
+    return {{p.x, p.y, p.z},
+            {n.x, n.y, n.z},
+            {color.color.r, color.color.g, color.color.b, color.tinted ? 1.f : 0.f}};
 }
 
 }  // namespace
@@ -39,7 +44,9 @@ void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 norma
 
 void MeshBuilder::Box(Vector3 center, Vector3 size, PartColor color) {
     const Vector3 h = size * 0.5f;
-    auto corner = [&](float sx, float sy, float sz) { return center + Vector3{sx * h.x, sy * h.y, sz * h.z}; };
+    auto corner = [&](float sx, float sy, float sz) {
+        return center + Vector3{sx * h.x, sy * h.y, sz * h.z};
+    };
     Quad(corner(1, -1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(1, -1, 1), {1, 0, 0}, color);
     Quad(corner(-1, -1, 1), corner(-1, 1, 1), corner(-1, 1, -1), corner(-1, -1, -1), {-1, 0, 0}, color);
     Quad(corner(-1, 1, -1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, 1, -1), {0, 1, 0}, color);
@@ -48,13 +55,15 @@ void MeshBuilder::Box(Vector3 center, Vector3 size, PartColor color) {
     Quad(corner(1, -1, -1), corner(-1, -1, -1), corner(-1, 1, -1), corner(1, 1, -1), {0, 0, -1}, color);
 }
 
-void MeshBuilder::Cylinder(Vector3 center, float radius, float length, Axis axis, PartColor color, int segments) {
+void MeshBuilder::Cylinder(Vector3 center, float radius, float length, Axis axis, PartColor color,
+                           int segments) {
     const float half = length / 2;
     for (int i = 0; i < segments; ++i) {
         const float a0 = kTau * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = kTau * static_cast<float>(i + 1) / static_cast<float>(segments);
         const Vector3 n0{std::cos(a0), 0, std::sin(a0)}, n1{std::cos(a1), 0, std::sin(a1)};
-        const Vector3 bottom0 = n0 * radius + Vector3{0, -half, 0}, bottom1 = n1 * radius + Vector3{0, -half, 0};
+        const Vector3 bottom0 = n0 * radius + Vector3{0, -half, 0},
+                      bottom1 = n1 * radius + Vector3{0, -half, 0};
         const Vector3 top0 = n0 * radius + Vector3{0, half, 0}, top1 = n1 * radius + Vector3{0, half, 0};
         auto at = [&](Vector3 p) { return center + AlongAxis(p, axis); };
         const Vector3 side0 = AlongAxis(n0, axis), side1 = AlongAxis(n1, axis);
@@ -73,7 +82,8 @@ void MeshBuilder::Cone(Vector3 baseCenter, float radius, float height, PartColor
         const float a0 = kTau * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = kTau * static_cast<float>(i + 1) / static_cast<float>(segments);
         const Vector3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)};
-        const Vector3 n0 = Vector3{d0.x, slope, d0.z}.Normalized(), n1 = Vector3{d1.x, slope, d1.z}.Normalized();
+        const Vector3 n0 = Vector3{d0.x, slope, d0.z}.Normalized(),
+                      n1 = Vector3{d1.x, slope, d1.z}.Normalized();
         const Vector3 nTip = (n0 + n1).Normalized();
         Triangle(baseCenter + d0 * radius, tip, baseCenter + d1 * radius, n0, nTip, n1, color);
         const Vector3 down{0, -1, 0};
@@ -85,7 +95,8 @@ void MeshBuilder::Sphere(Vector3 center, Vector3 radii, PartColor color, int rin
     auto unit = [&](int ring, int segment) {
         const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(rings);
         const float azimuth = kTau * static_cast<float>(segment) / static_cast<float>(segments);
-        return Vector3{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+        return Vector3{std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                       std::sin(polar) * std::sin(azimuth)};
     };
     auto at = [&](Vector3 n) { return center + Vector3{n.x * radii.x, n.y * radii.y, n.z * radii.z}; };
     for (int ring = 0; ring < rings; ++ring)

@@ -28,7 +28,7 @@ struct PartColor {
 };
 
 class MeshBuilder {
-public:
+  public:
     void Box(Vector3 center, Vector3 size, PartColor color);
     // A closed cylinder of `length` along `axis`.
     void Cylinder(Vector3 center, float radius, float length, Axis axis, PartColor color, int segments = 16);
@@ -40,7 +40,7 @@ public:
 
     const std::vector<MeshVertex>& Vertices() const { return vertices_; }
 
-private:
+  private:
     void Triangle(Vector3 a, Vector3 b, Vector3 c, Vector3 normalA, Vector3 normalB, Vector3 normalC,
                   PartColor color);
     void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal, PartColor color);

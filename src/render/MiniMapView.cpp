@@ -86,8 +86,8 @@ void MiniMapView::Marker(UiPainter& painter, Vector3 world, Color color) const {
 }
 
 void MiniMapView::DrawFrame(UiPainter& painter) const {
-    painter.Shape(Affine2D::Translation(center_.x, center_.y), side_ + 14, side_ + 14, {0.05f, 0.05f, 0.08f, 0.9f},
-                  UiShape::Rectangle);
+    painter.Shape(Affine2D::Translation(center_.x, center_.y), side_ + 14, side_ + 14,
+                  {0.05f, 0.05f, 0.08f, 0.9f}, UiShape::Rectangle);
 }
 
 void MiniMapView::DrawMarkers(UiPainter& painter) const {
@@ -104,8 +104,8 @@ void MiniMapView::DrawMarkers(UiPainter& painter) const {
     // Beyond the map: an arrow on its rim, pointing the way.
     const float angle = std::atan2(p.y, p.x);
     const float reach = limit / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
-    const Affine2D rim = Affine2D::Compose(center_.x + std::cos(angle) * reach, center_.y + std::sin(angle) * reach,
-                                           angle / kDegrees, 1, 1);
+    const Affine2D rim = Affine2D::Compose(center_.x + std::cos(angle) * reach,
+                                           center_.y + std::sin(angle) * reach, angle / kDegrees, 1, 1);
     painter.Shape(rim, 56, 56, hasPickUp_ ? kPickUpColor : kDropOffColor, UiShape::Picture, UiPicture::Arrow);
 }
 

@@ -18,7 +18,7 @@ class SceneGraph;
 class UiPainter;
 
 class MiniMapView {
-public:
+  public:
     // Reads the MiniMap; false when there is none or it follows no bus.
     bool Prepare(const SceneGraph& graph, const UiPainter& painter);
     CameraView Camera() const;
@@ -29,7 +29,7 @@ public:
     void DrawFrame(UiPainter& painter) const;
     void DrawMarkers(UiPainter& painter) const;
 
-private:
+  private:
     Point2 ToMap(Vector3 world) const;
     void Marker(UiPainter& painter, Vector3 world, Color color) const;
 

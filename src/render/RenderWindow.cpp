@@ -35,8 +35,8 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const std::string& title, Windo
                                                  std::string& error) {
     RequestContext(path);
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -78,11 +78,6 @@ void RenderWindow::Swap() { SDL_GL_SwapWindow(window_); }
 std::string RenderWindow::RendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
-}
-
-bool RenderWindow::IsSoftwareRenderer() const {
-    const std::string name = RendererName();
-    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
 }
 
 std::uint32_t RenderWindow::Id() const { return SDL_GetWindowID(window_); }

@@ -2,8 +2,8 @@
 // drawable size, not the window size), fullscreen on request, vsync with adaptive vsync preferred.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "GlPath.h"
@@ -18,7 +18,7 @@ struct WindowSize {
 };
 
 class RenderWindow {
-public:
+  public:
     ~RenderWindow();
     RenderWindow(const RenderWindow&) = delete;
     RenderWindow& operator=(const RenderWindow&) = delete;
@@ -33,11 +33,11 @@ public:
     void Swap();
     GlPath Path() const { return path_; }
     std::string RendererName() const;
-    bool IsSoftwareRenderer() const;
     std::uint32_t Id() const;
 
-private:
-    RenderWindow(SDL_Window* window, void* context, GlPath path) : window_(window), context_(context), path_(path) {}
+  private:
+    RenderWindow(SDL_Window* window, void* context, GlPath path)
+        : window_(window), context_(context), path_(path) {}
     SDL_Window* window_;
     void* context_;
     GlPath path_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <cstddef>
 
 #include "GlHeaders.h"
 #include "SceneShaders.h"
@@ -26,13 +26,30 @@ constexpr float kSkyColor[3] = {0.62f, 0.76f, 0.9f};
 
 bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
 
-// Tall objects (buildings) would throw shadows across whole streets: costly to fill in software
-// and mostly hidden by the buildings themselves. Vehicles, people, trees and street furniture cast.
+// Tall objects (buildings) would throw shadows across whole streets, and slabs (pavements, kerbs)
+// shadows no one sees: both are costly to fill in software. Vehicles, people, trees and street
+// furniture cast.
 constexpr float kTallestShadowCaster = 9;
+constexpr float kLowestShadowCaster = 0.5f;
+constexpr float kWidestShadowCaster = 15;
 
 bool CastsShadow(const MeshRenderer& renderer, const Matrix4& world) {
+    const float width = Vector3{world.At(0, 0), world.At(1, 0), world.At(2, 0)}.Length();
     const float height = Vector3{world.At(0, 1), world.At(1, 1), world.At(2, 1)}.Length();
-    return renderer.castShadows && renderer.color.a >= 1 && !IsFlat(renderer.mesh) && height <= kTallestShadowCaster;
+    const float depth = Vector3{world.At(0, 2), world.At(1, 2), world.At(2, 2)}.Length();
+    return renderer.castShadows && renderer.color.a >= 1 && !IsFlat(renderer.mesh) &&
+           height <= kTallestShadowCaster && height >= kLowestShadowCaster && width <= kWidestShadowCaster &&
+           depth <= kWidestShadowCaster;
+}
+
+// Nearest first, so the depth test turns away the hidden fragments before they are shaded.
+void SortNearestFirst(std::vector<SceneInstance>& instances, Vector3 eye) {
+    auto distance = [&](const SceneInstance& i) {
+        const float dx = i.model[12] - eye.x, dy = i.model[13] - eye.y, dz = i.model[14] - eye.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    std::sort(instances.begin(), instances.end(),
+              [&](const SceneInstance& a, const SceneInstance& b) { return distance(a) < distance(b); });
 }
 
 // Spheres behind the camera or past the fog are not worth the vertex work.
@@ -93,15 +110,18 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &meshBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, tint)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshVertex, tint)));
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
@@ -132,7 +152,7 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
         if (!renderer || !renderer->Enabled() || renderer->color.a <= 0) continue;
         if (!Visible(world, camera)) break;
-        Instance instance;
+        SceneInstance instance;
         std::copy(world.m.begin(), world.m.end(), instance.model);
         const Color c = renderer->color;
         std::copy_n(&c.r, 4, instance.color);
@@ -143,21 +163,24 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
     for (const auto& child : object.Children()) Collect(*child, world, camera, log);
 }
 
-void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances) {
+void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t bytes = instances.size() * sizeof(Instance);
+    const std::size_t bytes = instances.size() * sizeof(SceneInstance);
     // A fresh store each call (orphaning) lets the driver keep drawing from the old one.
     instanceCapacity_ = std::max(bytes, instanceCapacity_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const auto stride = static_cast<GLsizei>(sizeof(SceneInstance));
     for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Instance, model) + column * 4 * sizeof(float)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Instance, color)));
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(static_cast<std::size_t>(mesh.first) * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(instances.size()));
+        glVertexAttribPointer(
+            3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<void*>(offsetof(SceneInstance, model) + column * 4 * sizeof(float)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SceneInstance, color)));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<std::size_t>(mesh.first) * sizeof(std::uint32_t)),
+        static_cast<GLsizei>(instances.size()));
 }
 
 void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
@@ -165,8 +188,8 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
     glUniform3f(program.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
-    glUniform3f(program.Uniform("uSunColor"), 0.78f, 0.74f, 0.66f);
-    glUniform3f(program.Uniform("uAmbient"), 0.5f, 0.54f, 0.62f);
+    glUniform3f(program.Uniform("uSunColor"), 0.7f, 0.66f, 0.58f);
+    glUniform3f(program.Uniform("uAmbient"), 0.62f, 0.66f, 0.74f);
     glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
     glUniform3f(program.Uniform("uFogColor"), kSkyColor[0], kSkyColor[1], kSkyColor[2]);
     // A top-down map sees everything from far above; fog there would only grey it out.
@@ -178,13 +201,13 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     glUniform1f(program.Uniform("uShadowPass"), shadowPass ? 1 : 0);
 }
 
-int SceneRenderer::DrawAll(const std::vector<Instance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
-                           const CameraView& camera) {
+int SceneRenderer::DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass,
+                           const Matrix4& viewProjection, const CameraView& camera) {
     int calls = 0;
     for (int surface = 0; surface < 3; ++surface) {
         bool programReady = false;
         for (std::size_t i = 0; i < meshes_.size(); ++i) {
-            const std::vector<Instance>& instances = batches_[i].*list;
+            const std::vector<SceneInstance>& instances = batches_[i].*list;
             if (instances.empty() || static_cast<int>(meshes_[i].surface) != surface) continue;
             // Shadows are flat and dark: the plain program draws them for every surface.
             const ShaderProgram& program = programs_[shadowPass ? 0 : surface];
@@ -197,18 +220,21 @@ int SceneRenderer::DrawAll(const std::vector<Instance> Batch::*list, bool shadow
     return calls;
 }
 
-SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, float aspect, DebugLog& log) {
+SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, float aspect,
+                                   DebugLog& log) {
     for (Batch& batch : batches_) batch = {};
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, camera, log);
     SceneDrawStats stats;
-    for (const Batch& batch : batches_) stats.instances += static_cast<int>(batch.opaque.size() + batch.transparent.size());
+    for (const Batch& batch : batches_)
+        stats.instances += static_cast<int>(batch.opaque.size() + batch.transparent.size());
     lastInstances_ = stats.instances;
     if (stats.instances == 0) return stats;
 
     const float ortho = camera.orthographicHalfHeight;
-    const Matrix4 projection = ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)
-                                         : Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane);
+    const Matrix4 projection =
+        ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)
+                  : Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane);
     const Matrix4 viewProjection = projection * Matrix4::View(camera.position, camera.rotation);
     glBindVertexArray(vertexArray_);
     glEnable(GL_DEPTH_TEST);
@@ -218,6 +244,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // The scene is left-handed and the view flips it into OpenGL's right-handed space, so the
     // faces that look at the camera wind clockwise on screen.
     glCullFace(GL_FRONT);
+    for (Batch& batch : batches_) SortNearestFirst(batch.opaque, camera.position);
     stats.drawCalls += DrawAll(&Batch::opaque, false, viewProjection, camera);
 
     // The top-down map has no use for shadows. Elsewhere they are blended once per pixel (the

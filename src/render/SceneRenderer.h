@@ -20,13 +20,19 @@ class DebugLog;
 class GameObject;
 class SceneGraph;
 
+// One object to draw: its world matrix (column-major) and colour.
+struct SceneInstance {
+    float model[16];
+    float color[4];
+};
+
 struct SceneDrawStats {
     int drawCalls = 0;
     int instances = 0;
 };
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer() = default;
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -38,11 +44,7 @@ public:
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
 
-private:
-    struct Instance {
-        float model[16];
-        float color[4];
-    };
+  private:
     struct MeshRange {
         std::string name;
         SurfaceKind surface;
@@ -50,19 +52,20 @@ private:
         int count = 0;
     };
     struct Batch {
-        std::vector<Instance> opaque;
-        std::vector<Instance> transparent;
-        std::vector<Instance> shadowCasters;
+        std::vector<SceneInstance> opaque;
+        std::vector<SceneInstance> transparent;
+        std::vector<SceneInstance> shadowCasters;
     };
 
-    void Collect(const GameObject& object, const Matrix4& parentWorld, const CameraView& camera, DebugLog& log);
+    void Collect(const GameObject& object, const Matrix4& parentWorld, const CameraView& camera,
+                 DebugLog& log);
     int MeshIndex(const std::string& name, DebugLog& log);
     // Draws one list of instances of every mesh; returns the draw calls made.
-    int DrawAll(const std::vector<Instance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
+    int DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
                 const CameraView& camera);
-    void DrawInstances(const MeshRange& mesh, const std::vector<Instance>& instances);
-    void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection, const CameraView& camera,
-                          bool shadowPass);
+    void DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances);
+    void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
+                          const CameraView& camera, bool shadowPass);
 
     // One program per surface kind, indexed by SurfaceKind.
     ShaderProgram programs_[3];

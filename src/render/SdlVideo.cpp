@@ -30,6 +30,14 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that draw where no one sees; unless asked for by
+    // name (SDL_VIDEODRIVER), that is no window at all.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        error = "no display (SDL found only its " + driver + " video driver)";
+        return nullptr;
+    }
     // Optional: a missing controller or sensor subsystem leaves keyboard and touch driving.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_InitSubSystem(SDL_INIT_SENSOR);

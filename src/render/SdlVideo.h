@@ -7,14 +7,14 @@
 namespace kerbside {
 
 class SdlVideo {
-public:
+  public:
     // Empty with `error` set when there is no display to open a window on.
     static std::unique_ptr<SdlVideo> Start(std::string& error);
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
-private:
+  private:
     SdlVideo() = default;
 };
 

@@ -9,7 +9,7 @@
 namespace kerbside {
 
 class ShaderProgram {
-public:
+  public:
     ShaderProgram() = default;
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
@@ -21,7 +21,7 @@ public:
     int Uniform(const char* name) const;
     unsigned Id() const { return program_; }
 
-private:
+  private:
     unsigned program_ = 0;
 };
 

@@ -47,16 +47,6 @@ const TextTexture& TextCache::Get(const std::string& text, int pixelSize, int wr
     return found->second.texture;
 }
 
-int TextCache::WidthOf(const std::string& text, int pixelSize) {
-    if (pixelSize != fontSize_) {
-        TTF_SetFontSize(font_, pixelSize);
-        fontSize_ = pixelSize;
-    }
-    int width = 0, height = 0;
-    TTF_SizeUTF8(font_, text.c_str(), &width, &height);
-    return width;
-}
-
 TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
     if (pixelSize != fontSize_) {
         TTF_SetFontSize(font_, pixelSize);
@@ -65,8 +55,8 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWi
     TTF_SetFontWrappedAlign(font_, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, std::max(wrapWidth, 0));
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                           std::max(wrapWidth, 0));
     if (!rendered) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);

@@ -20,7 +20,7 @@ struct TextTexture {
 };
 
 class TextCache {
-public:
+  public:
     TextCache() = default;
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -30,12 +30,10 @@ public:
     bool Open(const std::string& fontPath, std::string& error);
     // The texture for the text; width 0 when there is nothing to draw.
     const TextTexture& Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
-    // Measures without making a texture.
-    int WidthOf(const std::string& text, int pixelSize);
     // Called once per drawn frame: forgets what went unused for a while.
     void EndFrame();
 
-private:
+  private:
     using Key = std::tuple<std::string, int, int, int>;
     struct Entry {
         TextTexture texture;

@@ -18,14 +18,18 @@ Color Shaded(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * 
 
 UiShape ShapeOf(ImageShape shape) {
     switch (shape) {
-        case ImageShape::RoundedRectangle: return UiShape::RoundedRectangle;
-        case ImageShape::Circle: return UiShape::Circle;
-        case ImageShape::Rectangle: break;
+        case ImageShape::RoundedRectangle:
+            return UiShape::RoundedRectangle;
+        case ImageShape::Circle:
+            return UiShape::Circle;
+        case ImageShape::Rectangle:
+            break;
     }
     return UiShape::Rectangle;
 }
 
-void DrawImage(const UIImage& image, const Affine2D& at, float width, float height, Color color, UiPainter& painter) {
+void DrawImage(const UIImage& image, const Affine2D& at, float width, float height, Color color,
+               UiPainter& painter) {
     const UiPicture picture = PictureNamed(image.picture);
     if (picture != UiPicture::None)
         painter.Shape(at, width, height, color, UiShape::Picture, picture);
@@ -57,7 +61,8 @@ void UiCanvas::DrawObject(const GameObject& object, const Affine2D& parent, UiPa
                           const UIButton* pressed) {
     if (!object.ActiveSelf()) return;
     const Vector3 position = object.LocalPosition(), scale = object.LocalScale();
-    Affine2D at = parent * Affine2D::Compose(position.x, position.y, object.LocalEulerAngles().z, scale.x, scale.y);
+    Affine2D at =
+        parent * Affine2D::Compose(position.x, position.y, object.LocalEulerAngles().z, scale.x, scale.y);
     const auto* rect = object.GetComponent<UIRect>();
     const float width = rect ? rect->width : 0, height = rect ? rect->height : 0;
     auto* button = object.GetComponent<UIButton>();
@@ -74,10 +79,10 @@ void UiCanvas::DrawObject(const GameObject& object, const Affine2D& parent, UiPa
     if (const auto* slider = object.GetComponent<UISlider>(); slider && slider->Enabled())
         DrawSlider(*slider, at, width, height, painter);
     if (const auto* text = object.GetComponent<UIText>(); text && text->Enabled())
-        painter.Text(at, width, text->text, text->fontSize, dimmed ? Color{text->color.r, text->color.g, text->color.b,
-                                                                           text->color.a * 0.5f}
-                                                                     : text->color,
-                     text->align);
+        painter.Text(
+            at, width, text->text, text->fontSize,
+            dimmed ? Color{text->color.r, text->color.g, text->color.b, text->color.a * 0.5f} : text->color,
+            text->align);
     if (live && button->interactable && width > 0 && height > 0)
         buttons_.push_back({at.Inverse(), width / 2, height / 2, Ref<UIButton>(button)});
     for (const auto& child : object.Children()) DrawObject(*child, at, painter, pressed);

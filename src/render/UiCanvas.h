@@ -16,20 +16,21 @@ class GameObject;
 class SceneGraph;
 
 class UiCanvas {
-public:
+  public:
     // `pressed` is drawn pushed in while a pointer holds it.
     void Draw(const SceneGraph& graph, UiPainter& painter, const UIButton* pressed);
     // The topmost live, interactable button under a canvas point, as of the last Draw.
     UIButton* ButtonAt(Point2 canvasPoint) const;
 
-private:
+  private:
     struct ButtonRegion {
         Affine2D canvasToLocal;
         float halfWidth = 0;
         float halfHeight = 0;
         Ref<UIButton> button;
     };
-    void DrawObject(const GameObject& object, const Affine2D& parent, UiPainter& painter, const UIButton* pressed);
+    void DrawObject(const GameObject& object, const Affine2D& parent, UiPainter& painter,
+                    const UIButton* pressed);
 
     std::vector<ButtonRegion> buttons_;
 };

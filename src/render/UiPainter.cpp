@@ -17,6 +17,7 @@ UiPainter::~UiPainter() {
 
 bool UiPainter::Init(GlPath path, const std::string& fontPath, std::string& error) {
     if (!shapes_.Build(path, ui_shaders::kVertex, ui_shaders::kShapeFragment, error)) return false;
+    if (!textured_.Build(path, ui_shaders::kVertex, ui_shaders::kTexturedFragment, error)) return false;
     if (!pictures_.Build(path, ui_shaders::kVertex, ui_shaders::kPictureFragment, error)) return false;
     if (!text_.Open(fontPath, error)) return false;
     glGenVertexArrays(1, &vertexArray_);
@@ -57,9 +58,8 @@ void UiPainter::Begin(WindowSize drawable) {
     vertices_.clear();
     commands_.clear();
     openTexture_ = whiteTexture_;
-    openPicture_ = false;
+    openProgram_ = Program::Shapes;
     openFrom_ = 0;
-    uploaded_ = false;
 }
 
 void UiPainter::Finish() {
@@ -69,30 +69,30 @@ void UiPainter::Finish() {
 
 void UiPainter::CloseCommand() {
     if (vertices_.size() > openFrom_)
-        commands_.push_back({openPicture_, openTexture_, openFrom_, vertices_.size() - openFrom_});
+        commands_.push_back({openProgram_, openTexture_, openFrom_, vertices_.size() - openFrom_});
     openFrom_ = vertices_.size();
 }
 
-void UiPainter::Draw(std::size_t from, std::size_t to) {
-    to = std::min(to, commands_.size());
-    if (from >= to) return;
+void UiPainter::Draw() {
+    if (commands_.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    if (!uploaded_) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                     GL_STREAM_DRAW);
-        uploaded_ = true;
-    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const ShaderProgram* inUse = nullptr;
-    for (std::size_t i = from; i < to; ++i) {
-        const ShaderProgram* wanted = commands_[i].picture ? &pictures_ : &shapes_;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Program kind = commands_[i].program;
+        const ShaderProgram* wanted = kind == Program::Pictures   ? &pictures_
+                                      : kind == Program::Textured ? &textured_
+                                                                  : &shapes_;
         if (wanted != inUse) Use(*(inUse = wanted));
         glBindTexture(GL_TEXTURE_2D, commands_[i].texture);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(commands_[i].first), static_cast<GLsizei>(commands_[i].count));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(commands_[i].first),
+                     static_cast<GLsizei>(commands_[i].count));
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
@@ -109,20 +109,23 @@ void UiPainter::Mix(const void* data, std::size_t bytes) {
     for (std::size_t i = 0; i < bytes; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
 }
 
-void UiPainter::Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
-                     unsigned texture) {
+void UiPainter::Quad(const Affine2D& transform, float width, float height, Color color, float shape,
+                     float picture, unsigned texture) {
     if (color.a <= 0 || width <= 0 || height <= 0) return;
-    const bool isPicture = shape == static_cast<float>(UiShape::Picture);
-    if (texture != openTexture_ || isPicture != openPicture_) {
+    const Program program = shape == static_cast<float>(UiShape::Picture) ? Program::Pictures
+                            : texture != whiteTexture_                    ? Program::Textured
+                                                                          : Program::Shapes;
+    if (texture != openTexture_ || program != openProgram_) {
         CloseCommand();
         openTexture_ = texture;
-        openPicture_ = isPicture;
+        openProgram_ = program;
     }
     // Canvas units to pixels: scale, flip y, move the origin to the top-left corner.
     const Affine2D toPixels{scale_, 0, 0, -scale_, halfWidthPx_, halfHeightPx_};
     const Affine2D full = toPixels * transform;
     const float halfX = width / 2, halfY = height / 2;
-    const float pixelHalfX = halfX * transform.ScaleX() * scale_, pixelHalfY = halfY * transform.ScaleY() * scale_;
+    const float pixelHalfX = halfX * transform.ScaleX() * scale_,
+                pixelHalfY = halfY * transform.ScaleY() * scale_;
     const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
@@ -139,11 +142,12 @@ void UiPainter::Quad(const Affine2D& transform, float width, float height, Color
 
 void UiPainter::Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,
                       UiPicture picture) {
-    Quad(transform, width, height, color, static_cast<float>(shape), static_cast<float>(picture), whiteTexture_);
+    Quad(transform, width, height, color, static_cast<float>(shape), static_cast<float>(picture),
+         whiteTexture_);
 }
 
-void UiPainter::Text(const Affine2D& transform, float width, const std::string& text, float fontSize, Color color,
-                     TextAlign align) {
+void UiPainter::Text(const Affine2D& transform, float width, const std::string& text, float fontSize,
+                     Color color, TextAlign align) {
     const float unitsToPixels = scale_ * transform.ScaleY();
     const int pixelSize = static_cast<int>(std::lround(fontSize * unitsToPixels));
     if (text.empty() || pixelSize < 1 || unitsToPixels <= 0) return;
@@ -158,6 +162,10 @@ void UiPainter::Text(const Affine2D& transform, float width, const std::string& 
     const Affine2D placed = transform * Affine2D::Translation(x, 0);
     Mix(text.data(), text.size());
     Quad(placed, textWidth, textHeight, color, static_cast<float>(UiShape::Text), 0, texture.texture);
+}
+
+void UiPainter::Image(const Affine2D& transform, float width, float height, unsigned texture) {
+    Quad(transform, width, height, {1, 1, 1, 1}, static_cast<float>(UiShape::Image), 0, texture);
 }
 
 }  // namespace kerbside

@@ -3,8 +3,7 @@
 // on a window of another shape, the visible canvas reaches further on one axis.
 // A frame is recorded first (Begin, shapes and text, Finish) and drawn afterwards, in recorded
 // order so later elements cover earlier ones, in one buffer upload and one call per text texture.
-// Recording first lets the window skip drawing an unchanged screen, and draw other passes (the
-// mini-map) between two stretches of the UI.
+// Recording first lets the window skip drawing an unchanged screen.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +22,7 @@
 namespace kerbside {
 
 class UiPainter {
-public:
+  public:
     static constexpr float kCanvasWidth = 1920;
     static constexpr float kCanvasHeight = 1080;
 
@@ -37,20 +36,18 @@ public:
     void Begin(WindowSize drawable);
     // Ends the recording; what was recorded can then be drawn.
     void Finish();
-    // The position in the recording, for drawing it in stretches.
-    std::size_t Mark() {
-        CloseCommand();
-        return commands_.size();
-    }
-    // Draws the recorded commands [from, to) into the bound framebuffer.
-    void Draw(std::size_t from, std::size_t to);
-    std::size_t End() const { return commands_.size(); }
+    // Draws what was recorded into the bound framebuffer.
+    void Draw();
 
     // Half the visible canvas, in canvas units (at least 960 x 540).
     Point2 VisibleHalfExtent() const { return {halfWidthPx_ / scale_, halfHeightPx_ / scale_}; }
-    Point2 PixelToCanvas(float x, float y) const { return {(x - halfWidthPx_) / scale_, (halfHeightPx_ - y) / scale_}; }
+    Point2 PixelToCanvas(float x, float y) const {
+        return {(x - halfWidthPx_) / scale_, (halfHeightPx_ - y) / scale_};
+    }
     // Pixels from the top-left corner.
-    Point2 CanvasToPixel(Point2 p) const { return {halfWidthPx_ + p.x * scale_, halfHeightPx_ - p.y * scale_}; }
+    Point2 CanvasToPixel(Point2 p) const {
+        return {halfWidthPx_ + p.x * scale_, halfHeightPx_ - p.y * scale_};
+    }
     float PixelsPerUnit() const { return scale_; }
 
     // A width x height element centred at the transform's origin.
@@ -59,12 +56,14 @@ public:
     // Text centred vertically on the origin, aligned within `width`, wrapped at it.
     void Text(const Affine2D& transform, float width, const std::string& text, float fontSize, Color color,
               TextAlign align);
+    // A picture drawn by OpenGL into `texture` (bottom row first).
+    void Image(const Affine2D& transform, float width, float height, unsigned texture);
 
     // A digest of everything drawn since Begin, so an unchanged screen need not be drawn again.
     std::uint64_t ContentHash() const { return hash_; }
     std::size_t DrawCalls() const { return commands_.size(); }
 
-private:
+  private:
     struct Vertex {
         float pixel[2];
         float local[2];
@@ -72,8 +71,9 @@ private:
         float color[4];
         float style[2];
     };
+    enum class Program { Shapes, Textured, Pictures };
     struct Command {
-        bool picture;  // drawn by the pictures' shader
+        Program program;
         unsigned texture;
         std::size_t first;
         std::size_t count;
@@ -85,20 +85,20 @@ private:
     void Mix(const void* data, std::size_t bytes);
 
     ShaderProgram shapes_;
+    ShaderProgram textured_;
     ShaderProgram pictures_;
     TextCache text_;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     unsigned whiteTexture_ = 0;
     unsigned openTexture_ = 0;
-    bool openPicture_ = false;
+    Program openProgram_ = Program::Shapes;
     std::size_t openFrom_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
     float scale_ = 1;
     float halfWidthPx_ = 960, halfHeightPx_ = 540;
     std::uint64_t hash_ = 0;
-    bool uploaded_ = false;
 };
 
 }  // namespace kerbside

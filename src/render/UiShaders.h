@@ -46,20 +46,31 @@ float Segment(vec2 p, vec2 a, vec2 b, float width) {
 }
 void main() {
     int shape = int(vStyle.x + 0.5);
-    float alpha;
-    if (shape == 3) {
-        vec2 uv = vec2(vLocal.x / vHalfSize.x * 0.5 + 0.5, 0.5 - vLocal.y / vHalfSize.y * 0.5);
-        alpha = texture(uTexture, uv).a;
-    } else {
-        float minHalf = min(vHalfSize.x, vHalfSize.y);
-        float distance;
-        if (shape == 0) distance = Box(vLocal, vHalfSize, 0.0);
-        else if (shape == 1) distance = Box(vLocal, vHalfSize, min(minHalf * 0.45, 24.0));
-        else if (shape == 2) distance = length(vLocal) - minHalf;
-        else distance = abs(length(vLocal) - minHalf * 0.88) - minHalf * 0.1;
-        alpha = clamp(0.5 - distance, 0.0, 1.0);
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * alpha);
+    float minHalf = min(vHalfSize.x, vHalfSize.y);
+    float distance;
+    if (shape == 0) distance = Box(vLocal, vHalfSize, 0.0);
+    else if (shape == 1) distance = Box(vLocal, vHalfSize, min(minHalf * 0.45, 24.0));
+    else if (shape == 2) distance = length(vLocal) - minHalf;
+    else distance = abs(length(vLocal) - minHalf * 0.88) - minHalf * 0.1;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - distance, 0.0, 1.0));
+}
+)";
+
+// Text (the texture's alpha in the quad's colour) and images (the texture's colours, stored
+// bottom row first as OpenGL renders them).
+inline constexpr const char* kTexturedFragment = R"(
+in vec2 vLocal;
+in vec2 vHalfSize;
+in vec4 vColor;
+in vec2 vStyle;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+
+void main() {
+    float image = vStyle.x > 5.5 ? 1.0 : 0.0;
+    vec2 uv = vec2(vLocal.x / vHalfSize.x * 0.5 + 0.5, 0.5 + (image * 2.0 - 1.0) * vLocal.y / vHalfSize.y * 0.5);
+    vec4 texel = texture(uTexture, uv);
+    fragColor = mix(vec4(vColor.rgb, vColor.a * texel.a), vec4(texel.rgb, vColor.a), image);
 }
 )";
 

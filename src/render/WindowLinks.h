@@ -12,7 +12,7 @@ class GameObject;
 class Runtime;
 
 class DrivingLink {
-public:
+  public:
     virtual ~DrivingLink() = default;
     // The player's bus, or nullptr (menus, before the level has made it).
     virtual GameObject* PlayerBus(Runtime& runtime) = 0;
@@ -30,7 +30,7 @@ struct AdsOnScreen {
 };
 
 class AdLink {
-public:
+  public:
     virtual ~AdLink() = default;
     virtual AdsOnScreen OnScreen() = 0;
     virtual void CloseFullScreen() = 0;

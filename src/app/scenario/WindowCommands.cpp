@@ -1,5 +1,9 @@
-// screenshot FILE: saves the window's frame as a PNG. Headless runs draw nothing, so there it is a
-// no-op that says so under --trace.
+// The window's commands. Headless runs have no window, so there each is a no-op that says so under
+// --trace:
+//   screenshot FILE                      saves the frame on screen as a PNG
+//   touch FINGER X Y down|move|up        a finger on the screen at canvas point X Y (the 1920x1080
+//                                        reference canvas, origin at its centre, +y up), taken
+//                                        by the window with the next frame's input
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
@@ -21,6 +25,34 @@ CommandOutcome Screenshot(ScenarioContext& context, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
+CommandOutcome CheckTouch(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 4, 4, "touch FINGER X Y down|move|up");
+    if (!count.IsOk()) return count;
+    if (!ArgumentRules::Integer(args[0]) || !ArgumentRules::Number(args[1]) ||
+        !ArgumentRules::Number(args[2]))
+        return CommandOutcome::Refused("touch takes a finger number and two canvas coordinates");
+    const std::string& phase = args[3].text;
+    if (phase != "down" && phase != "move" && phase != "up")
+        return CommandOutcome::Refused("touch ends with down, move or up, not " + phase);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome Touch(ScenarioContext& context, const CommandArgs& args) {
+    SyntheticTouch* touches = context.Session().Touches();
+    if (!touches) {
+        context.TraceLine("touch: skipped, headless run");
+        return CommandOutcome::Ok();
+    }
+    const std::string& phase = args[3].text;
+    touches->Touch(static_cast<int>(*ArgumentRules::Integer(args[0])),
+                   static_cast<float>(*ArgumentRules::Number(args[1])),
+                   static_cast<float>(*ArgumentRules::Number(args[2])),
+                   phase == "down"   ? TouchPhase::Down
+                   : phase == "move" ? TouchPhase::Move
+                                     : TouchPhase::Up);
+    return CommandOutcome::Ok();
+}
+
 }  // namespace
 
 void AddWindowCommands(ScenarioCommands& commands) {
@@ -29,6 +61,7 @@ void AddWindowCommands(ScenarioCommands& commands) {
                                     return ArgumentRules::Count(args, 1, 1, "screenshot FILE");
                                 },
                                 Screenshot});
+    commands.Add("touch", {"touch FINGER X Y down|move|up", CheckTouch, Touch});
 }
 
 }  // namespace kerbside::scenario

@@ -1,0 +1,31 @@
+// An offscreen picture that OpenGL draws into and the UI then shows as an image: the mini-map,
+// redrawn a few times a second instead of every frame.
+#pragma once
+
+namespace kerbside {
+
+class RenderTarget {
+  public:
+    RenderTarget() = default;
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    // Makes (or remakes, on a new size) the colour texture with its depth and stencil; true when
+    // the old content is gone.
+    bool Resize(int width, int height);
+    // Draws into the target from here on; Unbind returns to the window.
+    void Bind() const;
+    static void Unbind();
+    unsigned Texture() const { return texture_; }
+
+  private:
+    void Release();
+    unsigned framebuffer_ = 0;
+    unsigned texture_ = 0;
+    unsigned depthStencil_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace kerbside
