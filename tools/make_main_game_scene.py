@@ -671,16 +671,17 @@ def hud():
         ui("HealthBar", (-640, 480, 0), 420, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
                                                    "maxValue": 100, "fillColor": [0.2, 0.8, 0.3, 1]}]),
         ui("Heart", (-900, 480, 0), 72, 72, [{"type": "UIImage", "color": [0.9, 0.1, 0.15, 1], "picture": "heart"}]),
-        ui("MiniMap", (760, 320, 0), 340, 340, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7]},
+        # The banner ad takes the top-right corner (640 x 100): the mini-map and the pause button keep clear of it.
+        ui("MiniMap", (760, 240, 0), 340, 340, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7]},
                                               {"type": "MiniMap", "viewRadius": 150}]),
-        button("PauseButton", (880, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85]),
+        button("PauseButton", (265, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85]),
         button("ParkButton", (700, -120, 0), 280, 120, relay, "ParkButtonAction", "PARK", [0.1, 0.6, 0.2, 0.95],
                active=False),
         button("DestButton", (700, -120, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
                [0.9, 0.6, 0.1, 0.95], active=False),
-        button("DoorOpenButton", (-860, 360, 0), 160, 80, relay, "DoorOpen", "DOOR +", [0.2, 0.3, 0.5, 0.9]),
-        button("DoorCloseButton", (-680, 360, 0), 160, 80, relay, "DoorClose", "DOOR -", [0.2, 0.3, 0.5, 0.9]),
-        button("WalkButton", (-500, 360, 0), 160, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9]),
+        button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "DOOR +", [0.2, 0.3, 0.5, 0.9]),
+        button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "DOOR -", [0.2, 0.3, 0.5, 0.9]),
+        button("WalkButton", (-420, 360, 0), 200, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9]),
     ]
     pause_children = [
         ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}]),
