@@ -44,6 +44,7 @@ void LogSink::SetEcho(bool echo) {
 
 void LogSink::AddListener(Listener listener) {
     std::lock_guard lock(mutex_);
+    for (const LogLine& line : lines_) listener(line);
     listeners_.push_back(std::move(listener));
 }
 

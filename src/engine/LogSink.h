@@ -33,6 +33,7 @@ class LogSink : public DebugLog {
     bool OpenFile(const std::string& path);
     // Whether lines are also written to stderr (on by default).
     void SetEcho(bool echo);
+    // The listener first hears every line already recorded, then each later one.
     void AddListener(Listener listener);
 
     std::vector<LogLine> Lines() const;

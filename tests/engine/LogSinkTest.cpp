@@ -103,3 +103,18 @@ TEST(LogSinkTest, AFileThatCannotBeOpenedIsAnErrorLineAndLoggingGoesOn) {
 
 }  // namespace
 }  // namespace kerbside
+
+namespace kerbside {
+
+// A console attached after start-up still sees what start-up logged (a damaged store moved aside).
+TEST(LogSinkTest, AListenerAddedLaterHearsTheEarlierLinesFirst) {
+    LogSink sink;
+    sink.SetEcho(false);
+    sink.Error("moved aside");
+    std::vector<std::string> heard;
+    sink.AddListener([&](const LogLine& line) { heard.push_back(line.text); });
+    sink.Debug("later");
+    EXPECT_EQ(heard, (std::vector<std::string>{"moved aside", "later"}));
+}
+
+}  // namespace kerbside

@@ -12,6 +12,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
 
 }  // namespace
 
+// Lines written while the session was being set up (a damaged store moved aside) are heard too.
 void LogWatch::Listen(LogSink& sink) {
     sink.AddListener([this](const LogLine& line) { Hear(line); });
 }
