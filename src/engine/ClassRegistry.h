@@ -17,7 +17,6 @@ public:
         auto it = classes_.find(std::string(name));
         return it == classes_.end() ? nullptr : it->second;
     }
-    const std::map<std::string, const ClassInfo*>& All() const { return classes_; }
 
 private:
     std::map<std::string, const ClassInfo*> classes_;

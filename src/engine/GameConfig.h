@@ -15,7 +15,6 @@ public:
     // Reads each file that exists, later ones overriding earlier ones; a faulty file is an error line.
     void Read(const std::string& file, DebugLog& log);
     std::string Get(std::string_view key, std::string_view fallback) const;
-    void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

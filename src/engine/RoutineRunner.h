@@ -16,7 +16,6 @@ public:
     // The first step runs at once, as part of the call that starts the routine.
     void Start(Behaviour& owner, std::function<bool()> step, DebugLog& log);
     void ResumeAll(DebugLog& log);
-    void Clear() { routines_.clear(); }
 
 private:
     struct Routine {

@@ -59,7 +59,6 @@ void Runtime::RunFrame(Ticks unscaledDelta) {
     EndOfFrame();
     tweens_.SetFrameInProgress(false);
     for (EngineSystem* system : systems_) system->EndFrame(*this);
-    ++frameCount_;
 }
 
 void Runtime::AdvanceTime(Ticks unscaledDelta) {
@@ -79,7 +78,6 @@ void Runtime::RunFixedSteps() {
         fixedAccumulator_ -= kFixedStepTicks;
         for (EngineSystem* system : systems_) system->FixedStep(*this, GameTime::kFixedDeltaTime);
         DeliverInjections();
-        ++fixedStepCount_;
     }
 }
 

@@ -119,12 +119,9 @@ public:
     InputFrame& MutableInput() { return input_; }
     SeededRandom& MutableRandom() { return random_; }
     Scheduler& DelayedCalls() { return scheduler_; }
-    TweenEngine& RunningTweens() { return tweens_; }
     SceneManager& MutableScenes() { return scenes_; }
     Ticks UnscaledNow() const { return unscaledNow_; }
     Ticks ScaledNow() const { return scaledNow_; }
-    std::int64_t FrameCount() const { return frameCount_; }
-    std::int64_t FixedStepCount() const { return fixedStepCount_; }
 
 private:
     struct Injection {
@@ -164,8 +161,6 @@ private:
     Ticks unscaledNow_ = 0;
     Ticks scaledNow_ = 0;
     Ticks fixedAccumulator_ = 0;
-    std::int64_t frameCount_ = 0;
-    std::int64_t fixedStepCount_ = 0;
     bool externalPause_ = false;
 
     std::uint64_t structureVersion_ = 1;

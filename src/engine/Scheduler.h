@@ -22,7 +22,6 @@ public:
     void Cancel(const Behaviour& target, std::string_view method);
     // Runs every call due at `now` that was pending when this call began.
     void RunDue(Ticks now, DebugLog& log);
-    void Clear() { pending_.clear(); }
     std::size_t PendingCount() const { return pending_.size(); }
     // Counts pending calls of that method on that behaviour (for the console and tests).
     std::size_t PendingCount(const Behaviour& target, std::string_view method) const;

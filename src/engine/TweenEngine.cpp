@@ -187,13 +187,6 @@ void TweenEngine::Advance(float scaledSeconds) {
     DropEnded();
 }
 
-void TweenEngine::Clear() {
-    if (advancing_) {
-        for (auto& tween : tweens_) tween->ended = true;
-        return;
-    }
-    tweens_.clear();
-}
 
 TweenEngine::Running* TweenEngine::FindRunning(const GameObject& target, TweenKind kind) const {
     for (const auto& tween : tweens_)

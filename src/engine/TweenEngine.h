@@ -24,7 +24,6 @@ public:
     void Advance(float scaledSeconds);
     // The runtime says when a frame's time has advanced and when the frame is over.
     void SetFrameInProgress(bool inProgress) { frameInProgress_ = inProgress; }
-    void Clear();
     std::size_t RunningCount() const { return tweens_.size(); }
 
 private:
