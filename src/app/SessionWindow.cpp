@@ -1,5 +1,7 @@
 #include "SessionWindow.h"
 
+#include <SDL.h>
+
 namespace kerbside {
 
 SessionWindow::SessionWindow(GameSession& session, std::unique_ptr<SdlVideo> video)
@@ -18,6 +20,10 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     opened->window_ = GameWindow::Open(options, session.Log(), error);
     if (!opened->window_) return nullptr;
     session.Engine().AddSystem(*opened->window_);
+    // Web addresses go to the platform's browser through SDL, never through a shell.
+    session.Engine().SetUrlOpener([&log = session.Log()](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) log.Error("Cannot open " + url + ": " + SDL_GetError());
+    });
     session.SetWindow(opened->window_.get(), opened->window_.get());
     return opened;
 }

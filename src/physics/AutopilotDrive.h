@@ -26,7 +26,6 @@ public:
     // Hands the pedals back to the player's devices.
     void Release();
     double GameSecondsTaken() const;
-    const Autopilot& Pilot() const { return autopilot_; }
     // How a drive that did not arrive ended, for messages.
     std::string Describe(State state) const;
 

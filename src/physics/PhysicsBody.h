@@ -53,8 +53,6 @@ public:
     void StepCharacter(CharacterController& controller, float seconds);
 
     VehicleRig* Vehicle() { return vehicle_.get(); }
-    CharacterMover* Character() { return character_.get(); }
-    Motion CurrentMotion() const { return motion_; }
 
 private:
     void CreateSolid(const BodyPlan& plan, std::vector<std::string>& problems);

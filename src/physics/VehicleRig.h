@@ -27,7 +27,6 @@ public:
     void Apply(const VehicleController& settings, const VehicleInput& input, float seconds);
     // Signed forward speed in km/h now; 0 while frozen.
     float SpeedKmh() const;
-    float SteeringRadians() const { return steering_; }
     bool Driving() const { return driving_; }
 
 private:

@@ -65,10 +65,9 @@ public:
     // Aims the forward axis at a world point, keeping the world up direction up.
     void LookAt(Vector3 worldPoint);
 
-    // Grows with every write of the local transform (and with every change of parent).
-    std::uint64_t TransformVersion() const { return transformVersion_; }
-    // The transform versions of this object and all its parents, summed: it grows whenever the world
-    // pose may have changed, so an unchanged stamp spares recomputing a cached world pose.
+    // The transform versions (bumped by every write of a local transform, and by a change of parent)
+    // of this object and all its parents, summed: it grows whenever the world pose may have changed,
+    // so an unchanged stamp spares recomputing a cached world pose.
     std::uint64_t WorldPoseStamp() const {
         std::uint64_t stamp = 0;
         for (const GameObject* o = this; o; o = o->parent_) stamp += o->transformVersion_;

@@ -10,11 +10,26 @@
 #include "LiveBehaviour.h"
 #include "PngFile.h"
 #include "engine/Runtime.h"
+#include "platform/CharacterController.h"
 #include "platform/DebugLog.h"
 
 namespace kerbside {
 
 namespace {
+
+constexpr float kWalkerFov = 70;
+
+// A walker out and about (a live character controller with a "Camera" child) sees through its camera.
+const GameObject* WalkerEye(const Runtime& runtime) {
+    const GameObject* eye = nullptr;
+    runtime.Graph().ForEach([&](GameObject& object) {
+        if (eye || !object.ActiveInHierarchy()) return;
+        const auto* controller = object.GetComponent<CharacterController>();
+        if (controller && controller->Enabled()) eye = object.FindChild("Camera");
+    });
+    return eye;
+}
+
 
 // Frames (3 s) a scene runs before its screenshot: long enough for its opening tweens to land.
 constexpr int kSettleFrames = 180;
@@ -106,8 +121,20 @@ bool GameWindow::InitDrawing(std::string& error) {
 
 void GameWindow::PollInput(Runtime& runtime) {
     polled_ = true;
+    mouseMotion_ = {};
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(runtime, event);
+    UpdateMouseLook(runtime.MutableInput());
+}
+
+// A behaviour that locks the cursor (the walker) looks around with the mouse: the pointer is captured
+// and its motion of this frame becomes the "Mouse X" and "Mouse Y" axes, a tenth of a unit per pixel.
+void GameWindow::UpdateMouseLook(InputFrame& input) {
+    constexpr float kAxisPerPixel = 0.1f;
+    const bool locked = input.CursorLocked();
+    if (locked != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    input.SetAxis("Mouse X", locked ? mouseMotion_.x * kAxisPerPixel : 0);
+    input.SetAxis("Mouse Y", locked ? -mouseMotion_.y * kAxisPerPixel : 0);
 }
 
 void GameWindow::Handle(Runtime& runtime, const SDL_Event& event) {
@@ -138,8 +165,10 @@ void GameWindow::Handle(Runtime& runtime, const SDL_Event& event) {
                 PointerUp(runtime, kMousePointer, MouseToCanvas(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
-                PointerMove(kMousePointer, MouseToCanvas(event.motion.x, event.motion.y));
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouseMotion_.x += static_cast<float>(event.motion.xrel);
+            mouseMotion_.y += static_cast<float>(event.motion.yrel);
+            PointerMove(kMousePointer, MouseToCanvas(event.motion.x, event.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -283,7 +312,12 @@ const UIButton* GameWindow::PressedButton() const {
 
 void GameWindow::UpdateDriving(Runtime& runtime, float seconds) {
     GameObject* bus = options_.driving ? options_.driving->PlayerBus(runtime) : nullptr;
-    if (!bus) {
+    if (const GameObject* eye = WalkerEye(runtime)) {
+        // On foot the keys walk; the bus's controls step aside until the walker is back in.
+        if (busShown_) drivingOverlay_.Reset();
+        busShown_ = cockpit_ = false;
+        camera_ = CameraView{eye->Position(), eye->Rotation(), kWalkerFov, 0};
+    } else if (!bus) {
         if (busShown_) drivingOverlay_.Reset();
         busShown_ = cockpit_ = false;
         camera_ = CameraView{};

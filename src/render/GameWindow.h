@@ -30,6 +30,7 @@
 #include "UiPainter.h"
 #include "WindowLinks.h"
 #include "engine/EngineSystem.h"
+#include "engine/InputFrame.h"
 #include "platform/Ref.h"
 
 union SDL_Event;
@@ -87,6 +88,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     GameWindow(const GameWindowOptions& options, DebugLog& log, std::unique_ptr<RenderWindow> window);
     bool InitDrawing(std::string& error);
     void Handle(Runtime& runtime, const SDL_Event& event);
+    void UpdateMouseLook(InputFrame& input);
     void HandleKey(Runtime& runtime, const SDL_Event& event);
     void HandleWindowEvent(Runtime& runtime, const SDL_Event& event);
     void SetBackgrounded(Runtime& runtime, bool backgrounded);
@@ -128,6 +130,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     bool cockpit_ = false;
     bool showStats_ = false;
     bool polled_ = false;
+    Point2 mouseMotion_;  // pixels moved since the last poll
     bool quit_ = false;
     bool backgrounded_ = false;
     bool hidden_ = false;

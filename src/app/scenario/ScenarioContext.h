@@ -25,7 +25,6 @@ class ScenarioContext {
     const PathResolver& Paths() const { return paths_; }
     LogCursor& Log() { return cursor_; }
     ScenarioOutput& Output() { return output_; }
-    bool Trace() const { return trace_; }
     // A line under --trace only.
     void TraceLine(const std::string& text);
 
