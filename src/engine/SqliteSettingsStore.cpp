@@ -129,7 +129,6 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::string& path
         attempt = TryOpen(path, log);
     }
     if (attempt.outcome != OpenOutcome::Ready) return FallBackToMemory(path, attempt.reason, log);
-    log.Debug("settings: opened " + path);
     return std::move(attempt.store);
 }
 
