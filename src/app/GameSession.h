@@ -14,7 +14,7 @@
 #include "adsim/LocalMobileAds.h"
 #include "platform/SettingsStore.h"
 #include "render/FrameCapture.h"
-#include "render/SyntheticTouch.h"
+#include "render/SyntheticInput.h"
 
 namespace kerbside {
 
@@ -39,12 +39,12 @@ public:
     // The physics system: the window fills its driving controls (gamepad, on-screen controls).
     PhysicsSystem& Physics() { return *physics_; }
     adsim::LocalMobileAds& Ads() { return *ads_; }
-    // The window's screenshots and scripted touches while the session has a window; null headless.
+    // The window's screenshots and scripted touches and keys while the session has a window; null headless.
     FrameCapture* Capture() const { return capture_; }
-    SyntheticTouch* Touches() const { return touches_; }
-    void SetWindow(FrameCapture* capture, SyntheticTouch* touches) {
+    SyntheticInput* SyntheticEvents() const { return syntheticEvents_; }
+    void SetWindow(FrameCapture* capture, SyntheticInput* events) {
         capture_ = capture;
-        touches_ = touches;
+        syntheticEvents_ = events;
     }
     // Why the session's set-up was refused (a bad ads outcome), or empty.
     const std::string& SetupError() const { return setupError_; }
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<adsim::LocalMobileAds> ads_;
     std::string setupError_;
     FrameCapture* capture_ = nullptr;
-    SyntheticTouch* touches_ = nullptr;
+    SyntheticInput* syntheticEvents_ = nullptr;
 };
 
 }  // namespace kerbside

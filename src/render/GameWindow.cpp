@@ -484,4 +484,23 @@ void GameWindow::Touch(int finger, float canvasX, float canvasY, TouchPhase phas
     SDL_PushEvent(&event);
 }
 
+bool GameWindow::Key(std::string_view name, bool down) {
+    static const std::map<std::string_view, SDL_Scancode> kKeys = {
+        {"escape", SDL_SCANCODE_ESCAPE}, {"back", SDL_SCANCODE_AC_BACK}, {"c", SDL_SCANCODE_C},
+        {"f3", SDL_SCANCODE_F3},         {"f11", SDL_SCANCODE_F11},      {"space", SDL_SCANCODE_SPACE},
+        {"up", SDL_SCANCODE_UP},         {"down", SDL_SCANCODE_DOWN},    {"left", SDL_SCANCODE_LEFT},
+        {"right", SDL_SCANCODE_RIGHT}};
+    auto found = kKeys.find(name);
+    if (found == kKeys.end()) return false;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.timestamp = SDL_GetTicks();
+    event.key.windowID = window_->Id();
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = found->second;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(found->second);
+    SDL_PushEvent(&event);
+    return true;
+}
+
 }  // namespace kerbside

@@ -25,7 +25,7 @@
 #include "RenderTarget.h"
 #include "RenderWindow.h"
 #include "SceneRenderer.h"
-#include "SyntheticTouch.h"
+#include "SyntheticInput.h"
 #include "UiCanvas.h"
 #include "UiPainter.h"
 #include "WindowLinks.h"
@@ -51,7 +51,7 @@ struct GameWindowOptions {
     AdLink* ads = nullptr;
 };
 
-class GameWindow final : public EngineSystem, public FrameCapture, public SyntheticTouch {
+class GameWindow final : public EngineSystem, public FrameCapture, public SyntheticInput {
   public:
     // SDL's video must be up (SdlVideo). Empty with `error` set when no window can be drawn.
     static std::unique_ptr<GameWindow> Open(const GameWindowOptions& options, DebugLog& log,
@@ -74,8 +74,9 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     // FrameCapture
     bool SavePng(const std::string& path, std::string& error) override;
 
-    // SyntheticTouch
+    // SyntheticInput
     void Touch(int finger, float canvasX, float canvasY, TouchPhase phase) override;
+    bool Key(std::string_view name, bool down) override;
 
   private:
     enum class Grip { Ad, Button, Driving };

@@ -4,6 +4,8 @@
 //   touch FINGER X Y down|move|up        a finger on the screen at canvas point X Y (the 1920x1080
 //                                        reference canvas, origin at its centre, +y up), taken
 //                                        by the window with the next frame's input
+//   key NAME down|up                     a key of the keyboard or the phone ("escape", "back", "c",
+//                                        "f3", "f11", "space", the arrows), as an SDL key event
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
@@ -38,7 +40,7 @@ CommandOutcome CheckTouch(ScenarioContext&, const CommandArgs& args) {
 }
 
 CommandOutcome Touch(ScenarioContext& context, const CommandArgs& args) {
-    SyntheticTouch* touches = context.Session().Touches();
+    SyntheticInput* touches = context.Session().SyntheticEvents();
     if (!touches) {
         context.TraceLine("touch: skipped, headless run");
         return CommandOutcome::Ok();
@@ -53,6 +55,25 @@ CommandOutcome Touch(ScenarioContext& context, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
+CommandOutcome CheckKey(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 2, 2, "key NAME down|up");
+    if (!count.IsOk()) return count;
+    if (args[1].text != "down" && args[1].text != "up")
+        return CommandOutcome::Refused("key ends with down or up, not " + args[1].text);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
+    SyntheticInput* events = context.Session().SyntheticEvents();
+    if (!events) {
+        context.TraceLine("key: skipped, headless run");
+        return CommandOutcome::Ok();
+    }
+    if (!events->Key(args[0].text, args[1].text == "down"))
+        return CommandOutcome::Refused("the window knows no key \"" + args[0].text + "\"");
+    return CommandOutcome::Ok();
+}
+
 }  // namespace
 
 void AddWindowCommands(ScenarioCommands& commands) {
@@ -62,6 +83,7 @@ void AddWindowCommands(ScenarioCommands& commands) {
                                 },
                                 Screenshot});
     commands.Add("touch", {"touch FINGER X Y down|move|up", CheckTouch, Touch});
+    commands.Add("key", {"key NAME down|up", CheckKey, Key});
 }
 
 }  // namespace kerbside::scenario
