@@ -39,11 +39,6 @@ float Box(vec2 p, vec2 halfSize, float radius) {
     vec2 q = abs(p) - halfSize + radius;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
-float Segment(vec2 p, vec2 a, vec2 b, float width) {
-    vec2 pa = p - a, ba = b - a;
-    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
-    return length(pa - ba * h) - width;
-}
 void main() {
     int shape = int(vStyle.x + 0.5);
     float minHalf = min(vHalfSize.x, vHalfSize.y);
