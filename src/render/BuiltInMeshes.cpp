@@ -13,12 +13,6 @@ const PartColor kHeadlight = PartColor::Fixed({1, 0.95f, 0.7f, 1});
 const PartColor kTaillight = PartColor::Fixed({0.8f, 0.05f, 0.05f, 1});
 const PartColor kMetal = PartColor::Fixed({0.35f, 0.36f, 0.38f, 1});
 
-MeshBuilder Primitive(const std::function<void(MeshBuilder&)>& build) {
-    MeshBuilder builder;
-    build(builder);
-    return builder;
-}
-
 void Wheels(MeshBuilder& b, float halfTrack, float radius, float width, std::initializer_list<float> axles) {
     for (float z : axles)
         for (float side : {-1.f, 1.f}) {
@@ -54,10 +48,18 @@ void Car(MeshBuilder& b) {
     Wheels(b, 0.8f, 0.34f, 0.25f, {1.3f, -1.3f});
 }
 
-void Tree(MeshBuilder& b) {
-    b.Cylinder({0, 1.25f, 0}, 0.18f, 2.5f, Axis::Y, PartColor::Fixed({0.4f, 0.27f, 0.15f, 1}), 8);
-    b.Sphere({0, 3.6f, 0}, {1.7f, 2.1f, 1.7f}, PartColor::Tinted(), 8, 12);
-    b.Sphere({0.5f, 4.9f, 0.2f}, {1.1f, 1.2f, 1.1f}, PartColor::Tinted(0.85f), 6, 10);
+// A level of detail: how many facets round parts get.
+struct Facets {
+    int around;  // segments of a cylinder or a sphere's ring
+    int rings;   // of a sphere
+};
+constexpr Facets kFine{20, 8};
+constexpr Facets kCoarse{10, 5};
+
+void Tree(MeshBuilder& b, Facets f) {
+    b.Cylinder({0, 1.25f, 0}, 0.18f, 2.5f, Axis::Y, PartColor::Fixed({0.4f, 0.27f, 0.15f, 1}), f.around * 2 / 5);
+    b.Sphere({0, 3.6f, 0}, {1.7f, 2.1f, 1.7f}, PartColor::Tinted(), f.rings, f.around * 3 / 5);
+    b.Sphere({0.5f, 4.9f, 0.2f}, {1.1f, 1.2f, 1.1f}, PartColor::Tinted(0.85f), f.rings * 3 / 4, f.around / 2);
 }
 
 void Lamp(MeshBuilder& b) {
@@ -93,47 +95,57 @@ void TrafficCone(MeshBuilder& b) {
 
 std::vector<BuiltInMesh> BuildBuiltInMeshes() {
     const PartColor plain = PartColor::Tinted();
+    using Build = std::function<void(MeshBuilder&, Facets)>;
+    auto fixed = [](void (*build)(MeshBuilder&)) { return [build](MeshBuilder& b, Facets) { build(b); }; };
     const struct {
         const char* name;
         SurfaceKind surface;
-        std::function<void(MeshBuilder&)> build;
+        Build build;
+        bool round;  // worth a coarse form
     } table[] = {
-        {"cube", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Box({}, Vector3::One(), plain); }},
+        {"cube", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); }, false},
         {"cylinder", SurfaceKind::Plain,
-         [&](MeshBuilder& b) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, 20); }},
+         [&](MeshBuilder& b, Facets f) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, f.around); }, true},
         {"sphere", SurfaceKind::Plain,
-         [&](MeshBuilder& b) {
-             b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, 8, 14);
-         }},
+         [&](MeshBuilder& b, Facets f) { b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, f.rings, f.around * 7 / 10); },
+         true},
         {"capsule", SurfaceKind::Plain,
-         [&](MeshBuilder& b) {
-             b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, 12);
-             b.Sphere({0, 0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 6, 12);
-             b.Sphere({0, -0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, 6, 12);
-         }},
-        {"plane", SurfaceKind::Plain, [&](MeshBuilder& b) { b.Plane({}, 1, 1, plain); }},
+         [&](MeshBuilder& b, Facets f) {
+             b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, f.around * 3 / 5);
+             b.Sphere({0, 0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, f.rings * 3 / 4, f.around * 3 / 5);
+             b.Sphere({0, -0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, f.rings * 3 / 4, f.around * 3 / 5);
+         },
+         true},
+        {"plane", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); }, false},
         {"cone", SurfaceKind::Plain,
-         [&](MeshBuilder& b) {
-             b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, 20);
-         }},
+         [&](MeshBuilder& b, Facets f) { b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, f.around); }, true},
         {"wheel", SurfaceKind::Plain,
-         [&](MeshBuilder& b) {
-             b.Cylinder({}, 0.5f, 1, Axis::X, plain, 20);
-             b.Cylinder({0.02f, 0, 0}, 0.28f, 1, Axis::X, kHub, 12);
-         }},
-        {"building", SurfaceKind::WindowRows, [&](MeshBuilder& b) { b.Box({}, Vector3::One(), plain); }},
-        {"road", SurfaceKind::RoadMarkings, [&](MeshBuilder& b) { b.Plane({}, 1, 1, plain); }},
-        {"bus", SurfaceKind::Plain, Bus},
-        {"car", SurfaceKind::Plain, Car},
-        {"tree", SurfaceKind::Plain, Tree},
-        {"lamp", SurfaceKind::Plain, Lamp},
-        {"barrier", SurfaceKind::Plain, Barrier},
-        {"passenger", SurfaceKind::Plain, Passenger},
-        {"trafficcone", SurfaceKind::Plain, TrafficCone},
+         [&](MeshBuilder& b, Facets f) {
+             b.Cylinder({}, 0.5f, 1, Axis::X, plain, f.around);
+             b.Cylinder({0.02f, 0, 0}, 0.28f, 1, Axis::X, kHub, f.around * 3 / 5);
+         },
+         true},
+        {"building", SurfaceKind::WindowRows, [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); },
+         false},
+        {"road", SurfaceKind::RoadMarkings, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); }, false},
+        {"bus", SurfaceKind::Plain, fixed(Bus), false},
+        {"car", SurfaceKind::Plain, fixed(Car), false},
+        {"tree", SurfaceKind::Plain, Tree, true},
+        {"lamp", SurfaceKind::Plain, fixed(Lamp), false},
+        {"barrier", SurfaceKind::Plain, fixed(Barrier), false},
+        {"passenger", SurfaceKind::Plain, fixed(Passenger), false},
+        {"trafficcone", SurfaceKind::Plain, fixed(TrafficCone), false},
     };
     std::vector<BuiltInMesh> meshes;
-    for (const auto& entry : table)
-        meshes.push_back({entry.name, entry.surface, Primitive(entry.build).Vertices()});
+    for (const auto& entry : table) {
+        auto vertices = [&](Facets facets) {
+            MeshBuilder builder;
+            entry.build(builder, facets);
+            return builder.Vertices();
+        };
+        meshes.push_back({entry.name, entry.surface, vertices(kFine),
+                          entry.round ? vertices(kCoarse) : std::vector<MeshVertex>{}});
+    }
     return meshes;
 }
 

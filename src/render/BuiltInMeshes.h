@@ -4,6 +4,7 @@
 //   bus 2.5 x 3.2 x 12 (windows, doors, wheels, lights), car 1.8 x 1.45 x 4.2, tree about 6 m high,
 //   lamp 6 m, barrier 2 m x 1 m, passenger 1.8 m, trafficcone 0.75 m.
 // "building" is the cube with storey-sized window rows; "road" the plane with lane markings.
+// Round shapes also come coarse, with a few facets, for where they are drawn a few pixels wide.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ struct BuiltInMesh {
     std::string name;
     SurfaceKind surface = SurfaceKind::Plain;
     std::vector<MeshVertex> vertices;
+    std::vector<MeshVertex> coarseVertices;  // empty: the shape has no coarse form
 };
 
 std::vector<BuiltInMesh> BuildBuiltInMeshes();

@@ -339,7 +339,7 @@ void GameWindow::Record(Runtime& runtime) {
         miniMap_.DrawFrame(painter_);
         const Point2 c = miniMap_.Center();
         painter_.Image(Affine2D::Translation(c.x, c.y), miniMap_.Side(), miniMap_.Side(),
-                       miniMapPicture_.Texture());
+                       miniMapPictures_[shownMiniMap_].Texture());
         miniMap_.DrawMarkers(painter_);
     }
     // A paused game (help, pause page, an ad) has its own buttons where the controls would be.
@@ -350,28 +350,36 @@ void GameWindow::Record(Runtime& runtime) {
     painter_.Finish();
 }
 
-// The map changes slowly; redrawn at a third of the frame rate it costs a third.
-void GameWindow::RenderMiniMap(Runtime& runtime) {
-    const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
-    const bool fresh = miniMapPicture_.Resize(side, side);
+// The map changes slowly; redrawn at a third of the frame rate it costs a third. It is drawn into
+// the picture that is not on screen and shown from the next frame on: sampling a picture drawn in
+// the same frame makes a software renderer wait there until that picture is finished.
+void GameWindow::RenderMiniMap(Runtime& runtime, bool fresh) {
     if (!fresh && ++framesSinceMapDrawn_ < kFramesPerMapPicture) return;
     framesSinceMapDrawn_ = 0;
-    miniMapPicture_.Bind();
+    // A new picture has nothing in it yet: it is drawn before it is shown, once.
+    RenderTarget& picture = miniMapPictures_[fresh ? shownMiniMap_ : 1 - shownMiniMap_];
+    const int side = picture.Height();
+    picture.Bind();
     glClearColor(0.3f, 0.34f, 0.3f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    scene_.Draw(runtime.Graph(), miniMap_.Camera(), 1, log_);
+    scene_.Draw(runtime.Graph(), miniMap_.Camera(), {side, side}, log_);
     RenderTarget::Unbind();
+    if (!fresh) shownMiniMap_ = 1 - shownMiniMap_;
 }
 
 void GameWindow::Render(Runtime& runtime) {
-    if (mapShown_) RenderMiniMap(runtime);
+    if (mapShown_) {
+        const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
+        const bool shownIsNew = miniMapPictures_[shownMiniMap_].Resize(side, side);
+        const bool hiddenIsNew = miniMapPictures_[1 - shownMiniMap_].Resize(side, side);
+        RenderMiniMap(runtime, shownIsNew || hiddenIsNew);
+    }
     const WindowSize size = window_->DrawableSize();
     glViewport(0, 0, size.width, size.height);
     glClearColor(kSky[0], kSky[1], kSky[2], 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const float aspect = static_cast<float>(size.width) / static_cast<float>(std::max(size.height, 1));
-    scene_.Draw(runtime.Graph(), camera_, aspect, log_);
+    scene_.Draw(runtime.Graph(), camera_, size, log_);
     painter_.Draw();
 }
 

@@ -101,7 +101,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void UpdateDriving(Runtime& runtime, float seconds);
     void Record(Runtime& runtime);
     void Render(Runtime& runtime);
-    void RenderMiniMap(Runtime& runtime);
+    void RenderMiniMap(Runtime& runtime, bool fresh);
     std::vector<std::uint8_t> ReadPixels(WindowSize& size) const;
     void SaveSceneShot(const std::vector<std::uint8_t>& pixels, WindowSize size);
     const UIButton* PressedButton() const;
@@ -115,7 +115,9 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     UiCanvas canvas_;
     DrivingOverlay drivingOverlay_;
     MiniMapView miniMap_;
-    RenderTarget miniMapPicture_;
+    // The map's picture on screen and the one drawn next (indexes by shownMiniMap_).
+    RenderTarget miniMapPictures_[2];
+    int shownMiniMap_ = 0;
     int framesSinceMapDrawn_ = 0;
     AdOverlay adOverlay_;
     FrameStats stats_;

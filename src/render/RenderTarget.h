@@ -18,6 +18,7 @@ class RenderTarget {
     void Bind() const;
     static void Unbind();
     unsigned Texture() const { return texture_; }
+    int Height() const { return height_; }
 
   private:
     void Release();

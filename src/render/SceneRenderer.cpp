@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "GlHeaders.h"
 #include "SceneShaders.h"
@@ -24,6 +25,9 @@ constexpr float kFogEnd = 520;
 const Vector3 kTowardSun = Vector3{-0.45f, 0.8f, -0.4f}.Normalized();
 constexpr float kSkyColor[3] = {0.62f, 0.76f, 0.9f};
 
+// Round shapes smaller than this on screen are drawn with few facets; no one sees the difference.
+constexpr float kCoarseBelowPixels = 40;
+
 bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
 
 // Tall objects (buildings) would throw shadows across whole streets, and slabs (pavements, kerbs)
@@ -42,29 +46,30 @@ bool CastsShadow(const MeshRenderer& renderer, const Matrix4& world) {
            depth <= kWidestShadowCaster;
 }
 
-// Nearest first, so the depth test turns away the hidden fragments before they are shaded.
-void SortNearestFirst(std::vector<SceneInstance>& instances, Vector3 eye) {
-    auto distance = [&](const SceneInstance& i) {
-        const float dx = i.model[12] - eye.x, dy = i.model[13] - eye.y, dz = i.model[14] - eye.z;
-        return dx * dx + dy * dy + dz * dz;
+// Nearest first, so the depth test turns away the hidden fragments before they are shaded. Ground
+// slabs (pavements, the street surface, the ground) hide nothing but each other, and their centres
+// say little of how near they are: they come after everything else, the highest first.
+void SortForEarlyDepth(std::vector<SceneInstance>& instances, Vector3 eye) {
+    constexpr float kSlabHeight = 1.5f, kSlabWidth = 20;
+    struct Key {
+        bool slab;
+        float order;  // distance squared, or a slab's top height negated
+        std::size_t index;
+        bool operator<(const Key& o) const { return std::tie(slab, order, index) < std::tie(o.slab, o.order, o.index); }
     };
-    std::sort(instances.begin(), instances.end(),
-              [&](const SceneInstance& a, const SceneInstance& b) { return distance(a) < distance(b); });
-}
-
-// Spheres behind the camera or past the fog are not worth the vertex work.
-bool Visible(const Matrix4& world, const CameraView& camera) {
-    const Vector3 center{world.At(0, 3), world.At(1, 3), world.At(2, 3)};
-    const float radius = 0.9f * (Vector3{world.At(0, 0), world.At(1, 0), world.At(2, 0)}.Length() +
-                                 Vector3{world.At(0, 1), world.At(1, 1), world.At(2, 1)}.Length() +
-                                 Vector3{world.At(0, 2), world.At(1, 2), world.At(2, 2)}.Length());
-    const Vector3 toCenter = center - camera.position;
-    if (camera.orthographicHalfHeight > 0) {
-        const Vector3 across = toCenter - Vector3::Up() * toCenter.y;
-        return across.Length() - radius < camera.orthographicHalfHeight * 1.5f;
+    std::vector<Key> keys(instances.size());
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const float* m = instances[i].model;
+        const float height = Vector3{m[4], m[5], m[6]}.Length();
+        const float width = std::max(Vector3{m[0], m[1], m[2]}.Length(), Vector3{m[8], m[9], m[10]}.Length());
+        const bool slab = height < kSlabHeight && width > kSlabWidth;
+        keys[i] = {slab, slab ? -(m[13] + height / 2) : (Vector3{m[12], m[13], m[14]} - eye).SquaredLength(), i};
     }
-    if (toCenter.Length() - radius > kFogEnd) return false;
-    return Vector3::Dot(toCenter, camera.rotation * Vector3::Forward()) > -radius;
+    std::sort(keys.begin(), keys.end());
+    std::vector<SceneInstance> sorted;
+    sorted.reserve(instances.size());
+    for (const Key& key : keys) sorted.push_back(instances[key.index]);
+    instances = std::move(sorted);
 }
 
 // Shares the vertices that triangles have in common (a sphere's, a face's corners), so the vertex
@@ -79,6 +84,19 @@ void AppendIndexed(const std::vector<MeshVertex>& triangles, std::vector<MeshVer
         if (fresh) vertices.push_back(v);
         indices.push_back(at->second);
     }
+}
+
+float BoundingRadius(const std::vector<MeshVertex>& vertices) {
+    float radius = 0;
+    for (const MeshVertex& v : vertices)
+        radius = std::max(radius, Vector3{v.position[0], v.position[1], v.position[2]}.Length());
+    return radius;
+}
+
+float LongestAxis(const Matrix4& world) {
+    return std::max({Vector3{world.At(0, 0), world.At(1, 0), world.At(2, 0)}.Length(),
+                     Vector3{world.At(0, 1), world.At(1, 1), world.At(2, 1)}.Length(),
+                     Vector3{world.At(0, 2), world.At(1, 2), world.At(2, 2)}.Length()});
 }
 
 }  // namespace
@@ -99,11 +117,12 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     }
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (BuiltInMesh& mesh : BuildBuiltInMeshes()) {
-        meshByName_[mesh.name] = static_cast<int>(meshes_.size());
-        meshes_.push_back({mesh.name, mesh.surface, static_cast<int>(indices.size()),
-                           static_cast<int>(mesh.vertices.size())});
-        AppendIndexed(mesh.vertices, vertices, indices);
+    for (const BuiltInMesh& mesh : BuildBuiltInMeshes()) {
+        const int fine = AddMesh(mesh.name, mesh.surface, mesh.vertices, vertices, indices);
+        meshByName_[mesh.name] = fine;
+        if (!mesh.coarseVertices.empty())
+            meshes_[static_cast<std::size_t>(fine)].coarse =
+                AddMesh(mesh.name + " (coarse)", mesh.surface, mesh.coarseVertices, vertices, indices);
     }
     batches_.resize(meshes_.size());
     glGenVertexArrays(1, &vertexArray_);
@@ -135,6 +154,14 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     return true;
 }
 
+int SceneRenderer::AddMesh(const std::string& name, SurfaceKind surface, const std::vector<MeshVertex>& triangles,
+                           std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) {
+    meshes_.push_back({name, surface, static_cast<int>(indices.size()), static_cast<int>(triangles.size()),
+                       BoundingRadius(triangles)});
+    AppendIndexed(triangles, vertices, indices);
+    return static_cast<int>(meshes_.size()) - 1;
+}
+
 int SceneRenderer::MeshIndex(const std::string& name, DebugLog& log) {
     auto found = meshByName_.find(name);
     if (found != meshByName_.end()) return found->second;
@@ -143,24 +170,29 @@ int SceneRenderer::MeshIndex(const std::string& name, DebugLog& log) {
     return meshByName_.at("cube");
 }
 
-void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld, const CameraView& camera,
+void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld, const ViewVolume& view,
                             DebugLog& log) {
     if (!object.ActiveSelf()) return;
     const Matrix4 world =
         parentWorld * Matrix4::Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    const Vector3 center{world.At(0, 3), world.At(1, 3), world.At(2, 3)};
     for (const auto& component : object.Components()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
         if (!renderer || !renderer->Enabled() || renderer->color.a <= 0) continue;
-        if (!Visible(world, camera)) break;
+        int mesh = MeshIndex(renderer->mesh, log);
+        const MeshRange& range = meshes_[static_cast<std::size_t>(mesh)];
+        const float radius = range.boundingRadius * LongestAxis(world);
+        if (!view.Sees(center, radius)) continue;
+        if (range.coarse >= 0 && view.PixelsAcross(center, radius) < kCoarseBelowPixels) mesh = range.coarse;
         SceneInstance instance;
         std::copy(world.m.begin(), world.m.end(), instance.model);
         const Color c = renderer->color;
         std::copy_n(&c.r, 4, instance.color);
-        Batch& batch = batches_[static_cast<std::size_t>(MeshIndex(renderer->mesh, log))];
+        Batch& batch = batches_[static_cast<std::size_t>(mesh)];
         (c.a < 1 ? batch.transparent : batch.opaque).push_back(instance);
         if (CastsShadow(*renderer, world)) batch.shadowCasters.push_back(instance);
     }
-    for (const auto& child : object.Children()) Collect(*child, world, camera, log);
+    for (const auto& child : object.Children()) Collect(*child, world, view, log);
 }
 
 void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances) {
@@ -220,22 +252,28 @@ int SceneRenderer::DrawAll(const std::vector<SceneInstance> Batch::*list, bool s
     return calls;
 }
 
-SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, float aspect,
+SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
                                    DebugLog& log) {
+    const float aspect = static_cast<float>(viewport.width) / static_cast<float>(std::max(viewport.height, 1));
+    const float ortho = camera.orthographicHalfHeight;
+    const Matrix4 projection =
+        ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)
+                  : Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane);
+    const Matrix4 viewProjection = projection * Matrix4::View(camera.position, camera.rotation);
+    // A top-down map sees everything below it; a perspective view nothing past the fog's end,
+    // where all is the colour of the sky the frame is cleared to.
+    const ViewVolume view(viewProjection, camera.position, viewport.height,
+                          ortho > 0 ? ViewVolume::kNoFarthest : kFogEnd, ortho > 0);
+
     for (Batch& batch : batches_) batch = {};
     for (GameObject* root : graph.Roots())
-        if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, camera, log);
+        if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
         stats.instances += static_cast<int>(batch.opaque.size() + batch.transparent.size());
     lastInstances_ = stats.instances;
     if (stats.instances == 0) return stats;
 
-    const float ortho = camera.orthographicHalfHeight;
-    const Matrix4 projection =
-        ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)
-                  : Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane);
-    const Matrix4 viewProjection = projection * Matrix4::View(camera.position, camera.rotation);
     glBindVertexArray(vertexArray_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -244,7 +282,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // The scene is left-handed and the view flips it into OpenGL's right-handed space, so the
     // faces that look at the camera wind clockwise on screen.
     glCullFace(GL_FRONT);
-    for (Batch& batch : batches_) SortNearestFirst(batch.opaque, camera.position);
+    for (Batch& batch : batches_) SortForEarlyDepth(batch.opaque, camera.position);
     stats.drawCalls += DrawAll(&Batch::opaque, false, viewProjection, camera);
 
     // The top-down map has no use for shadows. Elsewhere they are blended once per pixel (the

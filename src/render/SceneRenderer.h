@@ -3,6 +3,7 @@
 // Objects under a UI canvas are left to the UI.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -12,7 +13,11 @@
 #include "CameraView.h"
 #include "GlPath.h"
 #include "Matrix4.h"
+#include "RenderWindow.h"
+#include "RenderWindow.h"
 #include "ShaderProgram.h"
+#include "ViewVolume.h"
+#include "ViewVolume.h"
 
 namespace kerbside {
 
@@ -39,8 +44,9 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool Init(GlPath path, std::string& error);
-    // Draws into the bound framebuffer, viewport already set; the caller has cleared it.
-    SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, float aspect, DebugLog& log);
+    // Draws into the bound framebuffer, its viewport already set to `viewport`; the caller has
+    // cleared it.
+    SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport, DebugLog& log);
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
 
@@ -50,6 +56,8 @@ class SceneRenderer {
         SurfaceKind surface;
         int first = 0;  // in the index buffer
         int count = 0;
+        float boundingRadius = 0;  // of the unit mesh, around its origin
+        int coarse = -1;           // the index of its coarse form, if it has one
     };
     struct Batch {
         std::vector<SceneInstance> opaque;
@@ -57,9 +65,10 @@ class SceneRenderer {
         std::vector<SceneInstance> shadowCasters;
     };
 
-    void Collect(const GameObject& object, const Matrix4& parentWorld, const CameraView& camera,
-                 DebugLog& log);
+    void Collect(const GameObject& object, const Matrix4& parentWorld, const ViewVolume& view, DebugLog& log);
     int MeshIndex(const std::string& name, DebugLog& log);
+    int AddMesh(const std::string& name, SurfaceKind surface, const std::vector<MeshVertex>& triangles,
+                std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices);
     // Draws one list of instances of every mesh; returns the draw calls made.
     int DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
                 const CameraView& camera);

@@ -64,10 +64,11 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWi
     TextTexture result{0, rgba->w, rgba->h};
     glGenTextures(1, &result.texture);
     glBindTexture(GL_TEXTURE_2D, result.texture);
-    // Text is drawn at its own pixel size, so plain linear filtering is exact; no mipmaps, no
-    // anisotropy (llvmpipe stalls on it).
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Text is drawn at its own pixel size, so nearest sampling is exact and keeps it crisp; a
+    // software renderer samples a linearly filtered texture several times slower, and stalls on
+    // anisotropy. No mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

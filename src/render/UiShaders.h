@@ -2,7 +2,8 @@
 // size, colour and style (shape, picture); the fragment shaders turn them into coverage with
 // distance functions, or sample the text texture. Plain shapes and text, which cover most of
 // the screen, have a shader of their own: a software renderer runs every branch of a shader for
-// every pixel, and the pictures' distance functions are many.
+// every pixel, and the pictures' distance functions are many. Fully transparent pixels (most of a
+// text quad, a circle's corners) are discarded, so they cost no blending.
 #pragma once
 
 namespace kerbside::ui_shaders {
@@ -48,6 +49,7 @@ void main() {
     else if (shape == 2) distance = length(vLocal) - minHalf;
     else distance = abs(length(vLocal) - minHalf * 0.88) - minHalf * 0.1;
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - distance, 0.0, 1.0));
+    if (fragColor.a <= 0.0) discard;
 }
 )";
 
@@ -66,6 +68,7 @@ void main() {
     vec2 uv = vec2(vLocal.x / vHalfSize.x * 0.5 + 0.5, 0.5 + (image * 2.0 - 1.0) * vLocal.y / vHalfSize.y * 0.5);
     vec4 texel = texture(uTexture, uv);
     fragColor = mix(vec4(vColor.rgb, vColor.a * texel.a), vec4(texel.rgb, vColor.a), image);
+    if (fragColor.a <= 0.0) discard;
 }
 )";
 
@@ -151,6 +154,7 @@ void main() {
     float minHalf = min(vHalfSize.x, vHalfSize.y);
     float distance = Picture(int(vStyle.y + 0.5), vLocal / minHalf) * minHalf;
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - distance, 0.0, 1.0));
+    if (fragColor.a <= 0.0) discard;
 }
 )";
 
