@@ -72,9 +72,12 @@ before=$(cpu_at)
 sleep 10
 after=$(cpu_at)
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+# What of it is the game's own (heap, stacks, buffers) rather than shared library code such as
+# Mesa's LLVM, which every OpenGL program on the machine maps.
+private=$(awk '/RssAnon|RssShmem/ {sum += $2} END {print sum}' "/proc/$pid/status")
 kill "$pid"
 wait "$runner" 2>/dev/null || true
 awk -v b="$before" -v a="$after" -v t="$ticks" 'BEGIN { printf "idle at the menu: %.1f %% of one core\n", 100 * (a - b) / t / 10 }'
-echo "peak memory (VmHWM): $((peak / 1024)) MB"
+echo "peak memory (VmHWM): $((peak / 1024)) MB, of it the game's own at the menu: $((private / 1024)) MB"
 grep -o "first frame .* after start" "$log" | sed 's/^/start-up: /'
 grep -o "main menu interactive .* after start" "$log" | sed 's/^/start-up: /'
