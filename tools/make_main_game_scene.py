@@ -108,9 +108,9 @@ def box(size, center=None, trigger=False):
     return component
 
 
-def solid_box(name, position, size, color, tag=None, rotation=None):
+def solid_box(name, position, size, color, tag=None, rotation=None, kind="cube"):
     """A visible box that is also solid; the collider is unit-sized because the scale sizes it."""
-    return obj(name, position, rotation, vec(*size), [mesh("cube", color), box([1, 1, 1])], tag=tag)
+    return obj(name, position, rotation, vec(*size), [mesh(kind, color), box([1, 1, 1])], tag=tag)
 
 
 def visual_box(name, position, size, color, rotation=None):
@@ -436,7 +436,7 @@ def city_blocks():
                         tint = rng.choice([(1, 0.95, 0.85), (0.85, 0.9, 1), (1, 0.85, 0.8), (0.9, 0.9, 0.9)])
                         colour = [rnd(shade * tint[0]), rnd(shade * tint[1]), rnd(shade * tint[2]), 1]
                         children.append(solid_box("Building%d" % (c * rows + r), vec(bx, KERB_HEIGHT + h / 2, bz),
-                                                  (w - 2.5, h, dpt - 2.5), colour))
+                                                  (w - 2.5, h, dpt - 2.5), colour, kind="building"))
             blocks.append(obj(name, vec(cx, 0, cz), children=children))
             # Lamps along the kerb, every 30 m, 1 m in from its edge.
             for side in range(4):
@@ -461,6 +461,16 @@ def street_markings():
             marks.append(visual_box("LineZ_%d_%d" % (k, m), vec(k * BLOCK, 0.01, mid), (0.2, 0.02, length),
                                     [0.95, 0.85, 0.2, 1]))
     return marks
+
+
+def grass_around(centre, outer, inner):
+    """The ground's grass, a square frame around the streets: none of it lies hidden under them."""
+    band = (outer - inner) / 2
+    reach = inner / 2 + band / 2
+    sides = [("North", (0, reach), (outer, band)), ("South", (0, -reach), (outer, band)),
+             ("East", (reach, 0), (band, inner)), ("West", (-reach, 0), (band, inner))]
+    return [visual_box(name, vec(centre + dx, -0.5, centre + dz), (w, 1, d), [0.3, 0.5, 0.25, 1])
+            for name, (dx, dz), (w, d) in sides]
 
 
 def hills():
@@ -768,12 +778,12 @@ def main():
              if min(math.dist((x, z), s) for s in stop_points) > 14]
 
     extent = (GRID - 1) * BLOCK
+    streets = extent + 2 * HALF_STREET + 8
     city = obj("City", children=[
         obj("Ground", vec(extent / 2, -0.5, extent / 2), scale=vec(extent + 400, 1, extent + 400),
-            components=[mesh("cube", [0.3, 0.5, 0.25, 1], shadows=False), box([1, 1, 1])]),
-        visual_box("Streets", vec(extent / 2, 0.008, extent / 2), (extent + 2 * HALF_STREET + 8, 0.01,
-                                                                   extent + 2 * HALF_STREET + 8),
-                   [0.22, 0.22, 0.24, 1]),
+            components=[box([1, 1, 1])]),
+        obj("Grass", children=grass_around(extent / 2, extent + 400, streets)),
+        visual_box("Streets", vec(extent / 2, 0.008, extent / 2), (streets, 0.01, streets), [0.22, 0.22, 0.24, 1]),
         obj("Blocks", children=blocks),
         obj("Markings", children=street_markings()),
         obj("Lamps", children=lamps),

@@ -27,7 +27,10 @@ uniform float uGroundY;
 out vec4 vColor;
 out vec3 vLight;
 out vec3 vWorld;
-#if SURFACE != 0
+#if SURFACE == 1
+out vec3 vWindowCell;
+out vec2 vWindowRows;
+#elif SURFACE == 2
 out vec3 vLocal;
 out vec3 vLocalNormal;
 out vec3 vScale;
@@ -45,7 +48,15 @@ void main() {
     vLight = uAmbient * (0.65 + 0.35 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0);
     vWorld = world.xyz;
     vColor = vec4(mix(aTint.rgb, aTint.rgb * aColor.rgb, aTint.a), aColor.a);
-#if SURFACE != 0
+#if SURFACE == 1
+    // Window cells of 3.2 m by a 3.4 m storey, counted along each wall from its corner; x and y
+    // vary linearly across a face, so the fragments only take the fraction. z is 0 on the roof.
+    vec3 local = aPosition * scale;
+    float along = abs(aNormal.x) > 0.5 ? local.z : local.x;
+    vWindowCell = vec3(along / 3.2, (local.y + scale.y * 0.5) / 3.4, abs(aNormal.y) > 0.5 ? 0.0 : 1.0);
+    // No windows on the ground floor's lower part, nor in the metre under the roof.
+    vWindowRows = vec2(2.5, scale.y - 1.0) / 3.4;
+#elif SURFACE == 2
     vLocal = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
@@ -58,7 +69,10 @@ inline constexpr const char* kFragment = R"(
 in vec4 vColor;
 in vec3 vLight;
 in vec3 vWorld;
-#if SURFACE != 0
+#if SURFACE == 1
+in vec3 vWindowCell;
+in vec2 vWindowRows;
+#elif SURFACE == 2
 in vec3 vLocal;
 in vec3 vLocalNormal;
 in vec3 vScale;
@@ -71,14 +85,11 @@ out vec4 fragColor;
 
 #if SURFACE == 1
 vec3 Decorate(vec3 base) {
-    if (abs(vLocalNormal.y) > 0.5) return base * 0.8;
-    float along = abs(vLocalNormal.x) > 0.5 ? vLocal.z : vLocal.x;
-    float height = vLocal.y + vScale.y * 0.5;
-    vec2 cell = fract(vec2(along / 3.2, height / 3.4));
-    bool pane = cell.x > 0.22 && cell.x < 0.78 && cell.y > 0.3 && cell.y < 0.8 && height > 2.5
-             && height < vScale.y - 1.0;
-    return pane ? vec3(0.16, 0.22, 0.32) + 0.1 * fract(floor(along / 3.2) * 0.37 + floor(height / 3.4) * 0.61)
-                : base;
+    if (vWindowCell.z < 0.5) return base * 0.8;
+    vec2 cell = fract(vWindowCell.xy);
+    bool pane = cell.x > 0.22 && cell.x < 0.78 && cell.y > 0.3 && cell.y < 0.8 && vWindowCell.y > vWindowRows.x
+             && vWindowCell.y < vWindowRows.y;
+    return pane ? vec3(0.16, 0.22, 0.32) + 0.1 * fract(dot(floor(vWindowCell.xy), vec2(0.37, 0.61))) : base;
 }
 #elif SURFACE == 2
 vec3 Decorate(vec3 base) {
