@@ -511,4 +511,29 @@ bool GameWindow::Key(std::string_view name, bool down) {
     return true;
 }
 
+bool GameWindow::WindowEvent(std::string_view name) {
+    SDL_Event event{};
+    if (name == "focus-lost" || name == "focus-gained") {
+        event.type = SDL_WINDOWEVENT;
+        event.window.timestamp = SDL_GetTicks();
+        event.window.windowID = window_->Id();
+        event.window.event = name == "focus-lost" ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    } else if (name == "background" || name == "foreground") {
+        event.type = name == "background" ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+        event.common.timestamp = SDL_GetTicks();
+    } else {
+        return false;
+    }
+    SDL_PushEvent(&event);
+    return true;
+}
+
+std::optional<bool> GameWindow::Switch(std::string_view name) const {
+    if (name == "stats") return showStats_;
+    if (name == "cockpit") return cockpit_;
+    if (name == "fullscreen") return window_->Fullscreen();
+    if (name == "paused") return backgrounded_;
+    return std::nullopt;
+}
+
 }  // namespace kerbside

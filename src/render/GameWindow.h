@@ -77,6 +77,8 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     // SyntheticInput
     void Touch(int finger, float canvasX, float canvasY, TouchPhase phase) override;
     bool Key(std::string_view name, bool down) override;
+    bool WindowEvent(std::string_view name) override;
+    std::optional<bool> Switch(std::string_view name) const override;
 
   private:
     enum class Grip { Ad, Button, Driving };

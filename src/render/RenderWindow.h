@@ -30,6 +30,7 @@ class RenderWindow {
     WindowSize DrawableSize() const;
     WindowSize LogicalSize() const;
     void ToggleFullscreen();
+    bool Fullscreen() const { return fullscreen_; }
     void Swap();
     GlPath Path() const { return path_; }
     std::string RendererName() const;

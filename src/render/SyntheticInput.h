@@ -1,7 +1,9 @@
-// Touches and key presses made up by a script, delivered as SDL events so they take the very path
-// a phone's touches and a keyboard's keys take (UI buttons first, then the driving controls).
+// Touches, key presses and window events made up by a script, delivered as SDL events so they take
+// the very path a phone's touches, a keyboard's keys and the system's notices take (UI buttons first,
+// then the driving controls); and the window's own switches, for the script to check.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace kerbside {
@@ -16,6 +18,12 @@ class SyntheticInput {
     // A key going down or up, by its name ("escape", "back", "c", "f3", "f11"); false for a name it
     // does not know.
     virtual bool Key(std::string_view name, bool down) = 0;
+    // "focus-lost", "focus-gained", "background" (the app is about to go there), "foreground";
+    // false for a name it does not know.
+    virtual bool WindowEvent(std::string_view name) = 0;
+    // "stats" (the F3 figures shown), "cockpit" (the C view), "fullscreen", "paused" (by focus loss
+    // or the background); empty for a name it does not know.
+    virtual std::optional<bool> Switch(std::string_view name) const = 0;
 };
 
 }  // namespace kerbside

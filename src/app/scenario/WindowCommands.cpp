@@ -6,6 +6,10 @@
 //                                        by the window with the next frame's input
 //   key NAME down|up                     a key of the keyboard or the phone ("escape", "back", "c",
 //                                        "f3", "f11", "space", the arrows), as an SDL key event
+//   window focus-lost|focus-gained|background|foreground
+//                                        the system's notice as an SDL event
+//   expect window stats|cockpit|fullscreen|paused true|false
+//                                        the window's own switches (headless: passes, and says so)
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
@@ -74,6 +78,50 @@ CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
+const char* const kWindowEventUsage = "window focus-lost|focus-gained|background|foreground";
+const char* const kExpectWindowUsage = "expect window stats|cockpit|fullscreen|paused true|false";
+
+CommandOutcome CheckWindowEvent(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 1, 1, kWindowEventUsage);
+    if (!count.IsOk()) return count;
+    const std::string& name = args[0].text;
+    if (name != "focus-lost" && name != "focus-gained" && name != "background" && name != "foreground")
+        return CommandOutcome::Refused(std::string("usage: ") + kWindowEventUsage);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome WindowEvent(ScenarioContext& context, const CommandArgs& args) {
+    SyntheticInput* events = context.Session().SyntheticEvents();
+    if (!events) {
+        context.TraceLine("window: skipped, headless run");
+        return CommandOutcome::Ok();
+    }
+    events->WindowEvent(args[0].text);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 2, 2, kExpectWindowUsage);
+    if (!count.IsOk()) return count;
+    const std::string& name = args[0].text;
+    if ((name != "stats" && name != "cockpit" && name != "fullscreen" && name != "paused") ||
+        (args[1].text != "true" && args[1].text != "false"))
+        return CommandOutcome::Refused(std::string("usage: ") + kExpectWindowUsage);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome ExpectWindow(ScenarioContext& context, const CommandArgs& args) {
+    SyntheticInput* window = context.Session().SyntheticEvents();
+    if (!window) {
+        context.TraceLine("expect window: skipped, headless run");
+        return CommandOutcome::Ok();
+    }
+    const std::optional<bool> value = window->Switch(args[0].text);
+    const std::string actual = value ? (*value ? "true" : "false") : "unknown";
+    if (actual == args[1].text) return CommandOutcome::Ok();
+    return CommandOutcome::Expected("window " + args[0].text + " " + args[1].text, actual);
+}
+
 }  // namespace
 
 void AddWindowCommands(ScenarioCommands& commands) {
@@ -84,6 +132,8 @@ void AddWindowCommands(ScenarioCommands& commands) {
                                 Screenshot});
     commands.Add("touch", {"touch FINGER X Y down|move|up", CheckTouch, Touch});
     commands.Add("key", {"key NAME down|up", CheckKey, Key});
+    commands.Add("window", {kWindowEventUsage, CheckWindowEvent, WindowEvent});
+    commands.Add("expect window", {kExpectWindowUsage, CheckExpectWindow, ExpectWindow});
 }
 
 }  // namespace kerbside::scenario
