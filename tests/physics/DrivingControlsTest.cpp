@@ -1,0 +1,76 @@
+#include "physics/DrivingControls.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/InputFrame.h"
+
+namespace kerbside {
+namespace {
+
+TEST(DrivingControls, EachOnScreenModeDrivesThroughThePedalsOrItsOwnControl) {
+    struct Case {
+        const char* what;
+        int mode;
+        TouchDrivingControls touch;
+        VehicleInput expected;
+    } cases[] = {
+        {"arrows: right and the accelerator", 0, {.steerRight = true, .accelerator = true}, {1, 0, 1, false}},
+        {"arrows: both held cancel", 0, {.steerLeft = true, .steerRight = true}, {0, 0, 0, false}},
+        {"the brake pedal alone reverses", 0, {.brakePedal = true}, {-1, 0, 0, false}},
+        {"both pedals brake", 0, {.accelerator = true, .brakePedal = true}, {0, 1, 0, false}},
+        {"tilt: half the full roll steers half", 1, {.tiltDegrees = 15}, {0, 0, 0.5f, false}},
+        {"tilt: past the full roll is full lock", 1, {.tiltDegrees = -80}, {0, 0, -1, false}},
+        {"tilt: a shaking hand is ignored", 1, {.tiltDegrees = 2}, {0, 0, 0, false}},
+        {"wheel: turned to full lock", 2, {.wheelDegrees = 135}, {0, 0, 1, false}},
+        {"joystick: forward and left", 3, {.joystickX = -0.5f, .joystickY = 0.75f}, {0.75f, 0, -0.5f, false}},
+        {"joystick: pulled back reverses", 3, {.joystickY = -1}, {-1, 0, 0, false}},
+        {"an unknown mode reads as the arrows", 9, {.steerLeft = true}, {0, 0, -1, false}},
+    };
+    for (const Case& c : cases) {
+        const VehicleInput got = c.touch.ToVehicleInput(c.mode);
+        EXPECT_FLOAT_EQ(got.throttle, c.expected.throttle) << c.what;
+        EXPECT_FLOAT_EQ(got.brake, c.expected.brake) << c.what;
+        EXPECT_FLOAT_EQ(got.steer, c.expected.steer) << c.what;
+    }
+}
+
+TEST(DrivingControls, AGamepadSteersPastItsDeadZoneAndItsTriggersDriveAndReverse) {
+    GamepadState pad{.connected = true, .leftStickX = GamepadState::kStickDeadZone / 2, .rightTrigger = 0.6f};
+    VehicleInput input = pad.ToVehicleInput();
+    EXPECT_FLOAT_EQ(input.steer, 0);
+    EXPECT_FLOAT_EQ(input.throttle, 0.6f);
+
+    pad = {.connected = true, .leftStickX = -1, .leftTrigger = 1, .handbrakeButton = true};
+    input = pad.ToVehicleInput();
+    EXPECT_FLOAT_EQ(input.steer, -1);
+    EXPECT_FLOAT_EQ(input.throttle, -1);
+    EXPECT_TRUE(input.handbrake);
+
+    pad.connected = false;
+    EXPECT_EQ(pad.ToVehicleInput(), VehicleInput{});
+}
+
+TEST(DrivingControls, AnIdleDeviceNeverCancelsAnActiveOne) {
+    DrivingControls controls;
+    controls.gamepad = {.connected = true};
+    controls.touch = {.active = true};
+    InputFrame keyboard;
+    keyboard.SetKey(Key::Up, true);
+    keyboard.SetKey(Key::Left, true);
+    VehicleInput input = controls.Read(keyboard, 0);
+    EXPECT_FLOAT_EQ(input.throttle, 1);
+    EXPECT_FLOAT_EQ(input.steer, -1);
+
+    // The stronger request of each channel wins, whichever device makes it.
+    keyboard.SetKey(Key::Left, false);
+    controls.gamepad.leftStickX = 1;
+    controls.touch.brakePedal = true;
+    controls.touch.accelerator = true;
+    input = controls.Read(keyboard, 0);
+    EXPECT_FLOAT_EQ(input.steer, 1);
+    EXPECT_FLOAT_EQ(input.brake, 1);
+    EXPECT_FLOAT_EQ(input.throttle, 1);
+}
+
+}  // namespace
+}  // namespace kerbside
