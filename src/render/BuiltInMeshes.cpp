@@ -57,7 +57,8 @@ constexpr Facets kFine{20, 8};
 constexpr Facets kCoarse{10, 5};
 
 void Tree(MeshBuilder& b, Facets f) {
-    b.Cylinder({0, 1.25f, 0}, 0.18f, 2.5f, Axis::Y, PartColor::Fixed({0.4f, 0.27f, 0.15f, 1}), f.around * 2 / 5);
+    b.Cylinder({0, 1.25f, 0}, 0.18f, 2.5f, Axis::Y, PartColor::Fixed({0.4f, 0.27f, 0.15f, 1}),
+               f.around * 2 / 5);
     b.Sphere({0, 3.6f, 0}, {1.7f, 2.1f, 1.7f}, PartColor::Tinted(), f.rings, f.around * 3 / 5);
     b.Sphere({0.5f, 4.9f, 0.2f}, {1.1f, 1.2f, 1.1f}, PartColor::Tinted(0.85f), f.rings * 3 / 4, f.around / 2);
 }
@@ -103,11 +104,14 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
         Build build;
         bool round;  // worth a coarse form
     } table[] = {
-        {"cube", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); }, false},
+        {"cube", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); },
+         false},
         {"cylinder", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, f.around); }, true},
         {"sphere", SurfaceKind::Plain,
-         [&](MeshBuilder& b, Facets f) { b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, f.rings, f.around * 7 / 10); },
+         [&](MeshBuilder& b, Facets f) {
+             b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, f.rings, f.around * 7 / 10);
+         },
          true},
         {"capsule", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) {
@@ -118,15 +122,18 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
          true},
         {"plane", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); }, false},
         {"cone", SurfaceKind::Plain,
-         [&](MeshBuilder& b, Facets f) { b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, f.around); }, true},
+         [&](MeshBuilder& b, Facets f) {
+             b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, f.around);
+         },
+         true},
         {"wheel", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) {
              b.Cylinder({}, 0.5f, 1, Axis::X, plain, f.around);
              b.Cylinder({0.02f, 0, 0}, 0.28f, 1, Axis::X, kHub, f.around * 3 / 5);
          },
          true},
-        {"building", SurfaceKind::WindowRows, [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); },
-         false},
+        {"building", SurfaceKind::WindowRows,
+         [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); }, false},
         {"road", SurfaceKind::RoadMarkings, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); }, false},
         {"bus", SurfaceKind::Plain, fixed(Bus), false},
         {"car", SurfaceKind::Plain, fixed(Car), false},

@@ -30,7 +30,6 @@ const GameObject* WalkerEye(const Runtime& runtime) {
     return eye;
 }
 
-
 // Frames (3 s) a scene runs before its screenshot: long enough for its opening tweens to land.
 constexpr int kSettleFrames = 180;
 // An unchanged screen is still drawn this often, so nothing can stay stale for long.
@@ -132,7 +131,8 @@ void GameWindow::PollInput(Runtime& runtime) {
 void GameWindow::UpdateMouseLook(InputFrame& input) {
     constexpr float kAxisPerPixel = 0.1f;
     const bool locked = input.CursorLocked();
-    if (locked != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    if (locked != (SDL_GetRelativeMouseMode() == SDL_TRUE))
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
     input.SetAxis("Mouse X", locked ? mouseMotion_.x * kAxisPerPixel : 0);
     input.SetAxis("Mouse Y", locked ? -mouseMotion_.y * kAxisPerPixel : 0);
 }
@@ -244,8 +244,13 @@ void GameWindow::SetBackgrounded(Runtime& runtime, bool backgrounded) {
 }
 
 void GameWindow::OpenPausePage(Runtime& runtime) {
-    if (Component* manager = FindLiveComponent(runtime.Graph(), "LevelManager"))
-        CallMethod(*manager, "Pause");
+    if (Component* manager = levelManager_.Get(runtime.Graph())) CallMethod(*manager, "Pause");
+}
+
+bool GameWindow::LevelHelpShown(Runtime& runtime) {
+    const Component* manager = levelManager_.Get(runtime.Graph());
+    const GameObject* help = manager ? ReadObject(*manager, "Help") : nullptr;
+    return help && help->ActiveInHierarchy();
 }
 
 Point2 GameWindow::MouseToCanvas(int x, int y) const {
@@ -342,8 +347,10 @@ void GameWindow::Record(Runtime& runtime) {
                        miniMapPictures_[shownMiniMap_].Texture());
         miniMap_.DrawMarkers(painter_);
     }
-    // A paused game (help, pause page, an ad) has its own buttons where the controls would be.
-    drivingHidden_ = runtime.Time().timeScale == 0 || runtime.ExternalPause() || adOverlay_.Modal();
+    // A paused game (pause page, an ad) and the level's help page, behind which time runs, have
+    // their own buttons where the controls would be.
+    drivingHidden_ = runtime.Time().timeScale == 0 || runtime.ExternalPause() || adOverlay_.Modal() ||
+                     LevelHelpShown(runtime);
     if (busShown_ && !drivingHidden_) drivingOverlay_.Draw(painter_);
     if (options_.ads) adOverlay_.Draw(painter_);
     if (showStats_) stats_.Draw(painter_);
@@ -533,6 +540,7 @@ std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "cockpit") return cockpit_;
     if (name == "fullscreen") return window_->Fullscreen();
     if (name == "paused") return backgrounded_;
+    if (name == "controls") return busShown_ && !drivingHidden_;
     return std::nullopt;
 }
 

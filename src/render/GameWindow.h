@@ -21,6 +21,7 @@
 #include "FrameCapture.h"
 #include "FrameStats.h"
 #include "GamepadReader.h"
+#include "LiveComponentWatch.h"
 #include "MiniMapView.h"
 #include "RenderTarget.h"
 #include "RenderWindow.h"
@@ -100,6 +101,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void PointerUp(Runtime& runtime, int id, Point2 canvas);
     Point2 MouseToCanvas(int x, int y) const;
     void OpenPausePage(Runtime& runtime);
+    bool LevelHelpShown(Runtime& runtime);
     void UpdateDriving(Runtime& runtime, float seconds);
     void Record(Runtime& runtime);
     void Render(Runtime& runtime);
@@ -117,6 +119,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     UiCanvas canvas_;
     DrivingOverlay drivingOverlay_;
     MiniMapView miniMap_;
+    LiveComponentWatch levelManager_{"LevelManager"};
     // The map's picture on screen and the one drawn next (indexes by shownMiniMap_).
     RenderTarget miniMapPictures_[2];
     int shownMiniMap_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/ClassInfo.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Ref.h"
 
 namespace kerbside {
 
@@ -42,6 +43,13 @@ float ReadFloat(const Component& component, std::string_view field, float fallba
 
 Vector3 ReadVector(const Component& component, std::string_view field) {
     return Read<Vector3>(component, field, Vector3{});
+}
+
+GameObject* ReadObject(const Component& component, std::string_view field) {
+    const FieldInfo* info = component.Class().FindField(field);
+    if (!info || !info->get) return nullptr;
+    const Value value = info->get(&component);
+    return value.Is<ObjectId>() ? Ref<GameObject>::FromId(value.As<ObjectId>()).Get() : nullptr;
 }
 
 bool CallMethod(Component& component, std::string_view method) {

@@ -15,7 +15,6 @@ namespace kerbside {
 namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;
-constexpr int kFramesBetweenSearches = 30;
 constexpr Color kPickUpColor{0.2f, 0.9f, 0.3f, 1};
 constexpr Color kDropOffColor{0.2f, 0.55f, 1, 1};
 
@@ -32,13 +31,8 @@ Affine2D CanvasPlacement(const GameObject& object) {
 }  // namespace
 
 bool MiniMapView::Prepare(const SceneGraph& graph, const UiPainter& painter) {
-    Component* map = miniMap_.Get();
-    if ((!map || !map->IsLive()) && --searchCooldown_ <= 0) {
-        searchCooldown_ = kFramesBetweenSearches;
-        map = FindLiveComponent(graph, "MiniMap");
-        miniMap_ = map;
-    }
-    if (!map || !map->IsLive() || !ReadBool(*map, "following")) return false;
+    Component* map = miniMap_.Get(graph);
+    if (!map || !ReadBool(*map, "following")) return false;
     viewRadius_ = std::max(ReadFloat(*map, "viewRadius", 150), 10.f);
     bus_ = ReadVector(*map, "busPosition");
     heading_ = ReadFloat(*map, "busHeadingDegrees");

@@ -7,8 +7,8 @@
 
 #include "Affine2D.h"
 #include "CameraView.h"
+#include "LiveComponentWatch.h"
 #include "platform/Color.h"
-#include "platform/Ref.h"
 #include "platform/Vector3.h"
 
 namespace kerbside {
@@ -33,8 +33,7 @@ class MiniMapView {
     Point2 ToMap(Vector3 world) const;
     void Marker(UiPainter& painter, Vector3 world, Color color) const;
 
-    Ref<Component> miniMap_;
-    int searchCooldown_ = 0;
+    LiveComponentWatch miniMap_{"MiniMap"};
     Point2 center_;
     float side_ = 420;
     float viewRadius_ = 150;

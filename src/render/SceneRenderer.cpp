@@ -55,7 +55,9 @@ void SortForEarlyDepth(std::vector<SceneInstance>& instances, Vector3 eye) {
         bool slab;
         float order;  // distance squared, or a slab's top height negated
         std::size_t index;
-        bool operator<(const Key& o) const { return std::tie(slab, order, index) < std::tie(o.slab, o.order, o.index); }
+        bool operator<(const Key& o) const {
+            return std::tie(slab, order, index) < std::tie(o.slab, o.order, o.index);
+        }
     };
     std::vector<Key> keys(instances.size());
     for (std::size_t i = 0; i < instances.size(); ++i) {
@@ -63,7 +65,8 @@ void SortForEarlyDepth(std::vector<SceneInstance>& instances, Vector3 eye) {
         const float height = Vector3{m[4], m[5], m[6]}.Length();
         const float width = std::max(Vector3{m[0], m[1], m[2]}.Length(), Vector3{m[8], m[9], m[10]}.Length());
         const bool slab = height < kSlabHeight && width > kSlabWidth;
-        keys[i] = {slab, slab ? -(m[13] + height / 2) : (Vector3{m[12], m[13], m[14]} - eye).SquaredLength(), i};
+        keys[i] = {slab, slab ? -(m[13] + height / 2) : (Vector3{m[12], m[13], m[14]} - eye).SquaredLength(),
+                   i};
     }
     std::sort(keys.begin(), keys.end());
     std::vector<SceneInstance> sorted;
@@ -154,8 +157,9 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     return true;
 }
 
-int SceneRenderer::AddMesh(const std::string& name, SurfaceKind surface, const std::vector<MeshVertex>& triangles,
-                           std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) {
+int SceneRenderer::AddMesh(const std::string& name, SurfaceKind surface,
+                           const std::vector<MeshVertex>& triangles, std::vector<MeshVertex>& vertices,
+                           std::vector<std::uint32_t>& indices) {
     meshes_.push_back({name, surface, static_cast<int>(indices.size()), static_cast<int>(triangles.size()),
                        BoundingRadius(triangles)});
     AppendIndexed(triangles, vertices, indices);
@@ -254,7 +258,8 @@ int SceneRenderer::DrawAll(const std::vector<SceneInstance> Batch::*list, bool s
 
 SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
                                    DebugLog& log) {
-    const float aspect = static_cast<float>(viewport.width) / static_cast<float>(std::max(viewport.height, 1));
+    const float aspect =
+        static_cast<float>(viewport.width) / static_cast<float>(std::max(viewport.height, 1));
     const float ortho = camera.orthographicHalfHeight;
     const Matrix4 projection =
         ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)

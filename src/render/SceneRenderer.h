@@ -14,9 +14,7 @@
 #include "GlPath.h"
 #include "Matrix4.h"
 #include "RenderWindow.h"
-#include "RenderWindow.h"
 #include "ShaderProgram.h"
-#include "ViewVolume.h"
 #include "ViewVolume.h"
 
 namespace kerbside {
@@ -46,7 +44,8 @@ class SceneRenderer {
     bool Init(GlPath path, std::string& error);
     // Draws into the bound framebuffer, its viewport already set to `viewport`; the caller has
     // cleared it.
-    SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport, DebugLog& log);
+    SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
+                        DebugLog& log);
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
 

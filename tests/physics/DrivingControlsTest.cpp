@@ -1,8 +1,7 @@
-#include "physics/DrivingControls.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/InputFrame.h"
+#include "physics/DrivingControls.h"
 
 namespace kerbside {
 namespace {

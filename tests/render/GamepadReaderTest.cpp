@@ -1,7 +1,7 @@
-#include "render/GamepadReader.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "render/GamepadReader.h"
 
 namespace kerbside {
 namespace {

@@ -1,8 +1,7 @@
-#include "render/ViewVolume.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Quaternion.h"
+#include "render/ViewVolume.h"
 
 namespace kerbside {
 namespace {

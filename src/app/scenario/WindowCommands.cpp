@@ -8,7 +8,7 @@
 //                                        "f3", "f11", "space", the arrows), as an SDL key event
 //   window focus-lost|focus-gained|background|foreground
 //                                        the system's notice as an SDL event
-//   expect window stats|cockpit|fullscreen|paused true|false
+//   expect window stats|cockpit|fullscreen|paused|controls true|false
 //                                        the window's own switches (headless: passes, and says so)
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
@@ -79,7 +79,7 @@ CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
 }
 
 const char* const kWindowEventUsage = "window focus-lost|focus-gained|background|foreground";
-const char* const kExpectWindowUsage = "expect window stats|cockpit|fullscreen|paused true|false";
+const char* const kExpectWindowUsage = "expect window stats|cockpit|fullscreen|paused|controls true|false";
 
 CommandOutcome CheckWindowEvent(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 1, 1, kWindowEventUsage);
@@ -104,7 +104,8 @@ CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, kExpectWindowUsage);
     if (!count.IsOk()) return count;
     const std::string& name = args[0].text;
-    if ((name != "stats" && name != "cockpit" && name != "fullscreen" && name != "paused") ||
+    if ((name != "stats" && name != "cockpit" && name != "fullscreen" && name != "paused" &&
+         name != "controls") ||
         (args[1].text != "true" && args[1].text != "false"))
         return CommandOutcome::Refused(std::string("usage: ") + kExpectWindowUsage);
     return CommandOutcome::Ok();
