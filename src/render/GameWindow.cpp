@@ -36,7 +36,6 @@ constexpr int kSettleFrames = 180;
 constexpr double kIdleRedrawSeconds = 2;
 constexpr float kSky[3] = {0.62f, 0.76f, 0.9f};
 constexpr int kMousePointer = -1;
-constexpr int kFramesPerMapPicture = 3;
 
 double ProcessCpuSeconds() {
     timespec now{};
@@ -357,11 +356,11 @@ void GameWindow::Record(Runtime& runtime) {
     painter_.Finish();
 }
 
-// The map changes slowly; redrawn at a third of the frame rate it costs a third. It is drawn into
-// the picture that is not on screen and shown from the next frame on: sampling a picture drawn in
-// the same frame makes a software renderer wait there until that picture is finished.
+// The map changes slowly; redrawn at a third of the frame rate (at high detail) it costs a third. It is drawn
+// into the picture that is not on screen and shown from the next frame on: sampling a picture drawn in the
+// same frame makes a software renderer wait there until that picture is finished.
 void GameWindow::RenderMiniMap(Runtime& runtime, bool fresh) {
-    if (!fresh && ++framesSinceMapDrawn_ < kFramesPerMapPicture) return;
+    if (!fresh && ++framesSinceMapDrawn_ < detail_.framesPerMapPicture) return;
     framesSinceMapDrawn_ = 0;
     // A new picture has nothing in it yet: it is drawn before it is shown, once.
     RenderTarget& picture = miniMapPictures_[fresh ? shownMiniMap_ : 1 - shownMiniMap_];
@@ -433,6 +432,10 @@ void GameWindow::SceneChanged(Runtime& runtime) {
     pointers_.clear();
     drivingOverlay_.Reset();
     mustRedraw_ = true;
+    // The settings screen is a scene of its own, so a new choice takes effect with the next scene.
+    detail_ = SceneDetail::ForQuality(
+        runtime.Store().GetInt(SceneDetail::kQualityKey, SceneDetail::kDefaultQuality));
+    scene_.SetDetail(detail_);
     if (options_.screenshotDir.empty()) return;
     if (!shotSaved_ && !shotPixels_.empty()) SaveSceneShot(shotPixels_, shotSize_);
     shotScene_ = runtime.Scenes().ActiveSceneName();
@@ -541,6 +544,7 @@ std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "fullscreen") return window_->Fullscreen();
     if (name == "paused") return backgrounded_;
     if (name == "controls") return busShown_ && !drivingHidden_;
+    if (name == "shadows") return detail_.shadows;
     return std::nullopt;
 }
 

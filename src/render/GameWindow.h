@@ -25,6 +25,7 @@
 #include "MiniMapView.h"
 #include "RenderTarget.h"
 #include "RenderWindow.h"
+#include "SceneDetail.h"
 #include "SceneRenderer.h"
 #include "SyntheticInput.h"
 #include "UiCanvas.h"
@@ -120,6 +121,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     DrivingOverlay drivingOverlay_;
     MiniMapView miniMap_;
     LiveComponentWatch levelManager_{"LevelManager"};
+    SceneDetail detail_;
     // The map's picture on screen and the one drawn next (indexes by shownMiniMap_).
     RenderTarget miniMapPictures_[2];
     int shownMiniMap_ = 0;

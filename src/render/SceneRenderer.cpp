@@ -187,7 +187,9 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
         const MeshRange& range = meshes_[static_cast<std::size_t>(mesh)];
         const float radius = range.boundingRadius * LongestAxis(world);
         if (!view.Sees(center, radius)) continue;
-        if (range.coarse >= 0 && view.PixelsAcross(center, radius) < kCoarseBelowPixels) mesh = range.coarse;
+        if (range.coarse >= 0 &&
+            (!detail_.fineRoundShapes || view.PixelsAcross(center, radius) < kCoarseBelowPixels))
+            mesh = range.coarse;
         SceneInstance instance;
         std::copy(world.m.begin(), world.m.end(), instance.model);
         const Color c = renderer->color;
@@ -245,8 +247,9 @@ int SceneRenderer::DrawAll(const std::vector<SceneInstance> Batch::*list, bool s
         for (std::size_t i = 0; i < meshes_.size(); ++i) {
             const std::vector<SceneInstance>& instances = batches_[i].*list;
             if (instances.empty() || static_cast<int>(meshes_[i].surface) != surface) continue;
-            // Shadows are flat and dark: the plain program draws them for every surface.
-            const ShaderProgram& program = programs_[shadowPass ? 0 : surface];
+            // Shadows are flat and dark: the plain program draws them for every surface, as it
+            // draws every surface undecorated when the detail is low.
+            const ShaderProgram& program = programs_[shadowPass || !detail_.decoratedSurfaces ? 0 : surface];
             if (!programReady) SetFrameUniforms(program, viewProjection, camera, shadowPass);
             programReady = true;
             DrawInstances(meshes_[i], instances);
@@ -301,7 +304,8 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
-    if (ortho <= 0) stats.drawCalls += DrawAll(&Batch::shadowCasters, true, viewProjection, camera);
+    if (ortho <= 0 && detail_.shadows)
+        stats.drawCalls += DrawAll(&Batch::shadowCasters, true, viewProjection, camera);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
 

@@ -14,6 +14,7 @@
 #include "GlPath.h"
 #include "Matrix4.h"
 #include "RenderWindow.h"
+#include "SceneDetail.h"
 #include "ShaderProgram.h"
 #include "ViewVolume.h"
 
@@ -46,6 +47,7 @@ class SceneRenderer {
     // cleared it.
     SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
                         DebugLog& log);
+    void SetDetail(SceneDetail detail) { detail_ = detail; }
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
 
@@ -87,6 +89,7 @@ class SceneRenderer {
     std::set<std::string, std::less<>> reportedUnknown_;
     std::vector<Batch> batches_;
     int lastInstances_ = 0;
+    SceneDetail detail_;
 };
 
 }  // namespace kerbside

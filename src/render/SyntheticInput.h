@@ -22,8 +22,8 @@ class SyntheticInput {
     // false for a name it does not know.
     virtual bool WindowEvent(std::string_view name) = 0;
     // "stats" (the F3 figures shown), "cockpit" (the C view), "fullscreen", "paused" (by focus loss
-    // or the background), "controls" (the on-screen driving controls shown); empty for a name it
-    // does not know.
+    // or the background), "controls" (the on-screen driving controls shown), "shadows" (drawn at
+    // the graphics quality chosen); empty for a name it does not know.
     virtual std::optional<bool> Switch(std::string_view name) const = 0;
 };
 

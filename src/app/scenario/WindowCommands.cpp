@@ -8,8 +8,11 @@
 //                                        "f3", "f11", "space", the arrows), as an SDL key event
 //   window focus-lost|focus-gained|background|foreground
 //                                        the system's notice as an SDL event
-//   expect window stats|cockpit|fullscreen|paused|controls true|false
+//   expect window stats|cockpit|fullscreen|paused|controls|shadows true|false
 //                                        the window's own switches (headless: passes, and says so)
+#include <set>
+#include <string>
+
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
@@ -79,7 +82,8 @@ CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
 }
 
 const char* const kWindowEventUsage = "window focus-lost|focus-gained|background|foreground";
-const char* const kExpectWindowUsage = "expect window stats|cockpit|fullscreen|paused|controls true|false";
+const char* const kExpectWindowUsage =
+    "expect window stats|cockpit|fullscreen|paused|controls|shadows true|false";
 
 CommandOutcome CheckWindowEvent(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 1, 1, kWindowEventUsage);
@@ -104,9 +108,9 @@ CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, kExpectWindowUsage);
     if (!count.IsOk()) return count;
     const std::string& name = args[0].text;
-    if ((name != "stats" && name != "cockpit" && name != "fullscreen" && name != "paused" &&
-         name != "controls") ||
-        (args[1].text != "true" && args[1].text != "false"))
+    static const std::set<std::string> kSwitches = {"stats",  "cockpit",  "fullscreen",
+                                                    "paused", "controls", "shadows"};
+    if (!kSwitches.contains(name) || (args[1].text != "true" && args[1].text != "false"))
         return CommandOutcome::Refused(std::string("usage: ") + kExpectWindowUsage);
     return CommandOutcome::Ok();
 }
