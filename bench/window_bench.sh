@@ -79,5 +79,10 @@ kill "$pid"
 wait "$runner" 2>/dev/null || true
 awk -v b="$before" -v a="$after" -v t="$ticks" 'BEGIN { printf "idle at the menu: %.1f %% of one core\n", 100 * (a - b) / t / 10 }'
 echo "peak memory (VmHWM): $((peak / 1024)) MB, of it the game's own at the menu: $((private / 1024)) MB"
+floor_program="$build/kerbside_gl_floor"
+if [ -x "$floor_program" ]; then
+  floor=$("${xvfb[@]}" "${pin[@]}" "$floor_program" | awk '/VmHWM/ {print $2}')
+  echo "an empty OpenGL 3.3 window's peak memory on this machine: $((floor / 1024)) MB"
+fi
 grep -o "first frame .* after start" "$log" | sed 's/^/start-up: /'
 grep -o "main menu interactive .* after start" "$log" | sed 's/^/start-up: /'
