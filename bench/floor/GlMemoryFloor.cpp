@@ -44,10 +44,12 @@ int main() {
         return 1;
     }
     const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, "#version 330 core\nlayout(location = 0) in vec2 p;\n"
-                                                      "void main() { gl_Position = vec4(p, 0, 1); }"));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, "#version 330 core\nout vec4 color;\n"
-                                                        "void main() { color = vec4(1, 0, 0, 1); }"));
+    glAttachShader(program, Compile(GL_VERTEX_SHADER,
+                                    "#version 330 core\nlayout(location = 0) in vec2 p;\n"
+                                    "void main() { gl_Position = vec4(p, 0, 1); }"));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER,
+                                    "#version 330 core\nout vec4 color;\n"
+                                    "void main() { color = vec4(1, 0, 0, 1); }"));
     glLinkProgram(program);
     GLuint vertexArray = 0, buffer = 0;
     glGenVertexArrays(1, &vertexArray);
