@@ -74,7 +74,9 @@ private:
     bool Press(const std::string& method, std::optional<int> argument = std::nullopt) {
         UIButton* button = FindButton(method, argument);
         if (!button || !engine_.Press(*button)) return Fail("no live button for " + method);
-        Say("pressed " + method + (argument ? " " + std::to_string(*argument) : ""));
+        std::string pressed = "pressed " + method;
+        if (argument) pressed.append(" ").append(std::to_string(*argument));
+        Say(pressed);
         return true;
     }
     bool PressIfShown(const std::string& method) { return !FindButton(method, std::nullopt) || Press(method); }

@@ -68,7 +68,8 @@ CommandOutcome Press(ScenarioContext& context, const CommandArgs& args) {
             return;
         }
     });
-    const std::string bound = args[0].text + (argument ? " " + std::to_string(*argument) : "");
+    std::string bound = args[0].text;
+    if (argument) bound.append(" ").append(std::to_string(*argument));
     if (!chosen) return CommandOutcome::Expected("an active button bound to " + bound, "none");
     context.TraceLine("press " + bound + " on @" + chosen->Owner().Name());
     if (!context.Engine().Press(*chosen))

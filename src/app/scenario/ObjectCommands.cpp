@@ -36,13 +36,19 @@ std::vector<ScriptLiteral> Literals(const CommandArgs& args) {
 
 std::string Written(const CommandArgs& args) {
     std::string text;
-    for (const ScriptLiteral& literal : Literals(args)) text += (text.empty() ? "" : " ") + literal.Written();
+    for (const ScriptLiteral& literal : Literals(args)) {
+        if (!text.empty()) text += ' ';
+        text += literal.Written();
+    }
     return text;
 }
 
 std::string Numbers(const std::vector<double>& values) {
     std::string text;
-    for (double value : values) text += (text.empty() ? "" : " ") + ValueText::Number(value);
+    for (double value : values) {
+        if (!text.empty()) text += ' ';
+        text += ValueText::Number(value);
+    }
     return text;
 }
 

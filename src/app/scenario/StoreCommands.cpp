@@ -18,7 +18,9 @@ bool HoldsInt(const SettingsStore& store, const std::string& key) {
 std::string Stored(const SettingsStore& store, const std::string& key) {
     if (!store.HasKey(key)) return "missing";
     if (HoldsInt(store, key)) return std::to_string(store.GetInt(key));
-    return "\"" + store.GetString(key) + "\"";
+    std::string quoted = "\"";
+    quoted.append(store.GetString(key)).append("\"");
+    return quoted;
 }
 
 bool IsStoredValue(const ScriptWord& word) { return word.quoted || ArgumentRules::Integer(word).has_value(); }
