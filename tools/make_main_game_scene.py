@@ -174,6 +174,15 @@ def bus_prefab(kind):
     children.append(obj("Windscreen", vec(0, BODY_FLOOR + height * 0.62, length / 2 + 0.01),
                         scale=vec(width - 0.2, height * 0.45, 0.05),
                         components=[mesh("cube", [0.12, 0.18, 0.25, 1], shadows=False)]))
+    # The back, which the chase camera sees most: a rear window over a pair of lamps.
+    children.append(obj("RearWindow", vec(0, BODY_FLOOR + height * 0.68, -length / 2 - 0.01),
+                        scale=vec(width - 0.5, height * 0.3, 0.05),
+                        components=[mesh("cube", [0.12, 0.18, 0.25, 1], shadows=False)]))
+    for side, name in ((-1, "TailLampL"), (1, "TailLampR")):
+        children.append(obj(name, vec(side * (half_w - 0.35), BODY_FLOOR + 0.8, -length / 2 - 0.02),
+                            scale=vec(0.35, 0.25, 0.05), components=[mesh("cube", [0.85, 0.08, 0.06, 1], shadows=False)]))
+        children.append(obj(name.replace("Tail", "Head"), vec(side * (half_w - 0.35), BODY_FLOOR + 0.8, length / 2 + 0.02),
+                            scale=vec(0.4, 0.25, 0.05), components=[mesh("cube", [1.0, 0.95, 0.7, 1], shadows=False)]))
     if kind.get("bonnet"):
         children.append(obj("Bonnet", vec(0, BODY_FLOOR + 0.55, length / 2 + 0.7), scale=vec(width - 0.3, 1.1, 1.4),
                             components=[mesh("cube", kind["color"])]))
