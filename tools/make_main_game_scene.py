@@ -458,6 +458,22 @@ def city_blocks():
     return blocks, lamps
 
 
+def street_surfaces(extent, span):
+    """The asphalt, a strip along each street: none of it lies hidden under the blocks' pavements.
+    The outermost strips reach out to the grass."""
+    margin = (span - extent) / 2 - HALF_STREET
+    strips = []
+    for k in range(GRID):
+        outward = -1 if k == 0 else 1 if k == GRID - 1 else 0
+        width = 2 * HALF_STREET + (margin if outward else 0)
+        middle = k * BLOCK + outward * margin / 2
+        strips.append(visual_box("AlongX%d" % k, vec(extent / 2, 0.008, middle), (span, 0.01, width),
+                                 [0.22, 0.22, 0.24, 1]))
+        strips.append(visual_box("AlongZ%d" % k, vec(middle, 0.008, extent / 2), (width, 0.01, span),
+                                 [0.22, 0.22, 0.24, 1]))
+    return strips
+
+
 def street_markings():
     marks = []
     for k in range(GRID):
@@ -792,7 +808,7 @@ def main():
         obj("Ground", vec(extent / 2, -0.5, extent / 2), scale=vec(extent + 400, 1, extent + 400),
             components=[box([1, 1, 1])]),
         obj("Grass", children=grass_around(extent / 2, extent + 400, streets)),
-        visual_box("Streets", vec(extent / 2, 0.008, extent / 2), (streets, 0.01, streets), [0.22, 0.22, 0.24, 1]),
+        obj("Streets", children=street_surfaces(extent, streets)),
         obj("Blocks", children=blocks),
         obj("Markings", children=street_markings()),
         obj("Lamps", children=lamps),
