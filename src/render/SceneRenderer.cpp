@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <tuple>
 
 #include "GlHeaders.h"
 #include "SceneShaders.h"
@@ -46,33 +45,28 @@ bool CastsShadow(const MeshRenderer& renderer, const Matrix4& world) {
            depth <= kWidestShadowCaster;
 }
 
-// Nearest first, so the depth test turns away the hidden fragments before they are shaded. Ground
-// slabs (pavements, the street surface, the ground) hide nothing but each other, and their centres
-// say little of how near they are: they come after everything else, the highest first.
-void SortForEarlyDepth(std::vector<SceneInstance>& instances, Vector3 eye) {
-    constexpr float kSlabHeight = 1.5f, kSlabWidth = 20;
-    struct Key {
-        bool slab;
-        float order;  // distance squared, or a slab's top height negated
-        std::size_t index;
-        bool operator<(const Key& o) const {
-            return std::tie(slab, order, index) < std::tie(o.slab, o.order, o.index);
-        }
-    };
-    std::vector<Key> keys(instances.size());
-    for (std::size_t i = 0; i < instances.size(); ++i) {
-        const float* m = instances[i].model;
-        const float height = Vector3{m[4], m[5], m[6]}.Length();
-        const float width = std::max(Vector3{m[0], m[1], m[2]}.Length(), Vector3{m[8], m[9], m[10]}.Length());
-        const bool slab = height < kSlabHeight && width > kSlabWidth;
-        keys[i] = {slab, slab ? -(m[13] + height / 2) : (Vector3{m[12], m[13], m[14]} - eye).SquaredLength(),
-                   i};
-    }
+// Sorts by a key worked out once per instance.
+template <class Key>
+void SortBy(std::vector<SceneInstance>& instances, Key key) {
+    std::vector<std::pair<float, std::size_t>> keys(instances.size());
+    for (std::size_t i = 0; i < instances.size(); ++i) keys[i] = {key(instances[i].model), i};
     std::sort(keys.begin(), keys.end());
     std::vector<SceneInstance> sorted;
     sorted.reserve(instances.size());
-    for (const Key& key : keys) sorted.push_back(instances[key.index]);
+    for (const auto& k : keys) sorted.push_back(instances[k.second]);
     instances = std::move(sorted);
+}
+
+float AxisLength(const float* model, int column) {
+    return Vector3{model[column * 4], model[column * 4 + 1], model[column * 4 + 2]}.Length();
+}
+
+// Pavements, the street surface, the grass: wide and low. They hide nothing but each other, and
+// their centres say little of how near they are.
+bool IsGroundSlab(const float* model) {
+    constexpr float kSlabHeight = 1.5f, kSlabWidth = 20;
+    return AxisLength(model, 1) < kSlabHeight &&
+           std::max(AxisLength(model, 0), AxisLength(model, 2)) > kSlabWidth;
 }
 
 // Shares the vertices that triangles have in common (a sphere's, a face's corners), so the vertex
@@ -195,7 +189,10 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
         const Color c = renderer->color;
         std::copy_n(&c.r, 4, instance.color);
         Batch& batch = batches_[static_cast<std::size_t>(mesh)];
-        (c.a < 1 ? batch.transparent : batch.opaque).push_back(instance);
+        (c.a < 1                        ? batch.transparent
+         : IsGroundSlab(instance.model) ? batch.ground
+                                        : batch.opaque)
+            .push_back(instance);
         if (CastsShadow(*renderer, world)) batch.shadowCasters.push_back(instance);
     }
     for (const auto& child : object.Children()) Collect(*child, world, view, log);
@@ -278,7 +275,8 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
-        stats.instances += static_cast<int>(batch.opaque.size() + batch.transparent.size());
+        stats.instances +=
+            static_cast<int>(batch.opaque.size() + batch.ground.size() + batch.transparent.size());
     lastInstances_ = stats.instances;
     if (stats.instances == 0) return stats;
 
@@ -290,8 +288,17 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // The scene is left-handed and the view flips it into OpenGL's right-handed space, so the
     // faces that look at the camera wind clockwise on screen.
     glCullFace(GL_FRONT);
-    for (Batch& batch : batches_) SortForEarlyDepth(batch.opaque, camera.position);
+    // Nearest first, so the depth test turns away hidden fragments before they are shaded; the
+    // ground slabs after everything that stands on them, the highest first.
+    const Vector3 eye = camera.position;
+    for (Batch& batch : batches_) {
+        SortBy(batch.opaque, [&](const float* m) {
+            return (Vector3{m[12], m[13], m[14]} - eye).SquaredLength();
+        });
+        SortBy(batch.ground, [](const float* m) { return -(m[13] + AxisLength(m, 1) / 2); });
+    }
     stats.drawCalls += DrawAll(&Batch::opaque, false, viewProjection, camera);
+    stats.drawCalls += DrawAll(&Batch::ground, false, viewProjection, camera);
 
     // The top-down map has no use for shadows. Elsewhere they are blended once per pixel (the
     // stencil marks shadowed pixels), never written to depth.

@@ -62,6 +62,7 @@ class SceneRenderer {
     };
     struct Batch {
         std::vector<SceneInstance> opaque;
+        std::vector<SceneInstance> ground;  // opaque slabs at ground level, drawn after the rest
         std::vector<SceneInstance> transparent;
         std::vector<SceneInstance> shadowCasters;
     };
