@@ -15,8 +15,10 @@ namespace kerbside {
 namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+// The stops' colours in the city and in the help page's words: green to pick up, yellow to drop off.
 constexpr Color kPickUpColor{0.2f, 0.9f, 0.3f, 1};
-constexpr Color kDropOffColor{0.2f, 0.55f, 1, 1};
+constexpr Color kDropOffColor{1, 0.8f, 0.1f, 1};
+constexpr Color kBusColor{1, 1, 1, 1};
 
 // The element's place on the canvas: its own and every parent's placement, up to the canvas root.
 Affine2D CanvasPlacement(const GameObject& object) {
@@ -89,7 +91,7 @@ void MiniMapView::DrawMarkers(UiPainter& painter) const {
     if (hasPickUp_) Marker(painter, pickUp_, kPickUpColor);
     if (hasDropOff_) Marker(painter, dropOff_, kDropOffColor);
     // The bus, always at the centre and pointing up, as the map turns with it.
-    painter.Shape(middle * Affine2D::Compose(0, 0, 90, 1, 1), 46, 46, {1, 0.85f, 0.1f, 1}, UiShape::Picture,
+    painter.Shape(middle * Affine2D::Compose(0, 0, 90, 1, 1), 46, 46, kBusColor, UiShape::Picture,
                   UiPicture::Arrow);
     if (!hasNext_) return;
     const Point2 p = ToMap(next_);
