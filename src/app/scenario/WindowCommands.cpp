@@ -21,6 +21,13 @@ namespace kerbside::scenario {
 
 namespace {
 
+// The window a command acts on; null in a headless run, which the trace then tells.
+SyntheticInput* WindowOf(ScenarioContext& context, const std::string& command) {
+    SyntheticInput* window = context.Session().SyntheticEvents();
+    if (!window) context.TraceLine(command + ": skipped, headless run");
+    return window;
+}
+
 CommandOutcome Screenshot(ScenarioContext& context, const CommandArgs& args) {
     FrameCapture* capture = context.Session().Capture();
     if (!capture) {
@@ -47,11 +54,8 @@ CommandOutcome CheckTouch(ScenarioContext&, const CommandArgs& args) {
 }
 
 CommandOutcome Touch(ScenarioContext& context, const CommandArgs& args) {
-    SyntheticInput* touches = context.Session().SyntheticEvents();
-    if (!touches) {
-        context.TraceLine("touch: skipped, headless run");
-        return CommandOutcome::Ok();
-    }
+    SyntheticInput* touches = WindowOf(context, "touch");
+    if (!touches) return CommandOutcome::Ok();
     const std::string& phase = args[3].text;
     touches->Touch(static_cast<int>(*ArgumentRules::Integer(args[0])),
                    static_cast<float>(*ArgumentRules::Number(args[1])),
@@ -71,11 +75,8 @@ CommandOutcome CheckKey(ScenarioContext&, const CommandArgs& args) {
 }
 
 CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
-    SyntheticInput* events = context.Session().SyntheticEvents();
-    if (!events) {
-        context.TraceLine("key: skipped, headless run");
-        return CommandOutcome::Ok();
-    }
+    SyntheticInput* events = WindowOf(context, "key");
+    if (!events) return CommandOutcome::Ok();
     if (!events->Key(args[0].text, args[1].text == "down"))
         return CommandOutcome::Refused("the window knows no key \"" + args[0].text + "\"");
     return CommandOutcome::Ok();
@@ -95,11 +96,8 @@ CommandOutcome CheckWindowEvent(ScenarioContext&, const CommandArgs& args) {
 }
 
 CommandOutcome WindowEvent(ScenarioContext& context, const CommandArgs& args) {
-    SyntheticInput* events = context.Session().SyntheticEvents();
-    if (!events) {
-        context.TraceLine("window: skipped, headless run");
-        return CommandOutcome::Ok();
-    }
+    SyntheticInput* events = WindowOf(context, "window");
+    if (!events) return CommandOutcome::Ok();
     events->WindowEvent(args[0].text);
     return CommandOutcome::Ok();
 }
@@ -116,11 +114,8 @@ CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
 }
 
 CommandOutcome ExpectWindow(ScenarioContext& context, const CommandArgs& args) {
-    SyntheticInput* window = context.Session().SyntheticEvents();
-    if (!window) {
-        context.TraceLine("expect window: skipped, headless run");
-        return CommandOutcome::Ok();
-    }
+    SyntheticInput* window = WindowOf(context, "expect window");
+    if (!window) return CommandOutcome::Ok();
     const std::optional<bool> value = window->Switch(args[0].text);
     const std::string actual = value ? (*value ? "true" : "false") : "unknown";
     if (actual == args[1].text) return CommandOutcome::Ok();
