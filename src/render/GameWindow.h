@@ -80,6 +80,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void Touch(int finger, float canvasX, float canvasY, TouchPhase phase) override;
     bool Key(std::string_view name, bool down) override;
     bool WindowEvent(std::string_view name) override;
+    void ShowText(bool shown) override { painter_.SetTextShown(shown); }
     std::optional<bool> Switch(std::string_view name) const override;
 
   private:

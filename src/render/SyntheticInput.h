@@ -21,6 +21,8 @@ class SyntheticInput {
     // "focus-lost", "focus-gained", "background" (the app is about to go there), "foreground";
     // false for a name it does not know.
     virtual bool WindowEvent(std::string_view name) = 0;
+    // Draws the UI's text or leaves it out, so a check can see what the text adds to a frame.
+    virtual void ShowText(bool shown) = 0;
     // "stats" (the F3 figures shown), "cockpit" (the C view), "fullscreen", "paused" (by focus loss
     // or the background), "controls" (the on-screen driving controls shown), "shadows" (drawn at
     // the graphics quality chosen); empty for a name it does not know.

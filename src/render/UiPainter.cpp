@@ -150,7 +150,7 @@ void UiPainter::Text(const Affine2D& transform, float width, const std::string& 
                      Color color, TextAlign align) {
     const float unitsToPixels = scale_ * transform.ScaleY();
     const int pixelSize = static_cast<int>(std::lround(fontSize * unitsToPixels));
-    if (text.empty() || pixelSize < 1 || unitsToPixels <= 0) return;
+    if (!textShown_ || text.empty() || pixelSize < 1 || unitsToPixels <= 0) return;
     const int wrap = width > 0 ? static_cast<int>(width * scale_ * transform.ScaleX()) : 0;
     const TextTexture& texture = text_.Get(text, pixelSize, wrap, align);
     if (texture.width == 0) return;

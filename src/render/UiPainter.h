@@ -58,6 +58,8 @@ class UiPainter {
               TextAlign align);
     // A picture drawn by OpenGL into `texture` (bottom row first).
     void Image(const Affine2D& transform, float width, float height, unsigned texture);
+    // With text left out, a check can see what the text adds to a frame.
+    void SetTextShown(bool shown) { textShown_ = shown; }
 
     // A digest of everything drawn since Begin, so an unchanged screen need not be drawn again.
     std::uint64_t ContentHash() const { return hash_; }
@@ -99,6 +101,7 @@ class UiPainter {
     float scale_ = 1;
     float halfWidthPx_ = 960, halfHeightPx_ = 540;
     std::uint64_t hash_ = 0;
+    bool textShown_ = true;
 };
 
 }  // namespace kerbside

@@ -8,6 +8,7 @@
 //                                        "f3", "f11", "space", the arrows), as an SDL key event
 //   window focus-lost|focus-gained|background|foreground
 //                                        the system's notice as an SDL event
+//   window text on|off                   draws the UI's text or leaves it out (to see what it adds)
 //   expect window stats|cockpit|fullscreen|paused|controls|shadows true|false
 //                                        the window's own switches (headless: passes, and says so)
 #include <set>
@@ -82,23 +83,28 @@ CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
-const char* const kWindowEventUsage = "window focus-lost|focus-gained|background|foreground";
+const char* const kWindowUsage = "window focus-lost|focus-gained|background|foreground | text on|off";
 const char* const kExpectWindowUsage =
     "expect window stats|cockpit|fullscreen|paused|controls|shadows true|false";
 
-CommandOutcome CheckWindowEvent(ScenarioContext&, const CommandArgs& args) {
-    CommandOutcome count = ArgumentRules::Count(args, 1, 1, kWindowEventUsage);
-    if (!count.IsOk()) return count;
-    const std::string& name = args[0].text;
-    if (name != "focus-lost" && name != "focus-gained" && name != "background" && name != "foreground")
-        return CommandOutcome::Refused(std::string("usage: ") + kWindowEventUsage);
-    return CommandOutcome::Ok();
+bool IsTextSwitch(const CommandArgs& args) {
+    return args.size() == 2 && args[0].text == "text" && (args[1].text == "on" || args[1].text == "off");
 }
 
-CommandOutcome WindowEvent(ScenarioContext& context, const CommandArgs& args) {
-    SyntheticInput* events = WindowOf(context, "window");
-    if (!events) return CommandOutcome::Ok();
-    events->WindowEvent(args[0].text);
+CommandOutcome CheckWindow(ScenarioContext&, const CommandArgs& args) {
+    static const std::set<std::string> kEvents = {"focus-lost", "focus-gained", "background", "foreground"};
+    if (IsTextSwitch(args) || (args.size() == 1 && kEvents.contains(args[0].text)))
+        return CommandOutcome::Ok();
+    return CommandOutcome::Refused(std::string("usage: ") + kWindowUsage);
+}
+
+CommandOutcome Window(ScenarioContext& context, const CommandArgs& args) {
+    SyntheticInput* window = WindowOf(context, "window");
+    if (!window) return CommandOutcome::Ok();
+    if (IsTextSwitch(args))
+        window->ShowText(args[1].text == "on");
+    else
+        window->WindowEvent(args[0].text);
     return CommandOutcome::Ok();
 }
 
@@ -132,7 +138,7 @@ void AddWindowCommands(ScenarioCommands& commands) {
                                 Screenshot});
     commands.Add("touch", {"touch FINGER X Y down|move|up", CheckTouch, Touch});
     commands.Add("key", {"key NAME down|up", CheckKey, Key});
-    commands.Add("window", {kWindowEventUsage, CheckWindowEvent, WindowEvent});
+    commands.Add("window", {kWindowUsage, CheckWindow, Window});
     commands.Add("expect window", {kExpectWindowUsage, CheckExpectWindow, ExpectWindow});
 }
 
