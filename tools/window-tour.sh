@@ -11,6 +11,8 @@ out="${2:-$root/build/window-tour}"
 gl_flag="${3:-}"
 game="$build/kerbside"
 [ -x "$game" ] || { echo "window-tour: no game at $game (build it first)"; exit 2; }
+# The runs happen inside OUT_DIR, so a relative BUILD_DIR is resolved first.
+game="$(cd "$(dirname "$game")" && pwd)/kerbside"
 mkdir -p "$out"
 cd "$out"
 
