@@ -507,9 +507,11 @@ bool GameWindow::Key(std::string_view name, bool down) {
         {"escape", SDL_SCANCODE_ESCAPE}, {"back", SDL_SCANCODE_AC_BACK}, {"c", SDL_SCANCODE_C},
         {"f3", SDL_SCANCODE_F3},         {"f11", SDL_SCANCODE_F11},      {"space", SDL_SCANCODE_SPACE},
         {"up", SDL_SCANCODE_UP},         {"down", SDL_SCANCODE_DOWN},    {"left", SDL_SCANCODE_LEFT},
-        {"right", SDL_SCANCODE_RIGHT}};
+        {"right", SDL_SCANCODE_RIGHT},   {"return", SDL_SCANCODE_RETURN}, {"alt", SDL_SCANCODE_LALT}};
     auto found = kKeys.find(name);
     if (found == kKeys.end()) return false;
+    // A held synthetic Alt rides on the following key events, as a real keyboard's would.
+    if (found->second == SDL_SCANCODE_LALT) syntheticAlt_ = down;
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.timestamp = SDL_GetTicks();
@@ -517,6 +519,7 @@ bool GameWindow::Key(std::string_view name, bool down) {
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = found->second;
     event.key.keysym.sym = SDL_GetKeyFromScancode(found->second);
+    event.key.keysym.mod = syntheticAlt_ ? KMOD_LALT : KMOD_NONE;
     SDL_PushEvent(&event);
     return true;
 }

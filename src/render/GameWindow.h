@@ -134,6 +134,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     std::optional<float> sensorTilt_;
 
     std::map<int, Pointer> pointers_;
+    bool syntheticAlt_ = false;  // the script holds Alt down (the `key` command)
     CameraView camera_;
     bool busShown_ = false;
     bool drivingHidden_ = false;  // the game is paused: the driving controls are neither drawn nor touched
