@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "GlHeaders.h"
 #include "UiShaders.h"
@@ -16,9 +17,13 @@ UiPainter::~UiPainter() {
 }
 
 bool UiPainter::Init(GlPath path, const std::string& fontPath, std::string& error) {
-    if (!shapes_.Build(path, ui_shaders::kVertex, ui_shaders::kShapeFragment, error)) return false;
-    if (!textured_.Build(path, ui_shaders::kVertex, ui_shaders::kTexturedFragment, error)) return false;
-    if (!pictures_.Build(path, ui_shaders::kVertex, ui_shaders::kPictureFragment, error)) return false;
+    const auto build = [&](ShaderProgram& program, const char* fragmentBody) {
+        const std::string fragment = std::string(ui_shaders::kFragmentHead) + fragmentBody;
+        return program.Build(path, ui_shaders::kVertex, fragment.c_str(), error);
+    };
+    if (!build(shapes_, ui_shaders::kShapeFragment)) return false;
+    if (!build(textured_, ui_shaders::kTexturedFragment)) return false;
+    if (!build(pictures_, ui_shaders::kPictureFragment)) return false;
     if (!text_.Open(fontPath, error)) return false;
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);

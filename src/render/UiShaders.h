@@ -28,7 +28,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kShapeFragment = R"(
+// What every UI fragment shader starts with (each body below follows it): the quad's inputs and
+// the rounded box's distance, which plain shapes and pictures both draw.
+inline constexpr const char* kFragmentHead = R"(
 in vec2 vLocal;
 in vec2 vHalfSize;
 in vec4 vColor;
@@ -40,6 +42,9 @@ float Box(vec2 p, vec2 halfSize, float radius) {
     vec2 q = abs(p) - halfSize + radius;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
+)";
+
+inline constexpr const char* kShapeFragment = R"(
 void main() {
     int shape = int(vStyle.x + 0.5);
     float minHalf = min(vHalfSize.x, vHalfSize.y);
@@ -56,12 +61,6 @@ void main() {
 // Text (the texture's alpha in the quad's colour) and images (the texture's colours, stored
 // bottom row first as OpenGL renders them).
 inline constexpr const char* kTexturedFragment = R"(
-in vec2 vLocal;
-in vec2 vHalfSize;
-in vec4 vColor;
-in vec2 vStyle;
-uniform sampler2D uTexture;
-out vec4 fragColor;
 
 void main() {
     float image = vStyle.x > 5.5 ? 1.0 : 0.0;
@@ -73,17 +72,6 @@ void main() {
 )";
 
 inline constexpr const char* kPictureFragment = R"(
-in vec2 vLocal;
-in vec2 vHalfSize;
-in vec4 vColor;
-in vec2 vStyle;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-
-float Box(vec2 p, vec2 halfSize, float radius) {
-    vec2 q = abs(p) - halfSize + radius;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-}
 float Segment(vec2 p, vec2 a, vec2 b, float width) {
     vec2 pa = p - a, ba = b - a;
     float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
