@@ -91,9 +91,8 @@ float BoundingRadius(const std::vector<MeshVertex>& vertices) {
 }
 
 float LongestAxis(const Matrix4& world) {
-    return std::max({Vector3{world.At(0, 0), world.At(1, 0), world.At(2, 0)}.Length(),
-                     Vector3{world.At(0, 1), world.At(1, 1), world.At(2, 1)}.Length(),
-                     Vector3{world.At(0, 2), world.At(1, 2), world.At(2, 2)}.Length()});
+    const float* model = world.m.data();
+    return std::max({AxisLength(model, 0), AxisLength(model, 1), AxisLength(model, 2)});
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ class SyntheticInput {
     virtual ~SyntheticInput() = default;
     // A finger at a point of the 1920x1080 reference canvas (origin at the centre, +y up).
     virtual void Touch(int finger, float canvasX, float canvasY, TouchPhase phase) = 0;
-    // A key going down or up, by its name ("escape", "back", "c", "f3", "f11"); false for a name it
-    // does not know.
+    // A key going down or up, by its name ("escape", "back", "c", "f3", "f11", "alt", "return", ...);
+    // false for a name it does not know.
     virtual bool Key(std::string_view name, bool down) = 0;
     // "focus-lost", "focus-gained", "background" (the app is about to go there), "foreground";
     // false for a name it does not know.
