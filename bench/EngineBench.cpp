@@ -59,9 +59,11 @@ private:
 
 std::string SceneOf(int count, const std::string& components) {
     std::string json = R"({"objects": [)";
-    for (int i = 0; i < count; ++i)
-        json += (i ? "," : "") + std::string(R"({"name": "O)") + std::to_string(i) + R"(", "components": [)" +
-                components + "]}";
+    for (int i = 0; i < count; ++i) {
+        if (i) json += ',';
+        json.append(R"({"name": "O)").append(std::to_string(i)).append(R"(", "components": [)");
+        json.append(components).append("]}");
+    }
     return json + "]}";
 }
 
