@@ -20,11 +20,10 @@ namespace {
 
 // Keeps one delayed call pending at all times, as a countdown does.
 class Ticker : public Described<Ticker, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass() {
-        static const ClassInfo info = DescribeClass<Ticker>("Ticker", [](ClassBuilder<Ticker>& c) {
-            c.Method("Tick", &Ticker::Tick);
-        });
+        static const ClassInfo info =
+            DescribeClass<Ticker>("Ticker", [](ClassBuilder<Ticker>& c) { c.Method("Tick", &Ticker::Tick); });
         return info;
     }
     void Start() override { Invoke("Tick", 0.5f); }
@@ -32,7 +31,7 @@ public:
 };
 
 class BenchWorld {
-public:
+  public:
     explicit BenchWorld(const std::string& sceneJson) {
         folder_ = std::filesystem::temp_directory_path() / "kerbside-bench";
         std::filesystem::create_directories(folder_ / "scenes");
@@ -49,7 +48,7 @@ public:
     }
     Runtime& Engine() { return *runtime_; }
 
-private:
+  private:
     std::filesystem::path folder_;
     LogSink log_;
     MemorySettingsStore store_;

@@ -20,7 +20,7 @@ SessionOptions Quiet() {
 
 // Keeps the bus driving round and round: a fresh drive to the stop each time it arrives.
 class TrackDriver {
-public:
+  public:
     explicit TrackDriver(GameSession& session) : session_(session) {
         session_.Engine().Boot("PhysicsTestTrack");
         for (int i = 0; i < 60; ++i) session_.Engine().RunFrame(kFrameTicks60);
@@ -30,7 +30,7 @@ public:
         session_.Engine().RunFrame(kFrameTicks60);
     }
 
-private:
+  private:
     void Restart() {
         drive_.reset();
         std::string error;

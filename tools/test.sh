@@ -6,6 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 "$root/tools/install-deps.sh"
+echo "== layout"
+"$root/tools/check-format.sh"
 
 run_suite() {
   local name="$1" filter="$2"; shift 2

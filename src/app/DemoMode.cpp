@@ -17,20 +17,21 @@ constexpr double kSceneTimeout = 20;   // game seconds for a screen to appear
 constexpr double kDriveTimeout = 240;  // game seconds for one drive
 
 class Demo {
-public:
+  public:
     Demo(GameSession& session, std::ostream& out) : session_(session), engine_(session.Engine()), out_(out) {}
 
     bool Run() {
         engine_.SetSceneLoadedListener([this](const std::string& name) { Say("scene " + name); });
         if (!session_.Boot()) return Fail("the start-up scene cannot be read");
         return Reach("Menu") && Press("Play") && Reach("LevelSelection") && Press("LoadLevel", 1) &&
-               Reach("BusSelection") && Press("PlayBtnClick") && Reach("MainGameScene") && PressIfShown("HelpOkBtn") &&
-               DriveTo(engine_.Find("PickUpStop"), "the pick-up stop") && Press("ParkButtonAction") && Wait(3.6) &&
-               DriveTo(ActiveVolumeTagged("destination"), "the drop-off stop") && Press("DestParkButtonAction") &&
-               WaitForScene("LevelComplete");
+               Reach("BusSelection") && Press("PlayBtnClick") && Reach("MainGameScene") &&
+               PressIfShown("HelpOkBtn") && DriveTo(engine_.Find("PickUpStop"), "the pick-up stop") &&
+               Press("ParkButtonAction") && Wait(3.6) &&
+               DriveTo(ActiveVolumeTagged("destination"), "the drop-off stop") &&
+               Press("DestParkButtonAction") && WaitForScene("LevelComplete");
     }
 
-private:
+  private:
     void Say(const std::string& line) {
         char stamp[32];
         std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", TicksToSeconds(engine_.ScaledNow()));
@@ -51,7 +52,8 @@ private:
     }
     bool Wait(double seconds) {
         const Ticks until = engine_.ScaledNow() + SecondsToTicks(seconds);
-        return RunUntil([&] { return engine_.ScaledNow() >= until; }, seconds * 4 + 1) || Fail("game time stands still");
+        return RunUntil([&] { return engine_.ScaledNow() >= until; }, seconds * 4 + 1) ||
+               Fail("game time stands still");
     }
     bool WaitForScene(const std::string& name) {
         return RunUntil([&] { return engine_.Scenes().ActiveSceneName() == name; }, kSceneTimeout) ||
@@ -66,7 +68,8 @@ private:
         engine_.Graph().ForEach([&](GameObject& object) {
             if (found || !object.ActiveInHierarchy()) return;
             auto* button = object.GetComponent<UIButton>();
-            if (button && button->IsLive() && button->method == method && (!argument || button->argument == *argument))
+            if (button && button->IsLive() && button->method == method &&
+                (!argument || button->argument == *argument))
                 found = button;
         });
         return found;
@@ -79,7 +82,9 @@ private:
         Say(pressed);
         return true;
     }
-    bool PressIfShown(const std::string& method) { return !FindButton(method, std::nullopt) || Press(method); }
+    bool PressIfShown(const std::string& method) {
+        return !FindButton(method, std::nullopt) || Press(method);
+    }
 
     GameObject* ActiveVolumeTagged(const std::string& tag) {
         GameObject* found = nullptr;
@@ -98,8 +103,10 @@ private:
         Say("driving to " + what + " (" + target->Name() + ")");
         AutopilotDrive drive(engine_, std::move(*pilot), kDriveTimeout);
         AutopilotDrive::State state;
-        while ((state = drive.BeforeFrame()) == AutopilotDrive::State::Driving) engine_.RunFrame(kFrameTicks60);
-        if (state != AutopilotDrive::State::Arrived) return Fail("did not reach " + what + ": " + drive.Describe(state));
+        while ((state = drive.BeforeFrame()) == AutopilotDrive::State::Driving)
+            engine_.RunFrame(kFrameTicks60);
+        if (state != AutopilotDrive::State::Arrived)
+            return Fail("did not reach " + what + ": " + drive.Describe(state));
         char taken[32];
         std::snprintf(taken, sizeof taken, "%.1f", drive.GameSecondsTaken());
         Say("at rest in " + what + " after " + taken + " s");

@@ -1,9 +1,9 @@
 #include "GameSession.h"
 
+#include "ads/AdsClasses.h"
 #include "engine/EngineClasses.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/SqliteSettingsStore.h"
-#include "ads/AdsClasses.h"
 #include "frame/FrameClasses.h"
 #include "level/LevelClasses.h"
 #include "menus/MenuClasses.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "adsim/LocalMobileAds.h"
 #include "engine/ClassRegistry.h"
 #include "engine/EngineSystem.h"
 #include "engine/LogSink.h"
 #include "engine/Runtime.h"
 #include "physics/PhysicsSystem.h"
-#include "adsim/LocalMobileAds.h"
 #include "platform/SettingsStore.h"
 #include "render/FrameCapture.h"
 #include "render/SyntheticInput.h"
@@ -24,11 +24,12 @@ struct SessionOptions {
     std::string logFile;    // empty: no log file
     bool headless = true;
     bool echoLog = true;
-    std::vector<std::string> adsOutcomes;  // how the local ads SDK's loads end ("no-fill", "interstitial=error")
+    std::vector<std::string>
+        adsOutcomes;  // how the local ads SDK's loads end ("no-fill", "interstitial=error")
 };
 
 class GameSession {
-public:
+  public:
     explicit GameSession(const SessionOptions& options);
     ~GameSession();
 
@@ -52,7 +53,7 @@ public:
     static constexpr const char* kStartupScene = "Startup";
     bool Boot() { return runtime_->Boot(kStartupScene); }
 
-private:
+  private:
     LogSink log_;
     std::unique_ptr<SettingsStore> store_;
     ClassRegistry classes_;

@@ -30,7 +30,8 @@ int RunHeadless(const CommandLine& line) {
         std::cerr << "kerbside: " << session.SetupError() << "\n";
         return 2;
     }
-    session.Engine().SetSceneLoadedListener([](const std::string& name) { std::cout << "scene " << name << "\n"; });
+    session.Engine().SetSceneLoadedListener(
+        [](const std::string& name) { std::cout << "scene " << name << "\n"; });
     if (!session.Boot()) return 1;
     for (int frame = 0; frame < 60 * 60; ++frame) session.Engine().RunFrame(kFrameTicks60);
     return 0;

@@ -21,7 +21,8 @@ void AsyncLoadJob::WaitForWorker() {
     if (worker_.joinable()) worker_.join();
 }
 
-void AsyncLoadJob::Run(const ClassRegistry& classes, const std::string& file, const std::string& prefabFolder) {
+void AsyncLoadJob::Run(const ClassRegistry& classes, const std::string& file,
+                       const std::string& prefabFolder) {
     workerProgress_.store(0.1f);
     std::unique_ptr<SceneData> scene;
     std::string error;

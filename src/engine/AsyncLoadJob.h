@@ -18,8 +18,9 @@
 namespace kerbside {
 
 class AsyncLoadJob : public AsyncSceneLoad {
-public:
-    AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder, std::string sceneName);
+  public:
+    AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder,
+                 std::string sceneName);
     ~AsyncLoadJob() override;
 
     float Progress() const override { return publishedProgress_; }
@@ -36,7 +37,7 @@ public:
     std::unique_ptr<SceneData> TakeScene(std::string& error);
     void MarkDone();
 
-private:
+  private:
     void Run(const ClassRegistry& classes, const std::string& file, const std::string& prefabFolder);
 
     std::string sceneName_;

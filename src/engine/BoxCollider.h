@@ -8,7 +8,7 @@
 namespace kerbside {
 
 class BoxCollider : public Described<BoxCollider> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     Vector3 center;
     Vector3 size = Vector3::One();

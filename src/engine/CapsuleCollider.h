@@ -8,7 +8,7 @@
 namespace kerbside {
 
 class CapsuleCollider : public Described<CapsuleCollider> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     Vector3 center;
     float radius = 0.5f;

@@ -11,14 +11,14 @@
 namespace kerbside {
 
 class ClassRegistry {
-public:
+  public:
     void Add(const ClassInfo& info) { classes_[info.name] = &info; }
     const ClassInfo* Find(std::string_view name) const {
         auto it = classes_.find(std::string(name));
         return it == classes_.end() ? nullptr : it->second;
     }
 
-private:
+  private:
     std::map<std::string, const ClassInfo*> classes_;
 };
 

@@ -7,17 +7,20 @@
 namespace kerbside {
 
 const ClassInfo& MeshRenderer::StaticClass() {
-    static const ClassInfo info = DescribeClass<MeshRenderer>("MeshRenderer", [](ClassBuilder<MeshRenderer>& c) {
-        c.Field("mesh", &MeshRenderer::mesh)
-            .Field("color", &MeshRenderer::color)
-            .Field("castShadows", &MeshRenderer::castShadows);
-    });
+    static const ClassInfo info =
+        DescribeClass<MeshRenderer>("MeshRenderer", [](ClassBuilder<MeshRenderer>& c) {
+            c.Field("mesh", &MeshRenderer::mesh)
+                .Field("color", &MeshRenderer::color)
+                .Field("castShadows", &MeshRenderer::castShadows);
+        });
     return info;
 }
 
 const ClassInfo& BoxCollider::StaticClass() {
     static const ClassInfo info = DescribeClass<BoxCollider>("BoxCollider", [](ClassBuilder<BoxCollider>& c) {
-        c.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size).Field("isTrigger", &BoxCollider::isTrigger);
+        c.Field("center", &BoxCollider::center)
+            .Field("size", &BoxCollider::size)
+            .Field("isTrigger", &BoxCollider::isTrigger);
     });
     return info;
 }

@@ -7,7 +7,7 @@ namespace kerbside {
 class Runtime;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // One physics step of `seconds` of scaled time.
     virtual void FixedStep(Runtime&, float /*seconds*/) {}

@@ -11,15 +11,24 @@ using nlohmann::json;
 
 const char* KindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "a boolean";
-        case FieldKind::Int: return "an integer";
-        case FieldKind::Float: return "a number";
-        case FieldKind::String: return "a string";
-        case FieldKind::Vector3: return "a vector [x, y, z]";
-        case FieldKind::Color: return "a colour [r, g, b] or [r, g, b, a]";
-        case FieldKind::Enum: return "an enumeration name";
-        case FieldKind::ObjectRef: return "an object path or null";
-        case FieldKind::ComponentRef: return "an object path or null";
+        case FieldKind::Bool:
+            return "a boolean";
+        case FieldKind::Int:
+            return "an integer";
+        case FieldKind::Float:
+            return "a number";
+        case FieldKind::String:
+            return "a string";
+        case FieldKind::Vector3:
+            return "a vector [x, y, z]";
+        case FieldKind::Color:
+            return "a colour [r, g, b] or [r, g, b, a]";
+        case FieldKind::Enum:
+            return "an enumeration name";
+        case FieldKind::ObjectRef:
+            return "an object path or null";
+        case FieldKind::ComponentRef:
+            return "an object path or null";
     }
     return "a value";
 }
@@ -41,8 +50,9 @@ bool HasComponent(const NodeData& node, const ClassInfo& cls) {
     return false;
 }
 
-Value DecodeReference(const json& value, const FieldType& type, const std::vector<std::unique_ptr<NodeData>>& roots,
-                      const NodeData* pathBase, const NodeToId& toId) {
+Value DecodeReference(const json& value, const FieldType& type,
+                      const std::vector<std::unique_ptr<NodeData>>& roots, const NodeData* pathBase,
+                      const NodeToId& toId) {
     if (value.is_null()) return Value{};
     if (!value.is_string()) WrongType(type, value);
     const std::string path = value.get<std::string>();
@@ -50,7 +60,8 @@ Value DecodeReference(const json& value, const FieldType& type, const std::vecto
     if (!node) throw SceneError("the path \"" + path + "\" names no object");
     if (type.kind == FieldKind::ComponentRef) {
         const ClassInfo& wanted = type.componentClass();
-        if (!HasComponent(*node, wanted)) throw SceneError("the object \"" + path + "\" has no " + wanted.name);
+        if (!HasComponent(*node, wanted))
+            throw SceneError("the object \"" + path + "\" has no " + wanted.name);
         return toId(*node, &wanted);
     }
     return toId(*node, nullptr);
@@ -70,8 +81,9 @@ Value DecodeEnum(const json& value, const FieldType& type) {
     throw SceneError("expected one of " + names + ", got " + value.dump());
 }
 
-Value DecodeSingle(const json& value, const FieldType& type, const std::vector<std::unique_ptr<NodeData>>& roots,
-                   const NodeData* pathBase, const NodeToId& toId) {
+Value DecodeSingle(const json& value, const FieldType& type,
+                   const std::vector<std::unique_ptr<NodeData>>& roots, const NodeData* pathBase,
+                   const NodeToId& toId) {
     switch (type.kind) {
         case FieldKind::Bool:
             if (!value.is_boolean()) WrongType(type, value);
@@ -103,8 +115,9 @@ Value DecodeSingle(const json& value, const FieldType& type, const std::vector<s
 
 }  // namespace
 
-Value DecodeField(const json& value, const FieldType& type, const std::vector<std::unique_ptr<NodeData>>& roots,
-                  const NodeData* pathBase, const NodeToId& toId) {
+Value DecodeField(const json& value, const FieldType& type,
+                  const std::vector<std::unique_ptr<NodeData>>& roots, const NodeData* pathBase,
+                  const NodeToId& toId) {
     if (!type.isArray) return DecodeSingle(value, type, roots, pathBase, toId);
     if (!value.is_array()) throw SceneError(std::string("expected a list of ") + KindName(type.kind));
     FieldType element = type;

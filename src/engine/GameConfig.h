@@ -11,12 +11,12 @@
 namespace kerbside {
 
 class GameConfig {
-public:
+  public:
     // Reads each file that exists, later ones overriding earlier ones; a faulty file is an error line.
     void Read(const std::string& file, DebugLog& log);
     std::string Get(std::string_view key, std::string_view fallback) const;
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 

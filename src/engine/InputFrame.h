@@ -11,7 +11,7 @@
 namespace kerbside {
 
 class InputFrame : public InputState {
-public:
+  public:
     float GetAxis(std::string_view axis) const override { return GetAxisRaw(axis); }
     float GetAxisRaw(std::string_view axis) const override;
     bool GetKey(Key key) const override { return keys_[static_cast<std::size_t>(key)]; }
@@ -21,7 +21,7 @@ public:
     void SetKey(Key key, bool down) { keys_[static_cast<std::size_t>(key)] = down; }
     bool CursorLocked() const { return cursorLocked_; }
 
-private:
+  private:
     std::map<std::string, float, std::less<>> axes_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{};
     bool cursorLocked_ = false;

@@ -26,7 +26,8 @@ std::string Describe(const Behaviour& b, const char* callback) {
 }  // namespace
 
 void Lifecycle::Call(Behaviour& b, void (Behaviour::*callback)(), const char* name) {
-    GuardedCall(log_, [&] { return Describe(b, name); }, [&] { (b.*callback)(); });
+    GuardedCall(
+        log_, [&] { return Describe(b, name); }, [&] { (b.*callback)(); });
 }
 
 void Lifecycle::Reconcile(GameObject& root) {
@@ -43,7 +44,8 @@ void Lifecycle::Reconcile(GameObject& root) {
         if (b->IsLive() && !notified) {
             notified = true;
             Call(*b, &Behaviour::OnEnable, "OnEnable");
-            if (Behaviour* still = ref.Get(); still && !BehaviourAccess::Started(*still)) toStart_.push_back(ref);
+            if (Behaviour* still = ref.Get(); still && !BehaviourAccess::Started(*still))
+                toStart_.push_back(ref);
         } else if (!b->IsLive() && notified) {
             notified = false;
             Call(*b, &Behaviour::OnDisable, "OnDisable");
@@ -97,7 +99,8 @@ void Lifecycle::DeliverContact(GameObject& object, const Contact& contact,
     for (const Ref<Behaviour>& ref : targets) {
         Behaviour* b = ref.Get();
         if (!b || !b->IsLive()) continue;
-        GuardedCall(log_, [&] { return Describe(*b, name); }, [&] { (b->*callback)(contact); });
+        GuardedCall(
+            log_, [&] { return Describe(*b, name); }, [&] { (b->*callback)(contact); });
     }
 }
 

@@ -16,14 +16,14 @@ namespace kerbside {
 
 // The engine's access to a behaviour's lifecycle flags.
 class BehaviourAccess {
-public:
+  public:
     static bool& Awoken(Behaviour& b) { return b.awoken_; }
     static bool& Started(Behaviour& b) { return b.started_; }
     static bool& EnableNotified(Behaviour& b) { return b.enableNotified_; }
 };
 
 class Lifecycle {
-public:
+  public:
     explicit Lifecycle(DebugLog& log) : log_(log) {}
 
     // Applies `change` (an activation or enabling) to objects under `root`, then runs Awake,
@@ -36,10 +36,10 @@ public:
     // Start for the behaviours that became live before this call and have not started.
     void RunStarts();
     void RunUpdates(const std::vector<Ref<Behaviour>>& behaviours);
-    void DeliverContact(GameObject& object, const Contact& contact, void (Behaviour::*callback)(const Contact&),
-                        const char* name);
+    void DeliverContact(GameObject& object, const Contact& contact,
+                        void (Behaviour::*callback)(const Contact&), const char* name);
 
-private:
+  private:
     void Reconcile(GameObject& root);
     void Call(Behaviour& b, void (Behaviour::*callback)(), const char* name);
 

@@ -10,7 +10,7 @@
 namespace kerbside {
 
 class MeshRenderer : public Described<MeshRenderer> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     // Primitives, each fitting a 1x1x1 box centred on the object ("plane": 1x1 at y = 0, facing up):
     // "cube", "cylinder", "sphere", "capsule", "plane", "cone", "wheel" (a cylinder about x).

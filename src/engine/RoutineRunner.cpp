@@ -9,7 +9,8 @@ bool RoutineRunner::RunStep(Routine& routine, DebugLog& log) {
     Behaviour* owner = routine.owner.Get();
     if (!owner || !owner->IsLive()) return false;
     bool more = false;
-    GuardedCall(log, [&] { return owner->Class().name + " routine"; }, [&] { more = routine.step(); });
+    GuardedCall(
+        log, [&] { return owner->Class().name + " routine"; }, [&] { more = routine.step(); });
     return more;
 }
 

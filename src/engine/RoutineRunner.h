@@ -12,12 +12,12 @@
 namespace kerbside {
 
 class RoutineRunner {
-public:
+  public:
     // The first step runs at once, as part of the call that starts the routine.
     void Start(Behaviour& owner, std::function<bool()> step, DebugLog& log);
     void ResumeAll(DebugLog& log);
 
-private:
+  private:
     struct Routine {
         Ref<Behaviour> owner;
         std::function<bool()> step;

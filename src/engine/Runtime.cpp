@@ -193,7 +193,9 @@ void Runtime::Invoke(Behaviour& behaviour, std::string_view method, float delayS
     scheduler_.Schedule(behaviour, method, scaledNow_ + SecondsToTicks(delaySeconds));
 }
 
-void Runtime::CancelInvoke(Behaviour& behaviour, std::string_view method) { scheduler_.Cancel(behaviour, method); }
+void Runtime::CancelInvoke(Behaviour& behaviour, std::string_view method) {
+    scheduler_.Cancel(behaviour, method);
+}
 
 void Runtime::StartRoutine(Behaviour& behaviour, std::function<bool()> step) {
     routines_.Start(behaviour, std::move(step), log_);

@@ -42,7 +42,7 @@ struct RuntimeOptions {
 };
 
 class Runtime final : public World {
-public:
+  public:
     Runtime(const ClassRegistry& classes, RuntimeOptions options, DebugLog& log, SettingsStore& store);
     ~Runtime() override;
 
@@ -123,7 +123,7 @@ public:
     Ticks UnscaledNow() const { return unscaledNow_; }
     Ticks ScaledNow() const { return scaledNow_; }
 
-private:
+  private:
     struct Injection {
         Ref<GameObject> object;
         std::string tag;

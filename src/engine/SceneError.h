@@ -6,7 +6,7 @@
 namespace kerbside {
 
 class SceneError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -109,8 +109,8 @@ std::unique_ptr<NodeData> SceneFileParser::ParseNode(const json& node, const std
         const json& children = node["children"];
         if (!children.is_array()) throw SceneError(where + ".children: expected a list");
         for (std::size_t i = 0; i < children.size(); ++i) {
-            auto child =
-                ParseNode(children[i], place + ".children[" + std::to_string(i) + "]", ctx, pathBase, prefabDepth);
+            auto child = ParseNode(children[i], place + ".children[" + std::to_string(i) + "]", ctx, pathBase,
+                                   prefabDepth);
             child->parent = data.get();
             data->children.push_back(std::move(child));
         }
@@ -119,10 +119,12 @@ std::unique_ptr<NodeData> SceneFileParser::ParseNode(const json& node, const std
     return data;
 }
 
-std::unique_ptr<NodeData> SceneFileParser::InstantiatePrefab(const std::string& prefab, const std::string& place,
-                                                             Context& ctx, int prefabDepth) {
+std::unique_ptr<NodeData> SceneFileParser::InstantiatePrefab(const std::string& prefab,
+                                                             const std::string& place, Context& ctx,
+                                                             int prefabDepth) {
     const std::string where = ctx.file + ": " + place;
-    if (prefabDepth >= kMaxPrefabDepth) throw SceneError(where + ": prefabs nested too deep (a prefab places itself?)");
+    if (prefabDepth >= kMaxPrefabDepth)
+        throw SceneError(where + ": prefabs nested too deep (a prefab places itself?)");
     const json& source = PrefabJson(prefab, where);
     Context prefabCtx{prefabFolder_ + "/" + prefab + ".json"};
     if (source.contains("prefab") || source.contains("override"))
@@ -177,8 +179,8 @@ const json& SceneFileParser::PrefabJson(const std::string& prefab, const std::st
     return prefabCache_.emplace(prefab, std::move(parsed)).first->second;
 }
 
-void SceneFileParser::ParseComponents(const json& list, const std::string& place, NodeData& node, Context& ctx,
-                                      const NodeData* pathBase) {
+void SceneFileParser::ParseComponents(const json& list, const std::string& place, NodeData& node,
+                                      Context& ctx, const NodeData* pathBase) {
     const std::string where = ctx.file + ": " + place + ".components";
     if (!list.is_array()) throw SceneError(where + ": expected a list");
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -203,7 +205,8 @@ void SceneFileParser::ParseFields(const json& fields, const std::string& place, 
         if (skipType && key == "type") continue;
         const FieldInfo* field = component.cls->FindField(key);
         if (!field) throw SceneError(place + ": unknown field \"" + key + "\" of " + component.cls->name);
-        if (field->isStatic) throw SceneError(place + ": \"" + key + "\" is static and cannot be set per object");
+        if (field->isStatic)
+            throw SceneError(place + ": \"" + key + "\" is static and cannot be set per object");
         std::erase_if(component.fields, [&](const FieldAssignment& a) { return a.field == field; });
         component.fields.push_back({field, value, pathBase, place + "." + key});
     }

@@ -21,7 +21,7 @@
 namespace kerbside {
 
 class SceneFileParser {
-public:
+  public:
     SceneFileParser(const ClassRegistry& classes, std::string prefabFolder)
         : classes_(classes), prefabFolder_(std::move(prefabFolder)) {}
 
@@ -29,7 +29,7 @@ public:
     std::unique_ptr<SceneData> ParseText(const std::string& text, const std::string& file,
                                          const std::string& sceneName);
 
-private:
+  private:
     struct Context;
     std::unique_ptr<NodeData> ParseNode(const nlohmann::json& node, const std::string& place, Context& ctx,
                                         const NodeData* pathBase, int prefabDepth);

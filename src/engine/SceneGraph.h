@@ -12,7 +12,7 @@
 namespace kerbside {
 
 class SceneGraph {
-public:
+  public:
     void AddSceneRoot(std::unique_ptr<GameObject> root);
     // Moves the object's root from the scene's roots to the kept roots.
     void Keep(GameObject& object);
@@ -29,7 +29,7 @@ public:
     std::vector<GameObject*> Roots() const;
     static void MarkPendingDestroy(GameObject& object) { object.pendingDestroy_ = true; }
 
-private:
+  private:
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> keptRoots_;
 };

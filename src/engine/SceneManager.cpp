@@ -28,7 +28,8 @@ bool SceneManager::SceneExists(const std::string& sceneName) const {
 
 std::unique_ptr<SceneData> SceneManager::ReadScene(const std::string& sceneName) {
     if (!SceneExists(sceneName)) {
-        log_.Error("Scene \"" + sceneName + "\" cannot be loaded: there is no scene file " + SceneFile(sceneName));
+        log_.Error("Scene \"" + sceneName + "\" cannot be loaded: there is no scene file " +
+                   SceneFile(sceneName));
         return nullptr;
     }
     try {

@@ -16,7 +16,7 @@
 namespace kerbside {
 
 class SceneManager : public SceneLoader {
-public:
+  public:
     SceneManager(const ClassRegistry& classes, std::string assetsFolder, DebugLog& log);
 
     void Load(const std::string& sceneName) override;
@@ -33,7 +33,7 @@ public:
     // At the start of a frame: makes the loads' worker state visible to game code.
     void PublishLoads();
 
-private:
+  private:
     std::string SceneFile(const std::string& sceneName) const;
 
     const ClassRegistry& classes_;

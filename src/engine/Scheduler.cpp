@@ -25,8 +25,9 @@ void Scheduler::Cancel(const Behaviour& target, std::string_view method) {
 }
 
 std::size_t Scheduler::PendingCount(const Behaviour& target, std::string_view method) const {
-    return std::count_if(pending_.begin(), pending_.end(),
-                         [&](const Call& c) { return c.target.Id() == target.Id() && c.method->name == method; });
+    return std::count_if(pending_.begin(), pending_.end(), [&](const Call& c) {
+        return c.target.Id() == target.Id() && c.method->name == method;
+    });
 }
 
 void Scheduler::RunDue(Ticks now, DebugLog& log) {
@@ -36,8 +37,9 @@ void Scheduler::RunDue(Ticks now, DebugLog& log) {
         running_.push_back(c);
         return true;
     });
-    std::sort(running_.begin(), running_.end(),
-              [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(running_.begin(), running_.end(), [](const Call& a, const Call& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     for (std::size_t i = 0; i < running_.size(); ++i) {
         Call call = running_[i];
         Behaviour* target = call.target.Get();

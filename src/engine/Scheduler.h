@@ -16,7 +16,7 @@
 namespace kerbside {
 
 class Scheduler {
-public:
+  public:
     // Throws std::invalid_argument when the behaviour's class registers no method of that name.
     void Schedule(Behaviour& target, std::string_view method, Ticks due);
     void Cancel(const Behaviour& target, std::string_view method);
@@ -26,7 +26,7 @@ public:
     // Counts pending calls of that method on that behaviour (for the console and tests).
     std::size_t PendingCount(const Behaviour& target, std::string_view method) const;
 
-private:
+  private:
     struct Call {
         Ref<Behaviour> target;
         const MethodInfo* method;

@@ -11,13 +11,13 @@
 namespace kerbside {
 
 class SeededRandom : public RandomSource {
-public:
+  public:
     SeededRandom(std::uint32_t seed, DebugLog& log) : generator_(seed), log_(log) {}
 
     int Range(int minInclusive, int maxExclusive) override;
     void QueueNext(int value) { scripted_.push_back(value); }
 
-private:
+  private:
     std::mt19937 generator_;
     std::deque<int> scripted_;
     DebugLog& log_;

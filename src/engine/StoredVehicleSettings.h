@@ -8,14 +8,14 @@
 namespace kerbside {
 
 class StoredVehicleSettings : public VehicleControllerSettings {
-public:
+  public:
     static constexpr const char* kModeKey = "VehicleController.mobileControllerMode";
 
     explicit StoredVehicleSettings(SettingsStore& store) : store_(store) {}
     int MobileControllerMode() const override { return store_.GetInt(kModeKey, 0); }
     void SetMobileControllerMode(int mode) override { store_.SetInt(kModeKey, mode); }
 
-private:
+  private:
     SettingsStore& store_;
 };
 

@@ -13,7 +13,9 @@ inline constexpr Ticks kTicksPerSecond = 600000;
 inline constexpr Ticks kFixedStepTicks = kTicksPerSecond / 50;
 inline constexpr Ticks kFrameTicks60 = kTicksPerSecond / 60;
 
-inline Ticks SecondsToTicks(double seconds) { return static_cast<Ticks>(std::llround(seconds * kTicksPerSecond)); }
+inline Ticks SecondsToTicks(double seconds) {
+    return static_cast<Ticks>(std::llround(seconds * kTicksPerSecond));
+}
 inline double TicksToSeconds(Ticks ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
 
 }  // namespace kerbside

@@ -187,7 +187,6 @@ void TweenEngine::Advance(float scaledSeconds) {
     DropEnded();
 }
 
-
 TweenEngine::Running* TweenEngine::FindRunning(const GameObject& target, TweenKind kind) const {
     for (const auto& tween : tweens_)
         if (!tween->ended && tween->request.kind == kind && tween->target.Id() == target.Id())

@@ -15,7 +15,7 @@
 namespace kerbside {
 
 class TweenEngine : public TweenFacility {
-public:
+  public:
     explicit TweenEngine(DebugLog& log);
     ~TweenEngine() override;
 
@@ -26,7 +26,7 @@ public:
     void SetFrameInProgress(bool inProgress) { frameInProgress_ = inProgress; }
     std::size_t RunningCount() const { return tweens_.size(); }
 
-private:
+  private:
     struct Running;
     Running* FindRunning(const GameObject& target, TweenKind kind) const;
     void Step(Running& tween, Ticks delta);

@@ -9,7 +9,7 @@
 namespace kerbside {
 
 class GameEnums {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     static int TotalCoins();

@@ -7,7 +7,7 @@
 namespace kerbside {
 
 class KeepAcrossScenes : public Described<KeepAcrossScenes, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Awake() override;
 };

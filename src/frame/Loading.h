@@ -9,7 +9,7 @@
 namespace kerbside {
 
 class Loading : public Described<Loading, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     // The scene the relay loads next; written by every caller of the relay, never cleared.
     static inline std::string Levelname;

@@ -15,14 +15,14 @@
 namespace kerbside {
 
 class PreLoader : public Described<PreLoader, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Start() override;
 
     Ref<GameObject> LoaderUI;
     Ref<UISlider> progressSlider;
 
-private:
+  private:
     bool LoadStep();
 
     std::shared_ptr<AsyncSceneLoad> operation_;

@@ -14,9 +14,12 @@ constexpr float kOpenDegrees = -70;
 
 Axes AxisOf(CarDoor::RotateType type) {
     switch (type) {
-        case CarDoor::RotateType::X: return Axes::X();
-        case CarDoor::RotateType::Y: return Axes::Y();
-        case CarDoor::RotateType::Z: return Axes::Z();
+        case CarDoor::RotateType::X:
+            return Axes::X();
+        case CarDoor::RotateType::Y:
+            return Axes::Y();
+        case CarDoor::RotateType::Z:
+            return Axes::Z();
     }
     return Axes::X();
 }
@@ -52,8 +55,12 @@ void CarDoor::DoorClose() {
     world().Log().Debug("Type Is " + AxisName());
     Vector3 angles = Owner().LocalEulerAngles();
     switch (rotatetype) {
-        case RotateType::X: angles.x = 0; break;
-        case RotateType::Y: angles.y = 0; break;
+        case RotateType::X:
+            angles.x = 0;
+            break;
+        case RotateType::Y:
+            angles.y = 0;
+            break;
         case RotateType::Z:
             world().Log().Debug("Type Is______ " + AxisName());
             angles = {-90, 0, 0};

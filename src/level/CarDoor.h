@@ -11,7 +11,7 @@
 namespace kerbside {
 
 class CarDoor : public Described<CarDoor, Behaviour> {
-public:
+  public:
     enum class RotateType { X, Y, Z };
     friend std::vector<std::string> EnumNames(RotateType) { return {"X", "Y", "Z"}; }
 
@@ -23,7 +23,7 @@ public:
 
     RotateType rotatetype = RotateType::X;
 
-private:
+  private:
     std::string AxisName() const;
 };
 

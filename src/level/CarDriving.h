@@ -11,7 +11,7 @@
 namespace kerbside {
 
 class CarDriving : public Described<CarDriving, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void Start() override;

@@ -49,7 +49,8 @@ void CharacterControl::Walk() {
     const InputState& input = world().Input();
     GameObject& body = Owner();
     const Vector3 direction =
-        (body.Right() * input.GetAxis("Horizontal") + body.Forward() * input.GetAxis("Vertical")).ClampedLength(1);
+        (body.Right() * input.GetAxis("Horizontal") + body.Forward() * input.GetAxis("Vertical"))
+            .ClampedLength(1);
     const float pace = input.GetKey(Key::LeftShift) ? speed * kSprintFactor : speed;
     charController->SimpleMove(direction * pace);
 }

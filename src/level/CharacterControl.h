@@ -12,7 +12,7 @@
 namespace kerbside {
 
 class CharacterControl : public Described<CharacterControl, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void Start() override;
@@ -24,7 +24,7 @@ public:
     Ref<GameObject> cam;
     Ref<CharacterController> charController;
 
-private:
+  private:
     void Look();
     void Walk();
 };

@@ -12,7 +12,7 @@ namespace kerbside {
 class CarDoor;
 
 class HudBusControls : public Described<HudBusControls, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void ParkButtonAction();
@@ -20,7 +20,7 @@ public:
     void DoorOpen();
     void DoorClose();
 
-private:
+  private:
     CarDoor& PlayerBusDoor() const;
 };
 

@@ -7,17 +7,17 @@
 #include "LevelManager.h"
 #include "MiniMap.h"
 #include "ParkingCheck.h"
-#include "WalktoBus.h"
 #include "WalkerSwitch.h"
+#include "WalktoBus.h"
 #include "WalktoBus1.h"
 #include "WheelRotation.h"
 
 namespace kerbside {
 
 std::vector<const ClassInfo*> LevelClasses() {
-    return {&LevelManager::StaticClass(),  &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
-            &WalktoBus1::StaticClass(),    &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
-            &CarDriving::StaticClass(),    &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
+    return {&LevelManager::StaticClass(),   &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
+            &WalktoBus1::StaticClass(),     &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
+            &CarDriving::StaticClass(),     &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
             &HudBusControls::StaticClass(), &WalkerSwitch::StaticClass()};
 }
 

@@ -30,7 +30,8 @@ constexpr float kBlinkFromSeconds = 89;
 // The scene's lists must hold every index the game asks for; a gap is named, never read past.
 GameObject& Entry(const std::vector<Ref<GameObject>>& list, int index, const char* listName) {
     if (index < 0 || index >= static_cast<int>(list.size()))
-        throw MissingReference(std::string("LevelManager.") + listName + " has no entry " + std::to_string(index));
+        throw MissingReference(std::string("LevelManager.") + listName + " has no entry " +
+                               std::to_string(index));
     return *list[index];
 }
 
@@ -43,29 +44,30 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 const ClassInfo& LevelManager::StaticClass() {
-    static const ClassInfo info = DescribeClass<LevelManager>("LevelManager", [](ClassBuilder<LevelManager>& c) {
-        c.StaticField("Instance", &LevelManager::Instance)
-            .Field("Levels", &LevelManager::Levels)
-            .Field("Buses", &LevelManager::Buses)
-            .Field("ParkBusStops", &LevelManager::ParkBusStops)
-            .Field("TimeText", &LevelManager::TimeText)
-            .Field("TimeVal", &LevelManager::TimeVal)
-            .Field("Help", &LevelManager::Help)
-            .Field("PausePage", &LevelManager::PausePage)
-            .Field("StartPoints", &LevelManager::StartPoints)
-            .Method("ChangeTime", &LevelManager::ChangeTime)
-            .Method("CallBlinker", &LevelManager::CallBlinker)
-            .Method("LevelFail", &LevelManager::LevelFail)
-            .Method("StartHelp", &LevelManager::StartHelp)
-            .Method("HelpOkBtn", &LevelManager::HelpOkBtn)
-            .Method("SetDropPoint", &LevelManager::SetDropPoint)
-            .Method("Pause", &LevelManager::Pause)
-            .Method("Resume", &LevelManager::Resume)
-            .Method("Retry", &LevelManager::Retry)
-            .Method("Home", &LevelManager::Home)
-            .Method("ControlsSteer", &LevelManager::ControlsSteer)
-            .Method("ControlsArrow", &LevelManager::ControlsArrow);
-    });
+    static const ClassInfo info =
+        DescribeClass<LevelManager>("LevelManager", [](ClassBuilder<LevelManager>& c) {
+            c.StaticField("Instance", &LevelManager::Instance)
+                .Field("Levels", &LevelManager::Levels)
+                .Field("Buses", &LevelManager::Buses)
+                .Field("ParkBusStops", &LevelManager::ParkBusStops)
+                .Field("TimeText", &LevelManager::TimeText)
+                .Field("TimeVal", &LevelManager::TimeVal)
+                .Field("Help", &LevelManager::Help)
+                .Field("PausePage", &LevelManager::PausePage)
+                .Field("StartPoints", &LevelManager::StartPoints)
+                .Method("ChangeTime", &LevelManager::ChangeTime)
+                .Method("CallBlinker", &LevelManager::CallBlinker)
+                .Method("LevelFail", &LevelManager::LevelFail)
+                .Method("StartHelp", &LevelManager::StartHelp)
+                .Method("HelpOkBtn", &LevelManager::HelpOkBtn)
+                .Method("SetDropPoint", &LevelManager::SetDropPoint)
+                .Method("Pause", &LevelManager::Pause)
+                .Method("Resume", &LevelManager::Resume)
+                .Method("Retry", &LevelManager::Retry)
+                .Method("Home", &LevelManager::Home)
+                .Method("ControlsSteer", &LevelManager::ControlsSteer)
+                .Method("ControlsArrow", &LevelManager::ControlsArrow);
+        });
     return info;
 }
 
@@ -180,7 +182,9 @@ void LevelManager::LevelFail() {
 
 void LevelManager::SetDropPoint() { DropOffStop().SetActive(true); }
 
-Ref<GameObject> LevelManager::PlayerBus() const { return Buses.empty() ? Ref<GameObject>{} : Buses[BusSlot()]; }
+Ref<GameObject> LevelManager::PlayerBus() const {
+    return Buses.empty() ? Ref<GameObject>{} : Buses[BusSlot()];
+}
 
 // The set-up has already brought "CurrentLevel" within the levels there are.
 GameObject& LevelManager::DropOffStop() const {

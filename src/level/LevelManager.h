@@ -15,7 +15,7 @@
 namespace kerbside {
 
 class LevelManager : public Described<LevelManager, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     static inline Ref<LevelManager> Instance;
 
@@ -44,7 +44,7 @@ public:
     Ref<GameObject> PausePage;
     std::vector<Ref<GameObject>> StartPoints;
 
-private:
+  private:
     void ChangeTime();
     void CallBlinker();
     void LevelFail();

@@ -12,7 +12,7 @@
 namespace kerbside {
 
 class MiniMap : public Described<MiniMap, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void Update() override;
@@ -31,7 +31,7 @@ public:
     bool hasNextStop = false;
     Vector3 nextStopPosition;
 
-private:
+  private:
     bool FollowBus();
     void TrackStops();
 

@@ -26,20 +26,21 @@ constexpr std::array<std::string_view, 5> kBoardingNames = {"Car1", "Car2", "Car
 }  // namespace
 
 const ClassInfo& ParkingCheck::StaticClass() {
-    static const ClassInfo info = DescribeClass<ParkingCheck>("ParkingCheck", [](ClassBuilder<ParkingCheck>& c) {
-        c.StaticField("Instance", &ParkingCheck::Instance)
-            .Field("HealthSlider", &ParkingCheck::HealthSlider)
-            .Field("ParkButton", &ParkingCheck::ParkButton)
-            .Field("DestButton", &ParkingCheck::DestButton)
-            .Field("heart", &ParkingCheck::heart)
-            .Field("RightDoor", &ParkingCheck::RightDoor)
-            .Field("Health", &ParkingCheck::Health)
-            .Method("ParkButtonAction", &ParkingCheck::ParkButtonAction)
-            .Method("DestParkButtonAction", &ParkingCheck::DestParkButtonAction)
-            .Method("StartBus", &ParkingCheck::StartBus)
-            .Method("LevelComplete", &ParkingCheck::LevelComplete)
-            .Method("LevelFail", &ParkingCheck::LevelFail);
-    });
+    static const ClassInfo info =
+        DescribeClass<ParkingCheck>("ParkingCheck", [](ClassBuilder<ParkingCheck>& c) {
+            c.StaticField("Instance", &ParkingCheck::Instance)
+                .Field("HealthSlider", &ParkingCheck::HealthSlider)
+                .Field("ParkButton", &ParkingCheck::ParkButton)
+                .Field("DestButton", &ParkingCheck::DestButton)
+                .Field("heart", &ParkingCheck::heart)
+                .Field("RightDoor", &ParkingCheck::RightDoor)
+                .Field("Health", &ParkingCheck::Health)
+                .Method("ParkButtonAction", &ParkingCheck::ParkButtonAction)
+                .Method("DestParkButtonAction", &ParkingCheck::DestParkButtonAction)
+                .Method("StartBus", &ParkingCheck::StartBus)
+                .Method("LevelComplete", &ParkingCheck::LevelComplete)
+                .Method("LevelFail", &ParkingCheck::LevelFail);
+        });
     return info;
 }
 

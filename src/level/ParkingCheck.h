@@ -12,7 +12,7 @@
 namespace kerbside {
 
 class ParkingCheck : public Described<ParkingCheck, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     static inline Ref<ParkingCheck> Instance;
 
@@ -31,7 +31,7 @@ public:
     Ref<GameObject> heart;
     Ref<GameObject> RightDoor;
 
-private:
+  private:
     void StartBus();
     void LevelComplete();
     void LevelFail();

@@ -23,9 +23,10 @@ Rigidbody& BodyOf(GameObject& bus) {
 }  // namespace
 
 const ClassInfo& WalkerSwitch::StaticClass() {
-    static const ClassInfo info = DescribeClass<WalkerSwitch>("WalkerSwitch", [](ClassBuilder<WalkerSwitch>& c) {
-        c.Field("walker", &WalkerSwitch::walker).Method("ToggleWalker", &WalkerSwitch::ToggleWalker);
-    });
+    static const ClassInfo info =
+        DescribeClass<WalkerSwitch>("WalkerSwitch", [](ClassBuilder<WalkerSwitch>& c) {
+            c.Field("walker", &WalkerSwitch::walker).Method("ToggleWalker", &WalkerSwitch::ToggleWalker);
+        });
     return info;
 }
 

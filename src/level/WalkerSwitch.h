@@ -11,7 +11,7 @@
 namespace kerbside {
 
 class WalkerSwitch : public Described<WalkerSwitch, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     void ToggleWalker();
@@ -19,7 +19,7 @@ public:
     // Set in the scene: the walker (CharacterControl with its controller and child "Camera").
     Ref<GameObject> walker;
 
-private:
+  private:
     void StepOut();
     void StepIn();
 

@@ -8,10 +8,10 @@
 namespace kerbside {
 
 class WalkingPassenger : public Behaviour {
-public:
+  public:
     void StartWalking();
 
-protected:
+  protected:
     struct Timing {
         float walkSeconds;    // to the climb point
         float removeSeconds;  // until "DestroyChar", a little before the walk ends

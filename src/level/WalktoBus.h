@@ -9,13 +9,13 @@
 namespace kerbside {
 
 class WalktoBus : public Described<WalktoBus, WalkingPassenger> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     static inline Ref<WalktoBus> Instance;
 
     void Start() override;
 
-private:
+  private:
     Timing WalkTiming() const override { return {2.5f, 2.3f}; }
     void DestroyChar();
 };

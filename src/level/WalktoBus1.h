@@ -8,13 +8,13 @@
 namespace kerbside {
 
 class WalktoBus1 : public Described<WalktoBus1, WalkingPassenger> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     static inline Ref<WalktoBus1> Instance;
 
     void Start() override;
 
-private:
+  private:
     Timing WalkTiming() const override { return {3.5f, 3.2f}; }
     void DestroyChar();
 };

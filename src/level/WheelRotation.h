@@ -7,7 +7,7 @@
 namespace kerbside {
 
 class WheelRotation : public Described<WheelRotation, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Update() override;
 };

@@ -59,7 +59,8 @@ bool Autopilot::Box::ContainsAcross(Vector3 point) const {
     return std::fabs(local.x) <= halfSize.x && std::fabs(local.z) <= halfSize.z;
 }
 
-std::optional<Autopilot> Autopilot::Toward(const SceneGraph& graph, const GameObject& target, std::string& error) {
+std::optional<Autopilot> Autopilot::Toward(const SceneGraph& graph, const GameObject& target,
+                                           std::string& error) {
     VehicleController* bus =
         FirstLive<VehicleController>(graph, [](const VehicleController& v) { return v.playerControlled; });
     if (!bus) {
@@ -89,7 +90,10 @@ std::optional<Autopilot> Autopilot::Toward(const SceneGraph& graph, const GameOb
 
 Autopilot::Autopilot(Ref<VehicleController> bus, std::vector<Vector3> route, std::vector<Box> target,
                      float cruiseKmh)
-    : bus_(bus), route_(std::move(route)), target_(std::move(target)), cruise_(std::max(cruiseKmh, 5.0f) / 3.6f) {
+    : bus_(bus),
+      route_(std::move(route)),
+      target_(std::move(target)),
+      cruise_(std::max(cruiseKmh, 5.0f) / 3.6f) {
     distanceAt_.push_back(0);
     for (std::size_t i = 1; i < route_.size(); ++i)
         distanceAt_.push_back(distanceAt_.back() + Vector3::Distance(Flat(route_[i - 1]), Flat(route_[i])));
@@ -99,7 +103,8 @@ bool Autopilot::Inside() const {
     const VehicleController* bus = bus_.Get();
     if (!bus) return false;
     const Vector3 position = bus->Owner().Position();
-    return std::any_of(target_.begin(), target_.end(), [&](const Box& box) { return box.ContainsAcross(position); });
+    return std::any_of(target_.begin(), target_.end(),
+                       [&](const Box& box) { return box.ContainsAcross(position); });
 }
 
 std::optional<VehicleInput> Autopilot::Drive() {
@@ -110,8 +115,9 @@ std::optional<VehicleInput> Autopilot::Drive() {
     // The first fix searches the whole route; later ones only a little ahead, so a route that
     // passes the same corner twice is followed in order.
     const std::size_t last = route_.size() - 1;
-    const Projection at = located_ ? Project(bus.Position(), segment_, std::min(last, segment_ + kSearchAhead))
-                                   : Project(bus.Position(), 0, last);
+    const Projection at = located_
+                              ? Project(bus.Position(), segment_, std::min(last, segment_ + kSearchAhead))
+                              : Project(bus.Position(), 0, last);
     // The target is sought from the bus onwards: a route may pass near the drop-off stop earlier on.
     if (!located_) targetDistance_ = Project(target_.front().centre, at.segment, last).distance;
     located_ = true;
@@ -130,7 +136,8 @@ std::optional<VehicleInput> Autopilot::Drive() {
     }
     float wanted = std::min(cruise_, SpeedLimitAhead(along_, speed));
     const float toStop = std::max(0.0f, remaining_);
-    wanted = std::min(wanted, std::max(std::sqrt(2 * kComfortBraking * toStop), toStop > 0.5f ? kCreepSpeed : 0));
+    wanted =
+        std::min(wanted, std::max(std::sqrt(2 * kComfortBraking * toStop), toStop > 0.5f ? kCreepSpeed : 0));
     VehicleInput input = Pedals(speed, wanted);
     input.steer = Steering(bus, *controller, speed);
     return input;
@@ -162,7 +169,8 @@ float Autopilot::Steering(const GameObject& bus, const VehicleController& contro
     const float wheelbase = controller.wheelPositions.empty() ? 6 : std::max(1.0f, front - rear);
     const float angle = std::atan(2 * wheelbase * std::sin(alpha) / distance) * kRadToDeg;
     // The rig narrows the lock with speed; aim with the lock it will give.
-    const float share = std::clamp(std::fabs(speed) / std::max(1.0f, controller.topSpeedKmh / 3.6f), 0.0f, 1.0f);
+    const float share =
+        std::clamp(std::fabs(speed) / std::max(1.0f, controller.topSpeedKmh / 3.6f), 0.0f, 1.0f);
     const float lock = std::max(1.0f, controller.steerLockDegrees * (1 - 0.55f * share));
     return std::clamp(angle / lock, -1.0f, 1.0f);
 }

@@ -19,7 +19,7 @@ namespace kerbside {
 class SceneGraph;
 
 class Autopilot {
-public:
+  public:
     struct Box {
         Vector3 centre;
         Quaternion rotation;
@@ -29,9 +29,11 @@ public:
 
     // The player's bus (the first live player-controlled VehicleController), the live route and the
     // trigger boxes of `target` and its children. Empty with `error` set when one is missing.
-    static std::optional<Autopilot> Toward(const SceneGraph& graph, const GameObject& target, std::string& error);
+    static std::optional<Autopilot> Toward(const SceneGraph& graph, const GameObject& target,
+                                           std::string& error);
 
-    Autopilot(Ref<VehicleController> bus, std::vector<Vector3> route, std::vector<Box> target, float cruiseKmh);
+    Autopilot(Ref<VehicleController> bus, std::vector<Vector3> route, std::vector<Box> target,
+              float cruiseKmh);
 
     // This frame's input; absent when the bus is gone.
     std::optional<VehicleInput> Drive();
@@ -41,7 +43,7 @@ public:
     float RemainingMetres() const { return remaining_; }
     bool Inside() const;
 
-private:
+  private:
     struct Projection {
         float distance;  // along the route from its first point
         float offset;    // away from the route

@@ -26,7 +26,8 @@ AutopilotDrive::State AutopilotDrive::BeforeFrame() {
         return State::Arrived;
     }
     if (runtime_.ScaledNow() >= deadline_) return State::TimedOut;
-    if (runtime_.UnscaledNow() - stillSince_ > SecondsToTicks(kStillLimitSeconds)) return State::TimeStandsStill;
+    if (runtime_.UnscaledNow() - stillSince_ > SecondsToTicks(kStillLimitSeconds))
+        return State::TimeStandsStill;
     autopilot_.Bus()->overrideInput = *input;
     return State::Driving;
 }
@@ -35,17 +36,24 @@ void AutopilotDrive::Release() {
     if (VehicleController* bus = autopilot_.Bus().Get()) bus->overrideInput.reset();
 }
 
-double AutopilotDrive::GameSecondsTaken() const { return TicksToSeconds(runtime_.ScaledNow() - startScaled_); }
+double AutopilotDrive::GameSecondsTaken() const {
+    return TicksToSeconds(runtime_.ScaledNow() - startScaled_);
+}
 
 std::string AutopilotDrive::Describe(State state) const {
     char metres[32];
     std::snprintf(metres, sizeof metres, "%.1f", autopilot_.RemainingMetres());
     switch (state) {
-        case State::Arrived: return "at rest inside the volume";
-        case State::TimedOut: return std::string("still ") + metres + " m away along the route at the time-out";
-        case State::BusGone: return "the bus gone";
-        case State::TimeStandsStill: return "game time standing still";
-        case State::Driving: break;
+        case State::Arrived:
+            return "at rest inside the volume";
+        case State::TimedOut:
+            return std::string("still ") + metres + " m away along the route at the time-out";
+        case State::BusGone:
+            return "the bus gone";
+        case State::TimeStandsStill:
+            return "game time standing still";
+        case State::Driving:
+            break;
     }
     return "still driving";
 }

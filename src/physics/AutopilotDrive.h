@@ -14,7 +14,7 @@ namespace kerbside {
 class Runtime;
 
 class AutopilotDrive {
-public:
+  public:
     enum class State { Driving, Arrived, TimedOut, BusGone, TimeStandsStill };
 
     AutopilotDrive(Runtime& runtime, Autopilot autopilot, double timeoutSeconds);
@@ -29,7 +29,7 @@ public:
     // How a drive that did not arrive ended, for messages.
     std::string Describe(State state) const;
 
-private:
+  private:
     static constexpr double kStillLimitSeconds = 10;  // unscaled seconds without game time passing
 
     Runtime& runtime_;

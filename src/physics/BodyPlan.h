@@ -25,8 +25,9 @@ struct BodyPlan {
     std::vector<ObjectId> Signature() const {
         std::vector<ObjectId> ids;
         ids.reserve(4 + solids.size() + triggers.size());
-        for (const Component* c : {static_cast<const Component*>(rigidbody), static_cast<const Component*>(character),
-                                   static_cast<const Component*>(vehicle)})
+        for (const Component* c :
+             {static_cast<const Component*>(rigidbody), static_cast<const Component*>(character),
+              static_cast<const Component*>(vehicle)})
             ids.push_back(c ? c->Id() : ObjectId{});
         for (const ColliderPart& part : solids) ids.push_back(part.collider->Id());
         ids.push_back({});

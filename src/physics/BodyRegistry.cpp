@@ -10,7 +10,8 @@ namespace {
 template <class T>
 T* LiveComponent(const GameObject& object) {
     for (const auto& component : object.Components())
-        if (&component->Class() == &T::StaticClass() && component->Enabled()) return static_cast<T*>(component.get());
+        if (&component->Class() == &T::StaticClass() && component->Enabled())
+            return static_cast<T*>(component.get());
     return nullptr;
 }
 

@@ -22,10 +22,11 @@ namespace kerbside {
 class SceneGraph;
 
 class BodyRegistry {
-public:
+  public:
     explicit BodyRegistry(PhysicsWorld& world) : world_(world) {}
 
-    void SyncBeforeStep(const SceneGraph& graph, std::uint64_t structureVersion, DebugLog& log, float seconds);
+    void SyncBeforeStep(const SceneGraph& graph, std::uint64_t structureVersion, DebugLog& log,
+                        float seconds);
     void SyncAfterStep();
     void Clear() {
         planned_.clear();
@@ -43,7 +44,7 @@ public:
     std::size_t BodyCount() const { return bodies_.size(); }
     bool Has(ObjectId owner) const { return bodies_.contains(Key(owner)); }
 
-private:
+  private:
     static std::uint64_t Key(ObjectId id) { return (std::uint64_t{id.generation} << 32) | id.index; }
     void Replan(const SceneGraph& graph, DebugLog& log, float seconds);
     void CollectPlans(GameObject& object, int ownerPlan);

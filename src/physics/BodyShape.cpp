@@ -92,7 +92,8 @@ std::unique_ptr<BodyShape> BodyShape::Build(const std::vector<ColliderPart>& par
         const Vector3 scale = LossyScale(*part.object);
         btTransform offset = btTransform::getIdentity();
         std::string problem;
-        std::unique_ptr<btCollisionShape> piece = shape->BuildPiece(*part.collider, scale, movable, offset, problem);
+        std::unique_ptr<btCollisionShape> piece =
+            shape->BuildPiece(*part.collider, scale, movable, offset, problem);
         if (!piece) {
             problems.push_back(part.object->Name() + ": " + problem);
             continue;
@@ -111,8 +112,9 @@ ObjectId BodyShape::PartObject(int index) const {
     return partObjects_[static_cast<std::size_t>(index)];
 }
 
-std::unique_ptr<btCollisionShape> BodyShape::BuildPiece(const Component& collider, Vector3 scale, bool movable,
-                                                        btTransform& offset, std::string& problem) {
+std::unique_ptr<btCollisionShape> BodyShape::BuildPiece(const Component& collider, Vector3 scale,
+                                                        bool movable, btTransform& offset,
+                                                        std::string& problem) {
     if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         offset.setOrigin(ToBullet(Scaled(box->center, scale)));
         return std::make_unique<btBoxShape>(ToBullet(Abs(Scaled(box->size, scale)) * 0.5f));
@@ -124,7 +126,8 @@ std::unique_ptr<btCollisionShape> BodyShape::BuildPiece(const Component& collide
         const float height = capsule->height * s.y;
         return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2 * radius));
     }
-    if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) return BuildMesh(*mesh, scale, movable, problem);
+    if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider))
+        return BuildMesh(*mesh, scale, movable, problem);
     if (auto* field = dynamic_cast<const HeightFieldCollider*>(&collider)) {
         if (movable) {
             problem = "a height field cannot be part of a moving body";
@@ -147,7 +150,8 @@ std::unique_ptr<btCollisionShape> BodyShape::BuildMesh(const MeshCollider& mesh,
         return HullOf(points, scale);
     }
     if (mesh.triangles.empty() || mesh.triangles.size() % 3 != 0) {
-        problem = "MeshCollider needs three corners per triangle, got " + std::to_string(mesh.triangles.size());
+        problem =
+            "MeshCollider needs three corners per triangle, got " + std::to_string(mesh.triangles.size());
         return nullptr;
     }
     // A moving body collides as the hull of its triangles: Bullet only resolves convex moving shapes well.

@@ -21,7 +21,7 @@ struct ColliderPart {
 };
 
 class BodyShape {
-public:
+  public:
     // Parts that cannot be built (a malformed height field, a concave mesh on a moving body) are
     // left out, each with a line in `problems`.
     static std::unique_ptr<BodyShape> Build(const std::vector<ColliderPart>& parts, const btTransform& frame,
@@ -32,7 +32,7 @@ public:
     // The collider object of child `index`; the first part for an index Bullet did not set.
     ObjectId PartObject(int index) const;
 
-private:
+  private:
     std::unique_ptr<btCollisionShape> BuildPiece(const Component& collider, Vector3 scale, bool movable,
                                                  btTransform& offset, std::string& problem);
     std::unique_ptr<btCollisionShape> BuildMesh(const class MeshCollider& mesh, Vector3 scale, bool movable,

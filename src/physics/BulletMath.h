@@ -19,7 +19,9 @@ struct Pose {
     Quaternion rotation;
 
     bool operator==(const Pose&) const = default;
-    btTransform ToBullet() const { return btTransform(kerbside::ToBullet(rotation), kerbside::ToBullet(position)); }
+    btTransform ToBullet() const {
+        return btTransform(kerbside::ToBullet(rotation), kerbside::ToBullet(position));
+    }
     static Pose FromBullet(const btTransform& t) {
         return {kerbside::FromBullet(t.getOrigin()), kerbside::FromBullet(t.getRotation())};
     }

@@ -11,12 +11,12 @@ namespace kerbside {
 namespace {
 
 constexpr int kSlideIterations = 4;
-constexpr float kSkin = 0.01f;            // metres kept between the capsule and what it touches
-constexpr float kGroundNormalY = 0.7f;    // surfaces flatter than about 45 degrees are ground
-constexpr float kStickToGround = 2.0f;    // m/s downwards while grounded, to follow slopes and steps down
+constexpr float kSkin = 0.01f;          // metres kept between the capsule and what it touches
+constexpr float kGroundNormalY = 0.7f;  // surfaces flatter than about 45 degrees are ground
+constexpr float kStickToGround = 2.0f;  // m/s downwards while grounded, to follow slopes and steps down
 
 class SolidsButSelf : public btCollisionWorld::ClosestConvexResultCallback {
-public:
+  public:
     SolidsButSelf(const btCollisionObject& self, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), self_(self), direction_((to - from).normalized()) {
         m_collisionFilterGroup = collision::kCharacter;
@@ -26,15 +26,16 @@ public:
         return proxy->m_clientObject != &self_ && ClosestConvexResultCallback::needsCollision(proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         // A surface the capsule already slides away from does not stop it.
         if (normal.dot(direction_) >= 0) return 1;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
 
-private:
+  private:
     const btCollisionObject& self_;
     btVector3 direction_;
 };

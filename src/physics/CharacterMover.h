@@ -10,14 +10,14 @@
 namespace kerbside {
 
 class CharacterMover {
-public:
+  public:
     CharacterMover(btCollisionWorld& world, const btCollisionObject& self, const btConvexShape& capsule)
         : world_(world), self_(self), capsule_(capsule) {}
 
     // The capsule centre after one step from `centre`; `grounded` tells whether it stands on ground.
     Vector3 Step(Vector3 centre, Vector3 velocity, float seconds, bool& grounded);
 
-private:
+  private:
     struct Hit {
         bool hit = false;
         float fraction = 1;

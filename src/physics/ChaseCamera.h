@@ -16,7 +16,7 @@ struct CameraPose {
 };
 
 class ChaseCamera {
-public:
+  public:
     struct Settings {
         float distance = 13;      // behind the bus root
         float height = 5.5f;      // above the bus root
@@ -32,7 +32,7 @@ public:
     CameraPose Follow(const GameObject& bus, float seconds);
     void Reset() { initialised_ = false; }
 
-private:
+  private:
     Settings settings_;
     bool initialised_ = false;
     Vector3 trailingDirection_;  // horizontal unit vector from the bus to the camera

@@ -85,9 +85,15 @@ void ContactTracker::Deliver(Runtime& runtime) const {
         if (!receiver || !other || receiver->PendingDestroy() || other->PendingDestroy()) continue;
         const Contact contact{Ref<GameObject>(other), other->Tag()};
         switch (event.kind) {
-            case Kind::Begin: runtime.DeliverContactBegin(*receiver, contact); break;
-            case Kind::Stay: runtime.DeliverTriggerStay(*receiver, contact); break;
-            case Kind::Exit: runtime.DeliverTriggerExit(*receiver, contact); break;
+            case Kind::Begin:
+                runtime.DeliverContactBegin(*receiver, contact);
+                break;
+            case Kind::Stay:
+                runtime.DeliverTriggerStay(*receiver, contact);
+                break;
+            case Kind::Exit:
+                runtime.DeliverTriggerExit(*receiver, contact);
+                break;
         }
     }
 }

@@ -22,7 +22,7 @@ namespace kerbside {
 class Runtime;
 
 class ContactTracker {
-public:
+  public:
     enum class Kind { Begin, Stay, Exit };
     struct Event {
         Kind kind;
@@ -39,7 +39,7 @@ public:
         events_.clear();
     }
 
-private:
+  private:
     struct Side {
         ObjectId collider;
         ObjectId body;

@@ -12,7 +12,7 @@
 namespace kerbside {
 
 class DrivingControls {
-public:
+  public:
     GamepadState gamepad;
     TouchDrivingControls touch;
 

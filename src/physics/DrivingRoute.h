@@ -13,7 +13,7 @@
 namespace kerbside {
 
 class DrivingRoute : public Described<DrivingRoute> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     std::vector<Ref<GameObject>> waypoints;

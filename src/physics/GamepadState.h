@@ -11,8 +11,8 @@ struct GamepadState {
 
     bool connected = false;
     float leftStickX = 0;
-    float rightTrigger = 0;  // accelerate
-    float leftTrigger = 0;   // brake, then reverse
+    float rightTrigger = 0;        // accelerate
+    float leftTrigger = 0;         // brake, then reverse
     bool handbrakeButton = false;  // the south face button
 
     VehicleInput ToVehicleInput() const;

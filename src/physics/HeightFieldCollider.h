@@ -11,7 +11,7 @@
 namespace kerbside {
 
 class HeightFieldCollider : public Described<HeightFieldCollider> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     int columns = 2;

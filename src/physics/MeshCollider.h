@@ -13,10 +13,10 @@
 namespace kerbside {
 
 class MeshCollider : public Described<MeshCollider> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
-    std::string mesh;               // a built-in mesh name, or empty to use `triangles`
+    std::string mesh;                // a built-in mesh name, or empty to use `triangles`
     std::vector<Vector3> triangles;  // three corners per triangle
     bool isTrigger = false;
 };

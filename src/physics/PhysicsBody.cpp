@@ -41,7 +41,8 @@ void PhysicsBody::CreateSolid(const BodyPlan& plan, std::vector<std::string>& pr
     btCollisionShape* shape = nullptr;
     if (plan.character) {
         const float radius = plan.character->radius;
-        capsule_ = std::make_unique<btCapsuleShape>(radius, std::max(0.0f, plan.character->height - 2 * radius));
+        capsule_ =
+            std::make_unique<btCapsuleShape>(radius, std::max(0.0f, plan.character->height - 2 * radius));
         shape = capsule_.get();
     } else {
         if (plan.solids.empty() && !plan.rigidbody) return;
@@ -51,7 +52,8 @@ void PhysicsBody::CreateSolid(const BodyPlan& plan, std::vector<std::string>& pr
     mass_ = plan.rigidbody ? std::max(plan.rigidbody->mass, 0.001f) : 0;
     useGravity_ = !plan.rigidbody || plan.rigidbody->useGravity;
     motionState_ = std::make_unique<btDefaultMotionState>(frame);
-    solid_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, motionState_.get(), shape));
+    solid_ =
+        std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, motionState_.get(), shape));
     solid_->setUserPointer(&solidLink_);
     solid_->setFriction(plan.rigidbody ? kDynamicFriction : kStaticFriction);
     solid_->setRestitution(0);
@@ -65,7 +67,8 @@ void PhysicsBody::CreateTrigger(const BodyPlan& plan, std::vector<std::string>& 
     trigger_ = std::make_unique<btCollisionObject>();
     trigger_->setCollisionShape(&triggerShape_->Compound());
     trigger_->setWorldTransform(frame);
-    trigger_->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
+    trigger_->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                btCollisionObject::CF_STATIC_OBJECT);
     // Always awake, so a volume keeps reporting a bus that stands still inside it.
     trigger_->setActivationState(DISABLE_DEACTIVATION);
     trigger_->setUserPointer(&triggerLink_);
@@ -75,7 +78,8 @@ void PhysicsBody::CreateTrigger(const BodyPlan& plan, std::vector<std::string>& 
 // The body's flags, mass and filter follow its motion; Bullet wants a body out of the world while
 // they change.
 void PhysicsBody::AddSolidToWorld() {
-    int flags = solid_->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = solid_->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     btVector3 inertia(0, 0, 0);
     int group = collision::kStatic;
     int mask = collision::kStaticMask;
@@ -125,7 +129,8 @@ void PhysicsBody::SetMotion(Motion motion) {
 }
 
 void PhysicsBody::PushFromScene(const BodyPlan& plan) {
-    if (plan.rigidbody && !plan.character) SetMotion(plan.rigidbody->isKinematic ? Motion::Kinematic : Motion::Dynamic);
+    if (plan.rigidbody && !plan.character)
+        SetMotion(plan.rigidbody->isKinematic ? Motion::Kinematic : Motion::Dynamic);
     const std::uint64_t stamp = plan.owner->WorldPoseStamp();
     if (stamp == lastPoseStamp_) return;
     lastPoseStamp_ = stamp;
@@ -156,7 +161,8 @@ void PhysicsBody::PullToScene() {
     GameObject* owner = owner_.Get();
     if (!owner || !solid_) return;
     if (Rigidbody* rigidbody = rigidbody_.Get())
-        rigidbody->velocity = motion_ == Motion::Dynamic ? FromBullet(solid_->getLinearVelocity()) : Vector3{};
+        rigidbody->velocity =
+            motion_ == Motion::Dynamic ? FromBullet(solid_->getLinearVelocity()) : Vector3{};
     if (motion_ != Motion::Dynamic) return;
     const btTransform& frame = solid_->getWorldTransform();
     owner->SetPosition(FromBullet(frame.getOrigin() - frame.getBasis() * ToBullet(centerOfMass_)));

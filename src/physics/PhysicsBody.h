@@ -30,7 +30,7 @@ struct BodyLink {
 };
 
 class PhysicsBody {
-public:
+  public:
     enum class Motion { Dynamic, Kinematic, Static };
 
     PhysicsBody(PhysicsWorld& world, const BodyPlan& plan, std::vector<std::string>& problems);
@@ -54,7 +54,7 @@ public:
 
     VehicleRig* Vehicle() { return vehicle_.get(); }
 
-private:
+  private:
     void CreateSolid(const BodyPlan& plan, std::vector<std::string>& problems);
     void CreateTrigger(const BodyPlan& plan, std::vector<std::string>& problems);
     void AddSolidToWorld();

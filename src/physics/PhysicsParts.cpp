@@ -32,18 +32,21 @@ const ClassInfo& VehicleController::StaticClass() {
 }
 
 const ClassInfo& DrivingRoute::StaticClass() {
-    static const ClassInfo info = DescribeClass<DrivingRoute>("DrivingRoute", [](ClassBuilder<DrivingRoute>& c) {
-        c.Field("waypoints", &DrivingRoute::waypoints).Field("cruiseSpeedKmh", &DrivingRoute::cruiseSpeedKmh);
-    });
+    static const ClassInfo info =
+        DescribeClass<DrivingRoute>("DrivingRoute", [](ClassBuilder<DrivingRoute>& c) {
+            c.Field("waypoints", &DrivingRoute::waypoints)
+                .Field("cruiseSpeedKmh", &DrivingRoute::cruiseSpeedKmh);
+        });
     return info;
 }
 
 const ClassInfo& MeshCollider::StaticClass() {
-    static const ClassInfo info = DescribeClass<MeshCollider>("MeshCollider", [](ClassBuilder<MeshCollider>& c) {
-        c.Field("mesh", &MeshCollider::mesh)
-            .Field("triangles", &MeshCollider::triangles)
-            .Field("isTrigger", &MeshCollider::isTrigger);
-    });
+    static const ClassInfo info =
+        DescribeClass<MeshCollider>("MeshCollider", [](ClassBuilder<MeshCollider>& c) {
+            c.Field("mesh", &MeshCollider::mesh)
+                .Field("triangles", &MeshCollider::triangles)
+                .Field("isTrigger", &MeshCollider::isTrigger);
+        });
     return info;
 }
 

@@ -12,7 +12,7 @@ namespace kerbside {
 class Runtime;
 
 class PhysicsScene {
-public:
+  public:
     PhysicsScene() : bodies_(world_) {}
     ~PhysicsScene() {
         bodies_.Clear();  // bodies leave the world before it goes
@@ -21,7 +21,7 @@ public:
     void Step(Runtime& runtime, const DrivingControls& controls, float seconds);
     std::size_t BodyCount() const { return bodies_.BodyCount(); }
 
-private:
+  private:
     void DriveVehicles(Runtime& runtime, const DrivingControls& controls, float seconds);
 
     PhysicsWorld world_;

@@ -16,7 +16,7 @@ class GameObject;
 class PhysicsScene;
 
 class PhysicsSystem final : public EngineSystem {
-public:
+  public:
     PhysicsSystem();
     ~PhysicsSystem() override;
 
@@ -27,7 +27,7 @@ public:
     DrivingControls& Controls() { return controls_; }
     std::size_t BodyCount() const;
 
-private:
+  private:
     std::unique_ptr<PhysicsScene> scene_;
     DrivingControls controls_;
 };

@@ -10,7 +10,7 @@
 namespace kerbside {
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr float kGravity = 9.81f;
 
     PhysicsWorld();
@@ -22,7 +22,7 @@ public:
     btDiscreteDynamicsWorld& Dynamics() { return *world_; }
     btCollisionDispatcher& Dispatcher() { return *dispatcher_; }
 
-private:
+  private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;

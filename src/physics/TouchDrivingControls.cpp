@@ -29,9 +29,15 @@ VehicleInput TouchDrivingControls::ToVehicleInput(int mode) const {
     input.brake = brakePedal && accelerator ? 1.0f : 0.0f;
     if (brakePedal && !accelerator) input.throttle = -1.0f;
     switch (mode) {
-        case 1: input.steer = Steering(tiltDegrees / kFullTiltDegrees); break;
-        case 2: input.steer = Steering(wheelDegrees / kFullWheelDegrees); break;
-        default: input.steer = (steerRight ? 1.0f : 0.0f) - (steerLeft ? 1.0f : 0.0f); break;
+        case 1:
+            input.steer = Steering(tiltDegrees / kFullTiltDegrees);
+            break;
+        case 2:
+            input.steer = Steering(wheelDegrees / kFullWheelDegrees);
+            break;
+        default:
+            input.steer = (steerRight ? 1.0f : 0.0f) - (steerLeft ? 1.0f : 0.0f);
+            break;
     }
     return input;
 }

@@ -15,14 +15,14 @@
 namespace kerbside {
 
 class VehicleController : public Described<VehicleController> {
-public:
+  public:
     static const ClassInfo& StaticClass();
 
     // Suspension mounts in the root's local space. The first `steeredWheelCount` entries steer;
     // the others are driven by the engine. Brakes act on all wheels, the handbrake on the driven.
     // The defaults suit a 12 m city bus whose root sits on the road between the axles.
-    std::vector<Vector3> wheelPositions = {{-0.85f, 0.85f, 3.0f}, {0.85f, 0.85f, 3.0f},
-                                           {-0.85f, 0.85f, -2.9f}, {0.85f, 0.85f, -2.9f}};
+    std::vector<Vector3> wheelPositions = {
+        {-0.85f, 0.85f, 3.0f}, {0.85f, 0.85f, 3.0f}, {-0.85f, 0.85f, -2.9f}, {0.85f, 0.85f, -2.9f}};
     int steeredWheelCount = 2;
     float wheelRadius = 0.5f;
     float suspensionRestLength = 0.4f;  // metres below the mount
@@ -30,7 +30,7 @@ public:
     float suspensionDamping = 7;        // rebound damping per wheel per unit of mass (1/s)
     float suspensionCompression = 5;    // bump damping per wheel per unit of mass (1/s)
     float frictionSlip = 1.1f;          // tyre grip: friction coefficient of the road
-    float rollInfluence = 0.1f;  // well below 1 so cornering forces cannot roll the bus over
+    float rollInfluence = 0.1f;         // well below 1 so cornering forces cannot roll the bus over
     // Centre of mass relative to the root; kept low so cornering cannot lift the inner wheels.
     Vector3 centerOfMass = {0, 0.9f, 0};
     float engineForce = 24000;  // newtons at full throttle, shared by the driven wheels

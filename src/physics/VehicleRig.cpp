@@ -13,8 +13,8 @@ namespace kerbside {
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
-constexpr float kPedalFlipSpeed = 0.5f;     // m/s: below this, "back" means reverse rather than brake
-constexpr float kHoldSpeed = 0.4f;          // m/s: below this, an idle bus holds still
+constexpr float kPedalFlipSpeed = 0.5f;      // m/s: below this, "back" means reverse rather than brake
+constexpr float kHoldSpeed = 0.4f;           // m/s: below this, an idle bus holds still
 constexpr float kRollingResistance = 0.12f;  // m/s^2 of deceleration
 constexpr float kAirDrag = 0.00035f;         // m/s^2 per (m/s)^2
 constexpr float kSteerRate = 2.2f;           // of full lock per second, so keys steer smoothly
@@ -22,7 +22,7 @@ constexpr float kLockAtTopSpeed = 0.45f;     // fraction of the lock left at top
 
 // Rays for the wheels: every solid but the bus itself; trigger volumes are not road.
 class NotSelfRayCallback : public btCollisionWorld::ClosestRayResultCallback {
-public:
+  public:
     NotSelfRayCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self)
         : ClosestRayResultCallback(from, to), self_(self) {
         m_collisionFilterGroup = collision::kDynamic;
@@ -32,15 +32,16 @@ public:
         return proxy->m_clientObject != &self_ && ClosestRayResultCallback::needsCollision(proxy);
     }
 
-private:
+  private:
     const btCollisionObject& self_;
 };
 
 }  // namespace
 
 class VehicleRig::WheelRaycaster : public btVehicleRaycaster {
-public:
-    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
+  public:
+    WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
+        : world_(world), chassis_(chassis) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         NotSelfRayCallback ray(from, to, chassis_);
@@ -54,13 +55,13 @@ public:
         return const_cast<btRigidBody*>(body);
     }
 
-private:
+  private:
     btDynamicsWorld& world_;
     const btCollisionObject& chassis_;
 };
 
-VehicleRig::VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const VehicleController& settings,
-                       Vector3 centerOfMass)
+VehicleRig::VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis,
+                       const VehicleController& settings, Vector3 centerOfMass)
     : world_(world), chassis_(chassis), raycaster_(std::make_unique<WheelRaycaster>(world, chassis)) {
     btRaycastVehicle::btVehicleTuning tuning;
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis_, raycaster_.get());
@@ -111,8 +112,10 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
     const int driven = std::max(1, wheels - steeredWheels_);
     const float force = DriveForce(settings, throttle, speed);
     // Bullet's brake is the largest impulse a wheel may take in one step.
-    const float brakeImpulse = settings.brakeForce * brake * seconds / static_cast<float>(std::max(1, wheels));
-    const float handbrakeImpulse = input.handbrake ? settings.brakeForce * seconds / static_cast<float>(driven) : 0;
+    const float brakeImpulse =
+        settings.brakeForce * brake * seconds / static_cast<float>(std::max(1, wheels));
+    const float handbrakeImpulse =
+        input.handbrake ? settings.brakeForce * seconds / static_cast<float>(driven) : 0;
 
     const float topSpeed = settings.topSpeedKmh / 3.6f;
     const float speedShare = topSpeed > 0 ? std::clamp(std::fabs(speed) / topSpeed, 0.0f, 1.0f) : 0;
@@ -143,7 +146,8 @@ float VehicleRig::DriveForce(const VehicleController& settings, float throttle, 
         return limit <= 0 ? 0.0f : std::clamp((limit - forwardSpeed) / (0.1f * limit), 0.0f, 1.0f);
     };
     if (throttle > 0) return settings.engineForce * throttle * governed(settings.topSpeedKmh, speed);
-    if (throttle < 0) return settings.engineForce * 0.5f * throttle * governed(settings.reverseSpeedKmh, -speed);
+    if (throttle < 0)
+        return settings.engineForce * 0.5f * throttle * governed(settings.reverseSpeedKmh, -speed);
     return 0;
 }
 

@@ -14,7 +14,7 @@
 namespace kerbside {
 
 class VehicleRig {
-public:
+  public:
     // `centerOfMass` is where the chassis body's origin sits in the bus root's frame.
     VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const VehicleController& settings,
                Vector3 centerOfMass);
@@ -29,7 +29,7 @@ public:
     float SpeedKmh() const;
     bool Driving() const { return driving_; }
 
-private:
+  private:
     class WheelRaycaster;
 
     float DriveForce(const VehicleController& settings, float throttle, float speed) const;

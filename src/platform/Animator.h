@@ -9,7 +9,7 @@
 namespace kerbside {
 
 class Animator : public Described<Animator> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void Play(const std::string& stateName) {
         state = stateName;

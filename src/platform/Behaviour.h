@@ -20,7 +20,7 @@ namespace kerbside {
 class World;
 
 class Behaviour : public Component {
-public:
+  public:
     static constexpr bool kIsBehaviour = true;
 
     virtual void Awake() {}
@@ -33,7 +33,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-protected:
+  protected:
     World& world() const;
     // Runs the method of this behaviour that its class registers under `method` after `delaySeconds`
     // of scaled game time. An unknown name is an error, logged and thrown at the call.
@@ -43,7 +43,7 @@ protected:
     // Runs `step` now and then once per frame (after updates) until it returns false.
     void StartRoutine(std::function<bool()> step);
 
-private:
+  private:
     friend class BehaviourAccess;
     bool awoken_ = false;
     bool started_ = false;

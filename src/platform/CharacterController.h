@@ -9,7 +9,7 @@
 namespace kerbside {
 
 class CharacterController : public Described<CharacterController> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     void SimpleMove(Vector3 velocity) { desiredVelocity = velocity; }
 

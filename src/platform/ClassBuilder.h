@@ -105,26 +105,26 @@ struct ValueTraits<std::vector<E>> {
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class M>
     ClassBuilder& Field(std::string name, M T::*member) {
-        info_.fields.push_back({std::move(name), ValueTraits<M>::Type(), false,
-                                [member](const Component* c) {
-                                    return ValueTraits<M>::To(static_cast<const T*>(c)->*member);
-                                },
-                                [member](Component* c, const Value& v) {
-                                    ValueTraits<M>::From(v, static_cast<T*>(c)->*member);
-                                }});
+        info_.fields.push_back(
+            {std::move(name), ValueTraits<M>::Type(), false,
+             [member](const Component* c) { return ValueTraits<M>::To(static_cast<const T*>(c)->*member); },
+             [member](Component* c, const Value& v) {
+                 ValueTraits<M>::From(v, static_cast<T*>(c)->*member);
+             }});
         return *this;
     }
 
     template <class M>
     ClassBuilder& StaticField(std::string name, M* variable) {
-        info_.fields.push_back({std::move(name), ValueTraits<M>::Type(), true,
-                                [variable](const Component*) { return ValueTraits<M>::To(*variable); },
-                                [variable](Component*, const Value& v) { ValueTraits<M>::From(v, *variable); }});
+        info_.fields.push_back(
+            {std::move(name), ValueTraits<M>::Type(), true,
+             [variable](const Component*) { return ValueTraits<M>::To(*variable); },
+             [variable](Component*, const Value& v) { ValueTraits<M>::From(v, *variable); }});
         return *this;
     }
 
@@ -142,8 +142,8 @@ public:
     }
 
     ClassBuilder& Method(std::string name, void (T::*fn)()) {
-        info_.methods.push_back(
-            {std::move(name), ArgKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        info_.methods.push_back({std::move(name), ArgKind::None,
+                                 [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     ClassBuilder& Method(std::string name, void (T::*fn)(int)) {
@@ -153,14 +153,15 @@ public:
         return *this;
     }
     ClassBuilder& Method(std::string name, void (T::*fn)(float)) {
-        info_.methods.push_back({std::move(name), ArgKind::Float, [fn](Component& c, const Value& v) {
-                                     float arg = v.Is<float>() ? v.As<float>() : v.Is<int>() ? float(v.As<int>()) : 0;
-                                     (static_cast<T&>(c).*fn)(arg);
-                                 }});
+        info_.methods.push_back(
+            {std::move(name), ArgKind::Float, [fn](Component& c, const Value& v) {
+                 float arg = v.Is<float>() ? v.As<float>() : v.Is<int>() ? float(v.As<int>()) : 0;
+                 (static_cast<T&>(c).*fn)(arg);
+             }});
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 

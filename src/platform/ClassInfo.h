@@ -24,7 +24,7 @@ struct FieldType {
     // For ComponentRef: the referenced class, reached through a function so that a class can hold
     // references to its own kind while its table is being built.
     const ClassInfo& (*componentClass)() = nullptr;
-    std::vector<std::string> enumNames;         // for Enum: name i has value i
+    std::vector<std::string> enumNames;  // for Enum: name i has value i
 };
 
 struct FieldInfo {
@@ -44,7 +44,7 @@ struct MethodInfo {
 };
 
 class ClassInfo {
-public:
+  public:
     std::string name;
     bool isBehaviour = false;
     std::function<std::unique_ptr<Component>()> create;  // empty for classes of static members only

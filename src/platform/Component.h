@@ -10,7 +10,7 @@ class ClassInfo;
 class GameObject;
 
 class Component : public Object {
-public:
+  public:
     static constexpr bool kIsBehaviour = false;
 
     virtual const ClassInfo& Class() const = 0;
@@ -23,7 +23,7 @@ public:
     // Active in the hierarchy and enabled.
     bool IsLive() const;
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -32,7 +32,7 @@ private:
 // Gives a component class its Class() from the class's own StaticClass().
 template <class T, class Base = Component>
 class Described : public Base {
-public:
+  public:
     const ClassInfo& Class() const override { return T::StaticClass(); }
 };
 

@@ -6,7 +6,7 @@
 namespace kerbside {
 
 class DebugLog {
-public:
+  public:
     virtual ~DebugLog() = default;
     virtual void Debug(std::string_view line) = 0;
     virtual void Error(std::string_view line) = 0;

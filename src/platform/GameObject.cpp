@@ -58,7 +58,9 @@ Vector3 GameObject::TransformPoint(Vector3 local) const {
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
-Vector3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 GameObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void GameObject::SetPosition(Vector3 world) {
     ++transformVersion_;
@@ -71,13 +73,17 @@ Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     return Unscaled(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
 }
 
-Quaternion GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void GameObject::SetRotation(Quaternion world) {
     SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * world : world);
 }
 
-void GameObject::Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+void GameObject::Rotate(Vector3 eulerDegrees) {
+    SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees));
+}
 
 void GameObject::Translate(Vector3 localOffset) { SetPosition(Position() + Rotation() * localOffset); }
 
@@ -102,7 +108,8 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> detached = std::move(*it);
     children_.erase(it);

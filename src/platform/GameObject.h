@@ -17,7 +17,7 @@
 namespace kerbside {
 
 class GameObject : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
@@ -100,7 +100,7 @@ public:
     // Set by the World when the object is marked for destruction at the end of the frame.
     bool PendingDestroy() const { return pendingDestroy_; }
 
-private:
+  private:
     friend class SceneGraph;
     // A world point in this object's own space (local to it, not to its parent).
     Vector3 InverseTransformPoint(Vector3 world) const;

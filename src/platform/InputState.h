@@ -9,7 +9,7 @@ namespace kerbside {
 enum class Key { LeftShift, Space, Escape, Up, Down, Left, Right, W, A, S, D, C, Count };
 
 class InputState {
-public:
+  public:
     virtual ~InputState() = default;
     // Smoothed value of an axis, -1 to 1 (mouse axes are unbounded).
     virtual float GetAxis(std::string_view axis) const = 0;

@@ -13,7 +13,7 @@ struct Slot {
 
 // The object table. Slots are reused; a reused slot has a new generation.
 class ObjectTable {
-public:
+  public:
     ObjectId Add(Object* object) {
         std::uint32_t index;
         if (!free_.empty()) {
@@ -38,7 +38,7 @@ public:
         return slot.generation == id.generation ? slot.object : nullptr;
     }
 
-private:
+  private:
     std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 stays null
     std::vector<std::uint32_t> free_;
 };

@@ -15,7 +15,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -26,7 +26,7 @@ public:
     // The live object behind an id, or nullptr when it was destroyed or never set. Main thread only.
     static Object* Resolve(ObjectId id);
 
-private:
+  private:
     ObjectId id_;
 };
 

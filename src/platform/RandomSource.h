@@ -4,7 +4,7 @@
 namespace kerbside {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     virtual int Range(int minInclusive, int maxExclusive) = 0;

@@ -12,13 +12,13 @@
 namespace kerbside {
 
 class MissingReference : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* target) : id_(target ? target->Id() : ObjectId{}) {}  // NOLINT: implicit by design
     static Ref FromId(ObjectId id) {
@@ -36,10 +36,11 @@ public:
     ObjectId Id() const { return id_; }
     bool operator==(const Ref& o) const { return id_ == o.id_; }
 
-private:
+  private:
     T& Checked() const {
         T* target = Get();
-        if (!target) throw MissingReference(id_.IsNull() ? "use of an unset reference" : "use of a destroyed object");
+        if (!target)
+            throw MissingReference(id_.IsNull() ? "use of an unset reference" : "use of a destroyed object");
         return *target;
     }
     ObjectId id_;

@@ -8,7 +8,7 @@
 namespace kerbside {
 
 class Rigidbody : public Described<Rigidbody> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     bool isKinematic = false;
     float mass = 1;

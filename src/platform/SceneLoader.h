@@ -8,7 +8,7 @@
 namespace kerbside {
 
 class AsyncSceneLoad {
-public:
+  public:
     virtual ~AsyncSceneLoad() = default;
     // 0 to 0.9 while preparing; holds at 0.9 while activation is held back; 1 when done.
     virtual float Progress() const = 0;
@@ -17,7 +17,7 @@ public:
 };
 
 class SceneLoader {
-public:
+  public:
     virtual ~SceneLoader() = default;
     virtual void Load(const std::string& sceneName) = 0;
     virtual std::shared_ptr<AsyncSceneLoad> LoadAsync(const std::string& sceneName) = 0;

@@ -10,7 +10,7 @@
 namespace kerbside {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     // A missing key, or one holding a string, reads as the default.

@@ -11,7 +11,8 @@ float Evaluate(Ease ease, float p) {
             return p;
         case Ease::Spring: {
             float q = 1 - p;
-            return (std::sin(std::numbers::pi_v<float> * p * (0.2f + 2.5f * p * p * p)) * std::pow(q, 2.2f) + p) *
+            return (std::sin(std::numbers::pi_v<float> * p * (0.2f + 2.5f * p * p * p)) * std::pow(q, 2.2f) +
+                    p) *
                    (1 + 1.2f * q);
         }
         case Ease::EaseInOutBack: {

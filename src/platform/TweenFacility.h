@@ -9,7 +9,7 @@ namespace kerbside {
 class GameObject;
 
 class TweenFacility {
-public:
+  public:
     virtual ~TweenFacility() = default;
     virtual void Start(GameObject& target, const TweenRequest& request) = 0;
 };

@@ -13,7 +13,7 @@ namespace kerbside {
 class GameObject;
 
 class UIButton : public Described<UIButton> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     Ref<GameObject> target;
     std::string method;

@@ -14,7 +14,7 @@ enum class ImageShape { Rectangle, RoundedRectangle, Circle };
 inline std::vector<std::string> EnumNames(ImageShape) { return {"Rectangle", "RoundedRectangle", "Circle"}; }
 
 class UIImage : public Described<UIImage> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     Color color = Color::White();
     ImageShape shape = ImageShape::Rectangle;

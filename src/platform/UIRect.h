@@ -8,7 +8,7 @@
 namespace kerbside {
 
 class UIRect : public Described<UIRect> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     float width = 100;
     float height = 100;

@@ -8,7 +8,7 @@
 namespace kerbside {
 
 class UISlider : public Described<UISlider> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     float value = 0;
     float minValue = 0;

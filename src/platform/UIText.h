@@ -14,7 +14,7 @@ enum class TextAlign { Left, Center, Right };
 inline std::vector<std::string> EnumNames(TextAlign) { return {"Left", "Center", "Right"}; }
 
 class UIText : public Described<UIText> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     std::string text;
     Color color = Color::White();

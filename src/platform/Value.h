@@ -23,9 +23,13 @@ struct Value {
     Value(T v) : data(std::move(v)) {}  // NOLINT: values convert implicitly
 
     template <class T>
-    bool Is() const { return std::holds_alternative<T>(data); }
+    bool Is() const {
+        return std::holds_alternative<T>(data);
+    }
     template <class T>
-    const T& As() const { return std::get<T>(data); }
+    const T& As() const {
+        return std::get<T>(data);
+    }
 };
 
 }  // namespace kerbside

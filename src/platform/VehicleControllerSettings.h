@@ -4,7 +4,7 @@
 namespace kerbside {
 
 class VehicleControllerSettings {
-public:
+  public:
     virtual ~VehicleControllerSettings() = default;
     // 0 on-screen arrow buttons, 1 tilt (gyro), 2 steering wheel, 3 joystick.
     virtual int MobileControllerMode() const = 0;

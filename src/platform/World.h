@@ -29,7 +29,7 @@ class MobileAds;
 }
 
 class World {
-public:
+  public:
     virtual ~World() = default;
 
     static World& Current();
@@ -69,7 +69,7 @@ public:
     virtual void LiveStateMayChange(GameObject& root, const std::function<void()>& change) = 0;
     virtual void LiveStateMayChange(Component& component, const std::function<void()>& change) = 0;
 
-protected:
+  protected:
     static void Install(World* world);
 };
 

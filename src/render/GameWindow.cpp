@@ -504,9 +504,9 @@ void GameWindow::Touch(int finger, float canvasX, float canvasY, TouchPhase phas
 
 bool GameWindow::Key(std::string_view name, bool down) {
     static const std::map<std::string_view, SDL_Scancode> kKeys = {
-        {"escape", SDL_SCANCODE_ESCAPE}, {"back", SDL_SCANCODE_AC_BACK}, {"c", SDL_SCANCODE_C},
-        {"f3", SDL_SCANCODE_F3},         {"f11", SDL_SCANCODE_F11},      {"space", SDL_SCANCODE_SPACE},
-        {"up", SDL_SCANCODE_UP},         {"down", SDL_SCANCODE_DOWN},    {"left", SDL_SCANCODE_LEFT},
+        {"escape", SDL_SCANCODE_ESCAPE}, {"back", SDL_SCANCODE_AC_BACK},  {"c", SDL_SCANCODE_C},
+        {"f3", SDL_SCANCODE_F3},         {"f11", SDL_SCANCODE_F11},       {"space", SDL_SCANCODE_SPACE},
+        {"up", SDL_SCANCODE_UP},         {"down", SDL_SCANCODE_DOWN},     {"left", SDL_SCANCODE_LEFT},
         {"right", SDL_SCANCODE_RIGHT},   {"return", SDL_SCANCODE_RETURN}, {"alt", SDL_SCANCODE_LALT}};
     auto found = kKeys.find(name);
     if (found == kKeys.end()) return false;

@@ -8,7 +8,7 @@ namespace kerbside::test {
 using Journal = std::vector<std::string>;
 
 class DelayedCallTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         WriteScene("One", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
         StartRuntime();

@@ -21,7 +21,7 @@ namespace kerbside::test {
 
 // Records every callback as "Name.Callback" into a shared journal.
 class Probe : public Described<Probe, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass();
     static inline std::vector<std::string> journal;
 
@@ -42,7 +42,7 @@ public:
     Ref<Probe> peer;
     int counter = 0;
 
-private:
+  private:
     void Note(const std::string& what) { journal.push_back(Owner().Name() + "." + what); }
 };
 
@@ -59,7 +59,7 @@ inline const ClassInfo& Probe::StaticClass() {
 }
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     EngineFixture() {
         std::filesystem::create_directories(folder.Path() / "scenes");
         std::filesystem::create_directories(folder.Path() / "prefabs");

@@ -8,7 +8,7 @@ namespace kerbside::test {
 using Journal = std::vector<std::string>;
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         WriteScene("Two", R"({"objects": [
             {"name": "A", "components": [{"type": "Probe"}]},
@@ -66,7 +66,8 @@ TEST_F(LifecycleTest, SceneLoadRetiresTheOldSceneButNotKeptObjects) {
     Frames(1);
     Journal journal = TakeJournal();
     // Kept objects come after the scene's own in scene order.
-    EXPECT_EQ(journal, (Journal{"B.Update", "A.Update", "B.OnDisable", "B.OnDestroy", "D.Awake", "D.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"B.Update", "A.Update", "B.OnDisable", "B.OnDestroy", "D.Awake", "D.OnEnable"}));
     EXPECT_EQ(runtime->Scenes().ActiveSceneName(), "Other");
     EXPECT_NE(runtime->Find("A"), nullptr);
     EXPECT_EQ(runtime->Find("B"), nullptr);

@@ -9,7 +9,8 @@ namespace kerbside::test {
 class SceneFileTest : public EngineFixture {};
 
 TEST_F(SceneFileTest, ReferencesResolveByPathAndPrefabsTakeOverrides) {
-    WritePrefab("Pair", R"({"name": "Pair", "components": [{"type": "Probe", "partner": "Inner", "peer": "Inner"}],
+    WritePrefab("Pair",
+                R"({"name": "Pair", "components": [{"type": "Probe", "partner": "Inner", "peer": "Inner"}],
         "children": [{"name": "Inner", "components": [{"type": "Probe", "counter": 1}]}]})");
     WriteScene("S", R"({"objects": [
         {"name": "HUD", "children": [{"name": "Time", "components": [{"type": "UIText", "text": "00 : 00"}]}]},
@@ -51,8 +52,8 @@ TEST_F(SceneFileTest, CopiesRedirectReferencesIntoTheCopyAndKeepTheOthers) {
     EXPECT_EQ(copy.Position(), Vector3(5, 0, 0));
     TakeJournal();
     copy.SetActive(true);
-    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Bus(Clone).Awake", "Bus(Clone).OnEnable", "Door.Awake",
-                                                       "Door.OnEnable"}));
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Bus(Clone).Awake", "Bus(Clone).OnEnable",
+                                                       "Door.Awake", "Door.OnEnable"}));
 }
 
 TEST_F(SceneFileTest, FaultyFilesAreClearErrorsAndTheCurrentSceneStays) {

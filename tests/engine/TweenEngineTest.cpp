@@ -1,8 +1,6 @@
 // The tween engine: easings, "from" jumps and delays, the one-tween-per-kind rule that the bus doors
 // rely on, endless pingPong, value counts with their callbacks and chained stages, and tweens of
 // destroyed objects.
-#include "engine/TweenEngine.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "engine/LogSink.h"
+#include "engine/TweenEngine.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassBuilder.h"
 
@@ -24,7 +23,7 @@ constexpr float kFrame = 1.0f / 60;
 // Records the calls a value tween makes; a completion can run a follow-up, as the result screen's
 // stages do.
 class TallyProbe : public Described<TallyProbe, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass() {
         static const ClassInfo info =
             DescribeClass<TallyProbe>("TallyProbe", [](ClassBuilder<TallyProbe>& c) {
@@ -64,7 +63,7 @@ TweenRequest DoorTo(float angle, float duration) {
 }
 
 class TweenEngineTest : public ::testing::Test {
-protected:
+  protected:
     // Tweens here are started as behaviours start them: during a frame, after its time has advanced.
     TweenEngineTest() {
         log.SetEcho(false);

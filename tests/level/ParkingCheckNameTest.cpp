@@ -8,7 +8,7 @@
 namespace kerbside::test {
 
 class ParkingCheckNameTest : public EngineFixture {
-protected:
+  protected:
     void Park(const std::string& busName) {
         classes.Add(ParkingCheck::StaticClass());
         WriteScene("Stop", R"json({"objects": [
@@ -17,7 +17,8 @@ protected:
             {"name": "HUD", "children": [
                 {"name": "Health", "components": [{"type": "UISlider", "maxValue": 100}]},
                 {"name": "ParkButton"}, {"name": "DestButton"}, {"name": "Heart"}]},
-            {"name": ")json" + busName + R"json(", "components": [{"type": "ParkingCheck", "HealthSlider": "HUD/Health",
+            {"name": ")json" + busName +
+                               R"json(", "components": [{"type": "ParkingCheck", "HealthSlider": "HUD/Health",
               "ParkButton": "HUD/ParkButton", "DestButton": "HUD/DestButton", "heart": "HUD/Heart"}]}
         ]})json");
         StartRuntime();

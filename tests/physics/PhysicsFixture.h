@@ -26,9 +26,10 @@ namespace kerbside::test {
 
 // Records "Object.Kind:otherTag@step" for every physics event.
 class ContactProbe : public Described<ContactProbe, Behaviour> {
-public:
+  public:
     static const ClassInfo& StaticClass() {
-        static const ClassInfo info = DescribeClass<ContactProbe>("ContactProbe", [](ClassBuilder<ContactProbe>&) {});
+        static const ClassInfo info =
+            DescribeClass<ContactProbe>("ContactProbe", [](ClassBuilder<ContactProbe>&) {});
         return info;
     }
     static inline std::vector<std::string> journal;
@@ -37,14 +38,14 @@ public:
     void OnTriggerStay(const Contact& c) override { Note("Stay", c); }
     void OnTriggerExit(const Contact& c) override { Note("Exit", c); }
 
-private:
+  private:
     void Note(const std::string& kind, const Contact& c) {
         journal.push_back(Owner().Name() + "." + kind + ":" + c.otherTag);
     }
 };
 
 class PhysicsFixture : public ::testing::Test {
-protected:
+  protected:
     PhysicsFixture() {
         std::filesystem::create_directories(folder.Path() / "scenes");
         std::filesystem::create_directories(folder.Path() / "prefabs");
@@ -95,7 +96,7 @@ protected:
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<PhysicsSystem> physics;
 
-private:
+  private:
     void Start(const std::string& assets) {
         runtime.reset();  // one World at a time
         physics.reset();

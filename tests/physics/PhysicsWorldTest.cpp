@@ -147,7 +147,9 @@ TEST_F(PhysicsFixture, QuietStepsStillSeeParentMovesSwitchesAndCopies) {
 }
 
 TEST_F(PhysicsFixture, CharacterWalksFallsAndIsStoppedByWalls) {
-    BootScene(kFloor + R"(, {"name": "Wall", "position": [5, 1, 0], "components": [{"type": "BoxCollider", "size": [1, 2, 10]}]},
+    BootScene(
+        kFloor +
+        R"(, {"name": "Wall", "position": [5, 1, 0], "components": [{"type": "BoxCollider", "size": [1, 2, 10]}]},
       {"name": "Walker", "position": [0, 3, 0], "components": [{"type": "CharacterController", "height": 1.8, "radius": 0.4}]})");
     GameObject& walker = Object("Walker");
     auto& controller = *walker.GetComponent<CharacterController>();
@@ -169,7 +171,9 @@ TEST_F(PhysicsFixture, CharacterWalksFallsAndIsStoppedByWalls) {
 }
 
 TEST_F(PhysicsFixture, MalformedColliderIsAnErrorNotACrash) {
-    BootScene(kFloor + R"(, {"name": "Hill", "components": [{"type": "HeightFieldCollider", "columns": 3, "rows": 3, "heights": [0, 1]}]})");
+    BootScene(
+        kFloor +
+        R"(, {"name": "Hill", "components": [{"type": "HeightFieldCollider", "columns": 3, "rows": 3, "heights": [0, 1]}]})");
     Frames(2);
     EXPECT_TRUE(LoggedError());
 }

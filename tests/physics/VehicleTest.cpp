@@ -17,7 +17,7 @@ float Kmh(const VehicleController& bus) { return bus.speedKmh; }
 }  // namespace
 
 class BusFixture : public PhysicsFixture {
-protected:
+  protected:
     BusFixture() {
         BootTestTrack();
         Seconds(1);  // settle on the springs

@@ -29,15 +29,33 @@ struct Chain {
 
 TEST(GameObjectTransformTest, EveryTransformWriteUpTheChainMakesTheStampGrow) {
     const std::function<void(GameObject&)> writes[] = {
-        [](GameObject& o) { o.SetLocalPosition({4, 0, 0}); },
-        [](GameObject& o) { o.SetLocalRotation(Quaternion::Euler({0, 10, 0})); },
-        [](GameObject& o) { o.SetLocalEulerAngles({5, 0, 0}); },
-        [](GameObject& o) { o.SetLocalScale({3, 3, 3}); },
-        [](GameObject& o) { o.SetPosition({0, 1, 0}); },
-        [](GameObject& o) { o.SetRotation(Quaternion::Euler({0, 0, 20})); },
-        [](GameObject& o) { o.Rotate({0, 15, 0}); },
-        [](GameObject& o) { o.Translate({0, 0, 1}); },
-        [](GameObject& o) { o.LookAt({10, 0, 10}); },
+        [](GameObject& o) {
+            o.SetLocalPosition({4, 0, 0});
+        },
+        [](GameObject& o) {
+            o.SetLocalRotation(Quaternion::Euler({0, 10, 0}));
+        },
+        [](GameObject& o) {
+            o.SetLocalEulerAngles({5, 0, 0});
+        },
+        [](GameObject& o) {
+            o.SetLocalScale({3, 3, 3});
+        },
+        [](GameObject& o) {
+            o.SetPosition({0, 1, 0});
+        },
+        [](GameObject& o) {
+            o.SetRotation(Quaternion::Euler({0, 0, 20}));
+        },
+        [](GameObject& o) {
+            o.Rotate({0, 15, 0});
+        },
+        [](GameObject& o) {
+            o.Translate({0, 0, 1});
+        },
+        [](GameObject& o) {
+            o.LookAt({10, 0, 10});
+        },
     };
     for (std::size_t i = 0; i < std::size(writes); ++i) {
         Chain chain;
@@ -69,7 +87,8 @@ TEST(GameObjectTransformTest, WorldSettersUndoTheParentsTransforms) {
     EXPECT_NEAR(chain.leaf->Position().z, 4, 1e-4f);
     chain.leaf->SetRotation(Quaternion::Euler({0, 30, 0}));
     EXPECT_NEAR(chain.leaf->Rotation().EulerAngles().y, 30, 1e-3f);
-    EXPECT_NEAR(chain.leaf->LocalEulerAngles().y, 300, 1e-3f) << "read from the rotation, relative to the parent";
+    EXPECT_NEAR(chain.leaf->LocalEulerAngles().y, 300, 1e-3f)
+        << "read from the rotation, relative to the parent";
 }
 
 }  // namespace kerbside

@@ -46,8 +46,9 @@ CommandOutcome DriveTo(ScenarioContext& context, const CommandArgs& args) {
             return CommandOutcome::Ok();
         }
         if (state != AutopilotDrive::State::Driving)
-            return CommandOutcome::Expected("the bus at rest inside " + args[0].text + " within " + Seconds(timeout),
-                                            drive.Describe(state));
+            return CommandOutcome::Expected(
+                "the bus at rest inside " + args[0].text + " within " + Seconds(timeout),
+                drive.Describe(state));
         CommandOutcome ran = context.RunFrames(1);
         if (!ran.IsOk()) return ran;
     }
@@ -55,6 +56,8 @@ CommandOutcome DriveTo(ScenarioContext& context, const CommandArgs& args) {
 
 }  // namespace
 
-void AddAutopilotCommands(ScenarioCommands& commands) { commands.Add("drive-to", {kUsage, CheckDriveTo, DriveTo}); }
+void AddAutopilotCommands(ScenarioCommands& commands) {
+    commands.Add("drive-to", {kUsage, CheckDriveTo, DriveTo});
+}
 
 }  // namespace kerbside::scenario
