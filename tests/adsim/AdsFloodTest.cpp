@@ -21,49 +21,62 @@ std::string PaidLine(const std::string& kind, std::int64_t value) {
 }
 
 TEST_F(AdsFloodTest, TenThousandLoadsWithEventsFromTheSdkThreadLogEveryLineOnce) {
-    constexpr int kRounds = 5000;   // two loads a round
+    constexpr int kRounds = 5000;   // at least; two loads a round
     constexpr int kEvents = 10000;  // raised while the rounds run
     StartAds(/*deterministic=*/false);
     ads->Plan().SetLatency(0);  // loads finish while the main thread is still asking
     GoogleAdMobController& controller = Controller();
 
-    std::atomic<bool> flooding = true;
+    // The main thread keeps asking until the network is done, and the network goes on past kEvents until
+    // it has paid and closed a rewarded ad: on a single busy core the threads' interleaving is left to
+    // the scheduler, and the flood must still reach both kinds.
+    std::atomic<bool> networkDone = false;
     std::vector<std::int64_t> paidInterstitial, paidRewarded;
+    bool closedRewarded = false;
     std::thread network([&] {
-        for (std::int64_t value = 0; flooding && value < kEvents; ++value) {
+        const auto reachedBothKinds = [&] { return closedRewarded && !paidRewarded.empty(); };
+        for (std::int64_t value = 0; value < kEvents || (!reachedBothKinds() && value < 50 * kEvents);
+             ++value) {
             const bool rewarded = value % 2 == 0;
             const std::string refused = ads->Screen().RaiseOnHeld(
                 rewarded ? AdKind::Rewarded : AdKind::Interstitial, nullptr, [value](ads::FullScreenAd& ad) {
                     ad.OnAdPaid.Raise(ads::AdValue{"USD", value});
                 });
             if (refused.empty()) (rewarded ? paidRewarded : paidInterstitial).push_back(value);
-            if (value % 3 == 0) ads->Screen().CloseFullScreen();
+            if (value % 3 == 0) {
+                const bool rewardedOnScreen = ads->Screen().State().fullScreen == AdKind::Rewarded;
+                if (ads->Screen().CloseFullScreen() && rewardedOnScreen) closedRewarded = true;
+            }
             std::this_thread::yield();
         }
+        networkDone = true;
     });
-    for (int round = 0; round < kRounds; ++round) {
+    int rounds = 0;
+    for (; rounds < kRounds || !networkDone; ++rounds) {
         controller.RequestAndLoadInterstitialAd();
         controller.ShowInterstitialAd();
         controller.RequestAndLoadRewardedAd();
         controller.ShowRewardedAd();
-        if (round % 50 == 0) controller.RequestBannerAd();
+        if (rounds % 50 == 0) controller.RequestBannerAd();
         runtime->RunFrame(kFrameTicks60);
+        std::this_thread::yield();
     }
-    flooding = false;
     network.join();
     ads->Flush();
 
-    EXPECT_EQ(Count("Requesting Interstitial ad."), std::size_t{kRounds});
-    EXPECT_EQ(Count("Interstitial ad loaded."), std::size_t{kRounds});
+    const auto allRounds = static_cast<std::size_t>(rounds);
+    EXPECT_EQ(Count("Requesting Interstitial ad."), allRounds);
+    EXPECT_EQ(Count("Interstitial ad loaded."), allRounds);
     // Every closed rewarded ad asks for the next one, from the SDK's thread.
-    EXPECT_EQ(Count("Requesting Rewarded ad."), kRounds + Count("Rewarded ad closed."));
+    EXPECT_EQ(Count("Requesting Rewarded ad."), allRounds + Count("Rewarded ad closed."));
     EXPECT_EQ(Count("Rewarded ad loaded."), Count("Requesting Rewarded ad."));
     EXPECT_EQ(Count("Interstitial ad opening."), Count("Interstitial ad recorded an impression."));
     EXPECT_EQ(Count("Rewarded ad opening."), Count("Rewarded ad recorded an impression."));
     EXPECT_GT(Count("Rewarded ad closed."), 0u);
     // A banner replaced before its load came back raises nothing; the last one is on screen.
-    EXPECT_EQ(Count("Requesting Banner ad."), std::size_t{kRounds / 50});
-    EXPECT_LE(Count("Banner ad loaded."), std::size_t{kRounds / 50});
+    const std::size_t bannerRounds = (allRounds + 49) / 50;
+    EXPECT_EQ(Count("Requesting Banner ad."), bannerRounds);
+    EXPECT_LE(Count("Banner ad loaded."), bannerRounds);
     EXPECT_EQ(ads->State().banners.size(), 1u);
 
     std::multiset<std::string> paidLines;
