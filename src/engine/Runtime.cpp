@@ -235,8 +235,16 @@ void Runtime::InjectTriggerExit(GameObject& object, std::string tag) {
 
 bool Runtime::Press(UIButton& button) {
     if (!button.IsLive() || !button.interactable) return false;
+    if (button.target.Id().IsNull() && button.method.empty()) return false;  // a button bound to nothing
+    const std::string press =
+        "Button \"" + button.Owner().Name() + "\" cannot call \"" + button.method + "\"";
+    // Scene loading resolved the binding; what is left is a target destroyed or a binding changed since.
     GameObject* target = button.target.Get();
-    if (!target) return false;
+    if (!target) {
+        log_.Error(press + ": its target: " +
+                   (button.target.Id().IsNull() ? "use of an unset reference" : "use of a destroyed object"));
+        return false;
+    }
     for (const auto& c : target->Components()) {
         if (!c->Class().isBehaviour) continue;
         const MethodInfo* method = c->Class().FindMethod(button.method);
@@ -246,6 +254,7 @@ bool Runtime::Press(UIButton& button) {
         GuardedCall(log_, c->Class().name + "." + method->name, [&] { method->call(component, argument); });
         return true;
     }
+    log_.Error(press + ": no behaviour of \"" + target->Name() + "\" has it");
     return false;
 }
 

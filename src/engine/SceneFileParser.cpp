@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "FieldDecoder.h"
+#include "MethodBindingCheck.h"
 #include "NodePath.h"
 #include "SceneError.h"
 
@@ -80,6 +81,7 @@ std::unique_ptr<SceneData> SceneFileParser::ParseText(const std::string& text, c
     for (std::size_t i = 0; i < objects.size(); ++i)
         scene->roots.push_back(ParseNode(objects[i], "objects[" + std::to_string(i) + "]", ctx, nullptr, 0));
     CheckValues(*scene);
+    CheckMethodBindings(*scene);
     return scene;
 }
 

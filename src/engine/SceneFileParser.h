@@ -1,6 +1,6 @@
 // Reads a scene file (and the prefabs it places) into SceneData, checking everything that can be
 // checked before building: JSON syntax, known keys, component classes, fields, value types and
-// every object path. A fault throws SceneError naming the file and the place in it.
+// every object path and method binding. A fault throws SceneError naming the file and the place in it.
 //
 // Scene file:  { "objects": [ NODE, ... ] }
 // NODE:        { "name", "tag", "active", "position": [x,y,z], "rotation": [Euler degrees],

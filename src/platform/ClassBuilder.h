@@ -9,6 +9,7 @@
 //     }
 #pragma once
 
+#include <stdexcept>
 #include <type_traits>
 
 #include "ClassInfo.h"
@@ -161,7 +162,23 @@ class ClassBuilder {
         return *this;
     }
 
+    // `methodField` (a string) names a method of a behaviour on the object in `objectField`; both
+    // fields must be described before.
+    ClassBuilder& BindsMethod(std::string objectField, std::string methodField) {
+        RequireField(objectField, FieldKind::ObjectRef);
+        RequireField(methodField, FieldKind::String);
+        info_.methodBindings.push_back({std::move(objectField), std::move(methodField)});
+        return *this;
+    }
+
   private:
+    // A description naming a field it lacks is a fault of the code, found by the first start.
+    void RequireField(const std::string& name, FieldKind kind) const {
+        const FieldInfo* field = info_.FindField(name);
+        if (!field || field->type.kind != kind || field->type.isArray || field->isStatic)
+            throw std::logic_error(info_.name + ": a method binding needs the field \"" + name + "\"");
+    }
+
     ClassInfo& info_;
 };
 

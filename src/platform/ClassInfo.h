@@ -43,6 +43,14 @@ struct MethodInfo {
     std::function<void(Component&, const Value&)> call;
 };
 
+// A string field that names a method of a behaviour on the object that a reference field of the
+// same component names (a button's target and method). Scene loading resolves the name, so a
+// misspelt method refuses the scene instead of leaving a button that does nothing.
+struct MethodBinding {
+    std::string objectField;
+    std::string methodField;
+};
+
 class ClassInfo {
   public:
     std::string name;
@@ -50,6 +58,7 @@ class ClassInfo {
     std::function<std::unique_ptr<Component>()> create;  // empty for classes of static members only
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<MethodBinding> methodBindings;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;

@@ -52,7 +52,8 @@ const ClassInfo& UIButton::StaticClass() {
             .Field("method", &UIButton::method)
             .Field("argument", &UIButton::argument)
             .Field("hasArgument", &UIButton::hasArgument)
-            .Field("interactable", &UIButton::interactable);
+            .Field("interactable", &UIButton::interactable)
+            .BindsMethod("target", "method");
     });
     return info;
 }

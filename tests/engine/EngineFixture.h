@@ -86,17 +86,30 @@ class EngineFixture : public ::testing::Test {
         for (int i = 0; i < n; ++i) runtime->RunFrame(kFrameTicks60);
     }
     std::vector<std::string> TakeJournal() { return std::exchange(Probe::journal, {}); }
+    // Error lines logged since the last ForgetLog.
+    std::vector<std::string> NewErrors() const {
+        std::vector<std::string> errors;
+        const std::vector<LogLine> lines = log.Lines();
+        for (std::size_t i = forgotten_; i < lines.size(); ++i)
+            if (lines[i].isError) errors.push_back(lines[i].text);
+        return errors;
+    }
     bool LoggedError(const std::string& part) const {
-        for (const LogLine& line : log.Lines())
-            if (line.isError && line.text.find(part) != std::string::npos) return true;
+        for (const std::string& error : NewErrors())
+            if (error.find(part) != std::string::npos) return true;
         return false;
     }
+    // Later checks see only what is logged from now on.
+    void ForgetLog() { forgotten_ = log.Count(); }
 
     TempFolder folder;
     LogSink log;
     MemorySettingsStore store;
     ClassRegistry classes;
     std::unique_ptr<Runtime> runtime;
+
+  private:
+    std::size_t forgotten_ = 0;
 };
 
 }  // namespace kerbside::test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "platform/UIButton.h"
 #include "platform/UIText.h"
 
 namespace kerbside::test {
@@ -56,45 +57,118 @@ TEST_F(SceneFileTest, CopiesRedirectReferencesIntoTheCopyAndKeepTheOthers) {
                                                        "Door.Awake", "Door.OnEnable"}));
 }
 
+// A panel whose button calls Probe.Ping on the panel's root.
+constexpr const char* kPanelPrefab = R"({"name": "Panel", "components": [{"type": "Probe"}],
+    "children": [{"name": "Ok", "components": [{"type": "UIButton", "target": ".", "method": "Ping"}]}]})";
+
 TEST_F(SceneFileTest, FaultyFilesAreClearErrorsAndTheCurrentSceneStays) {
     struct Case {
         const char* json;
+        const char* file;  // the file the error names
         const char* error;
     };
     const Case cases[] = {
-        {R"({"objects": [ {"name": "X",]})", "not valid JSON"},
-        {R"({"things": []})", "expected an object with an \"objects\" list"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+        {R"({"objects": [ {"name": "X",]})", "Bad.json", "not valid JSON"},
+        {R"({"things": []})", "Bad.json", "expected an object with an \"objects\" list"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "Bad.json",
          "objects[0].components[0]: unknown component \"Nope\""},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "countr": 1}]}]})",
-         "unknown field \"countr\" of Probe"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "counter": "one"}]}]})",
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "countr": 1}]}]})", "Bad.json",
+         "objects[0].components[0] (Probe): unknown field \"countr\" of Probe"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "counter": "one"}]}]})", "Bad.json",
          "objects[0].components[0] (Probe).counter: expected an integer, got \"one\""},
-        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "partner": "Y/Z"}]}]})",
-         "the path \"Y/Z\" names no object"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "partner": "Y/Z"}]}]})", "Bad.json",
+         "objects[0].components[0] (Probe).partner: the path \"Y/Z\" names no object"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "peer": "X/W"}]}, {"name": "W"}]})",
-         "names no object"},
+         "Bad.json", "objects[0].components[0] (Probe).peer: the path \"X/W\" names no object"},
         {R"({"objects": [{"name": "X", "children": [{"name": "W"}], "components": [{"type": "Probe", "peer": "X/W"}]}]})",
-         "the object \"X/W\" has no Probe"},
-        {R"({"objects": [{"name": "X", "colour": 1}]})", "unknown key \"colour\""},
-        {R"({"objects": [{"prefab": "Missing"}]})", "no prefab \"Missing\""},
+         "Bad.json", "the object \"X/W\" has no Probe"},
+        {R"({"objects": [{"name": "X", "colour": 1}]})", "Bad.json", "objects[0]: unknown key \"colour\""},
+        {R"({"objects": [{"prefab": "Missing"}]})", "Bad.json", "objects[0]: no prefab \"Missing\""},
+        // Button bindings: the method, the object it is called on, and both together.
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]},
+                         {"name": "B", "components": [{"type": "UIButton", "target": "P", "method": "Pnig"}]}]})",
+         "Bad.json",
+         "objects[1].components[0] (UIButton).method: no behaviour of \"P\" has a method \"Pnig\" "
+         "(it has Probe.Ping, Probe.Pong, Probe.UsePartner)"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "UIButton", "target": "B", "method": "Ping"}]}]})",
+         "Bad.json",
+         "objects[0].components[0] (UIButton).method: no behaviour of \"B\" has a method \"Ping\" "
+         "(it has no behaviour with methods)"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "UIButton", "target": "Gone", "method": "Ping"}]}]})",
+         "Bad.json", "objects[0].components[0] (UIButton).target: the path \"Gone\" names no object"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "UIButton", "method": "Ping"}]}]})",
+         "Bad.json", "objects[0].components[0] (UIButton).method: the method \"Ping\" is bound to no object"},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe"}, {"type": "UIButton", "target": "P"}]}]})",
+         "Bad.json", "objects[0].components[1] (UIButton).target: an object to call with no method to call"},
+        // Prefabs: a fault inside one names the prefab's file; one in an override names the scene's.
+        {R"({"objects": [{"prefab": "BadPanel"}]})", "BadPanel.json",
+         "children[0].components[0] (UIButton).method: no behaviour of \".\" has a method \"Pnig\""},
+        {R"({"objects": [{"prefab": "Panel", "override": {"Ok": {"UIButton": {"method": "Pnog"}}}}]})",
+         "Bad.json",
+         "objects[0].override[\"Ok\"] (UIButton).method: no behaviour of \".\" has a method \"Pnog\""},
+        {R"({"objects": [{"prefab": "Panel", "override": {".": {"Probe": {"countr": 1}}}}]})", "Bad.json",
+         "objects[0].override[\".\"] (Probe): unknown field \"countr\" of Probe"},
+        {R"({"objects": [{"prefab": "Panel", "override": {"Okay": {"UIButton": {"method": "Pong"}}}}]})",
+         "Bad.json", "objects[0].override[\"Okay\"]: the path names no object of the prefab"},
+        {R"({"objects": [{"prefab": "Panel", "override": {"Ok": {"Probe": {"counter": 1}}}}]})", "Bad.json",
+         "objects[0].override[\"Ok\"]: the object has no Probe"},
     };
-    WriteScene("Good", R"({"objects": [{"name": "Keep"}]})");
+    WritePrefab("Panel", kPanelPrefab);
+    WritePrefab("BadPanel", R"({"name": "Panel", "components": [{"type": "Probe"}],
+        "children": [{"name": "Ok", "components": [{"type": "UIButton", "target": ".", "method": "Pnig"}]}]})");
+    WriteScene("Good", R"({"objects": [{"name": "Keep"}, {"prefab": "Panel"}]})");
     StartRuntime();
     ASSERT_TRUE(runtime->Boot("Good"));
     for (const Case& c : cases) {
+        ForgetLog();
         WriteScene("Bad", c.json);
         runtime->Scenes().Load("Bad");
         Frames(1);
-        EXPECT_TRUE(LoggedError("Bad.json")) << c.json;
-        EXPECT_TRUE(LoggedError(c.error)) << c.json << "\nwanted: " << c.error;
+        const std::vector<std::string> errors = NewErrors();
+        ASSERT_EQ(errors.size(), 1u) << c.json;
+        EXPECT_NE(errors[0].find("Scene \"Bad\" cannot be loaded: "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(std::string("/") + c.file + ": "), std::string::npos)
+            << errors[0] << "\nwanted the file " << c.file;
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0] << "\nwanted: " << c.error;
         EXPECT_EQ(runtime->Scenes().ActiveSceneName(), "Good");
         EXPECT_NE(runtime->Find("Keep"), nullptr);
     }
+    ForgetLog();
     runtime->Scenes().Load("NoSuchScene");
     Frames(1);
     EXPECT_TRUE(LoggedError("Scene \"NoSuchScene\" cannot be loaded: there is no scene file"));
     EXPECT_EQ(runtime->Scenes().ActiveSceneName(), "Good");
+}
+
+TEST_F(SceneFileTest, APressCallsTheBoundMethodAndOneThatCannotReachItIsAnError) {
+    WritePrefab("Panel", kPanelPrefab);
+    WriteScene("S", R"({"objects": [
+        {"prefab": "Panel"},
+        {"name": "Target", "components": [{"type": "Probe"}]},
+        {"name": "Far", "components": [{"type": "UIButton", "target": "Target", "method": "Pong"}]},
+        {"name": "Plain", "components": [{"type": "UIButton"}]}
+    ]})");
+    StartRuntime();
+    ASSERT_TRUE(runtime->Boot("S"));
+    Frames(1);
+    TakeJournal();
+    auto* ok = runtime->Find("Ok")->GetComponent<UIButton>();
+    auto* far = runtime->Find("Far")->GetComponent<UIButton>();
+    EXPECT_TRUE(runtime->Press(*ok));
+    EXPECT_TRUE(runtime->Press(*far));
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Panel.Ping", "Target.Pong"}));
+    EXPECT_FALSE(runtime->Press(*runtime->Find("Plain")->GetComponent<UIButton>()));
+    EXPECT_TRUE(NewErrors().empty()) << "a button bound to nothing is no fault";
+
+    runtime->Destroy(*runtime->Find("Target"));
+    Frames(1);
+    EXPECT_FALSE(runtime->Press(*far));
+    EXPECT_TRUE(LoggedError("Button \"Far\" cannot call \"Pong\": its target: use of a destroyed object"));
+    ok->method = "Pnig";  // as the console may write it
+    EXPECT_FALSE(runtime->Press(*ok));
+    EXPECT_TRUE(LoggedError("Button \"Ok\" cannot call \"Pnig\": no behaviour of \"Panel\" has it"));
+    for (const std::string& callback : TakeJournal())
+        EXPECT_FALSE(callback.ends_with(".Ping") || callback.ends_with(".Pong")) << callback;
 }
 
 TEST_F(SceneFileTest, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
