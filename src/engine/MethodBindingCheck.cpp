@@ -29,7 +29,8 @@ std::string BehaviourMethods(const NodeData& node) {
     std::string list;
     for (const ComponentData& c : node.components) {
         if (!c.cls->isBehaviour) continue;
-        for (const MethodInfo& m : c.cls->methods) list += (list.empty() ? "" : ", ") + c.cls->name + "." + m.name;
+        for (const MethodInfo& m : c.cls->methods)
+            list += (list.empty() ? "" : ", ") + c.cls->name + "." + m.name;
     }
     return list.empty() ? "it has no behaviour with methods" : "it has " + list;
 }
@@ -39,8 +40,8 @@ void CheckBinding(const SceneData& scene, const ComponentData& component, const 
     const FieldAssignment* method = Assigned(component, binding.methodField);
     if (!IsSet(object) && !IsSet(method)) return;
     if (!IsSet(method))
-        throw SceneError(object->place + ": an object to call with no method to call (" + binding.methodField +
-                         " is unset)");
+        throw SceneError(object->place + ": an object to call with no method to call (" +
+                         binding.methodField + " is unset)");
     const std::string name = method->value.get<std::string>();
     if (!IsSet(object))
         throw SceneError(method->place + ": the method \"" + name + "\" is bound to no object (" +
@@ -49,13 +50,14 @@ void CheckBinding(const SceneData& scene, const ComponentData& component, const 
     const NodeData* node = FindNode(scene.roots, object->pathBase, path);
     if (!node) throw SceneError(object->place + ": the path \"" + path + "\" names no object");
     if (!HasBehaviourMethod(*node, name))
-        throw SceneError(method->place + ": no behaviour of \"" + path + "\" has a method \"" + name + "\" (" +
-                         BehaviourMethods(*node) + ")");
+        throw SceneError(method->place + ": no behaviour of \"" + path + "\" has a method \"" + name +
+                         "\" (" + BehaviourMethods(*node) + ")");
 }
 
 void CheckNode(const SceneData& scene, const NodeData& node) {
     for (const ComponentData& component : node.components)
-        for (const MethodBinding& binding : component.cls->methodBindings) CheckBinding(scene, component, binding);
+        for (const MethodBinding& binding : component.cls->methodBindings)
+            CheckBinding(scene, component, binding);
     for (const auto& child : node.children) CheckNode(scene, *child);
 }
 
