@@ -146,6 +146,12 @@ void LevelManager::PlaceNewPlayerBus(int levelIndex) {
 
 void LevelManager::DrawStartTime() { TimeVal = static_cast<float>(world().Random().Range(300, 600)); }
 
+// Read when the window draws, so that the answer holds for the frame being drawn.
+LevelReadout LevelManager::ReadOut() const {
+    const GameObject* help = Help.Get();
+    return {help && help->ActiveInHierarchy()};
+}
+
 void LevelManager::HelpOkBtn() {
     Help->SetActive(false);
     DrawStartTime();

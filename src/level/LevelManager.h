@@ -1,25 +1,33 @@
 // Runs one driving level: shows the current level's content, makes the player's bus from the chosen
 // template and puts it on the level's start point, runs the countdown with its red warning and
 // blinker, fails the level at time-up, and owns the pause page, the control-mode buttons and the
-// help panel of level 1. The bus's contact handling and the mini-map reach it through Instance.
+// help panel of level 1. The bus's contact handling and the mini-map reach it through Instance; the
+// window reads whether the help page is up and sends it the back key.
 #pragma once
 
 #include <vector>
 
+#include "platform/BackKeyHandler.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassInfo.h"
 #include "platform/GameObject.h"
+#include "platform/LevelReadout.h"
+#include "platform/ReadoutSource.h"
 #include "platform/Ref.h"
 #include "platform/UIText.h"
 
 namespace kerbside {
 
-class LevelManager : public Described<LevelManager, Behaviour> {
+class LevelManager : public Described<LevelManager, Behaviour>,
+                     public ReadoutSource<LevelReadout>,
+                     public BackKeyHandler {
   public:
     static const ClassInfo& StaticClass();
     static inline Ref<LevelManager> Instance;
 
     void Start() override;
+    LevelReadout ReadOut() const override;
+    void OnBackKey() override { Pause(); }
 
     void HelpOkBtn();
     void SetDropPoint();

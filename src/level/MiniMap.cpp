@@ -10,24 +10,20 @@
 namespace kerbside {
 
 const ClassInfo& MiniMap::StaticClass() {
-    static const ClassInfo info = DescribeClass<MiniMap>("MiniMap", [](ClassBuilder<MiniMap>& c) {
-        c.Field("viewRadius", &MiniMap::viewRadius)
-            .Field("following", &MiniMap::following)
-            .Field("busPosition", &MiniMap::busPosition)
-            .Field("busHeadingDegrees", &MiniMap::busHeadingDegrees)
-            .Field("hasPickUp", &MiniMap::hasPickUp)
-            .Field("pickUpPosition", &MiniMap::pickUpPosition)
-            .Field("hasDropOff", &MiniMap::hasDropOff)
-            .Field("dropOffPosition", &MiniMap::dropOffPosition)
-            .Field("hasNextStop", &MiniMap::hasNextStop)
-            .Field("nextStopPosition", &MiniMap::nextStopPosition);
-    });
+    static const ClassInfo info = DescribeClass<MiniMap>(
+        "MiniMap", [](ClassBuilder<MiniMap>& c) { c.Field("viewRadius", &MiniMap::viewRadius); });
     return info;
 }
 
 void MiniMap::Update() {
-    following = FollowBus();
-    if (following) TrackStops();
+    shown_.following = FollowBus();
+    if (shown_.following) TrackStops();
+}
+
+MiniMapReadout MiniMap::ReadOut() const {
+    MiniMapReadout readout = shown_;
+    readout.viewRadius = viewRadius;
+    return readout;
 }
 
 // Before the level manager has made the bus (or in a scene without one) there is nothing to draw.
@@ -35,9 +31,9 @@ bool MiniMap::FollowBus() {
     LevelManager* manager = LevelManager::Instance.Get();
     GameObject* bus = manager ? manager->PlayerBus().Get() : nullptr;
     if (!bus || !bus->ActiveInHierarchy()) return false;
-    busPosition = bus->Position();
+    shown_.busPosition = bus->Position();
     const Vector3 forward = bus->Forward();
-    busHeadingDegrees = std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
+    shown_.busHeadingDegrees = std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
     return true;
 }
 
@@ -48,13 +44,14 @@ void MiniMap::TrackStops() {
         pickUpStop_ = world().Find("PickUpStop");
         pickUpFound_ = static_cast<bool>(pickUpStop_);
     }
-    hasPickUp = static_cast<bool>(pickUpStop_);
-    if (hasPickUp) pickUpPosition = pickUpStop_->Position();
+    MiniMapReadout& s = shown_;
+    s.hasPickUp = static_cast<bool>(pickUpStop_);
+    if (s.hasPickUp) s.pickUpPosition = pickUpStop_->Position();
     GameObject& dropOff = LevelManager::Instance->DropOffStop();
-    hasDropOff = dropOff.ActiveInHierarchy();
-    dropOffPosition = dropOff.Position();
-    hasNextStop = hasPickUp || hasDropOff;
-    if (hasNextStop) nextStopPosition = hasPickUp ? pickUpPosition : dropOffPosition;
+    s.hasDropOff = dropOff.ActiveInHierarchy();
+    s.dropOffPosition = dropOff.Position();
+    s.hasNextStop = s.hasPickUp || s.hasDropOff;
+    if (s.hasNextStop) s.nextStopPosition = s.hasPickUp ? s.pickUpPosition : s.dropOffPosition;
 }
 
 }  // namespace kerbside

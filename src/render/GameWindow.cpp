@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "GlHeaders.h"
-#include "LiveBehaviour.h"
 #include "PngFile.h"
+#include "engine/CallGuard.h"
 #include "engine/Runtime.h"
 #include "platform/CharacterController.h"
 #include "platform/DebugLog.h"
@@ -243,13 +243,13 @@ void GameWindow::SetBackgrounded(Runtime& runtime, bool backgrounded) {
 }
 
 void GameWindow::OpenPausePage(Runtime& runtime) {
-    if (Component* manager = levelManager_.Get(runtime.Graph())) CallMethod(*manager, "Pause");
+    if (BackKeyHandler* handler = backKey_.Get(runtime.Graph()))
+        GuardedCall(log_, "back key", [&] { handler->OnBackKey(); });
 }
 
 bool GameWindow::LevelHelpShown(Runtime& runtime) {
-    const Component* manager = levelManager_.Get(runtime.Graph());
-    const GameObject* help = manager ? ReadObject(*manager, "Help") : nullptr;
-    return help && help->ActiveInHierarchy();
+    const ReadoutSource<LevelReadout>* level = level_.Get(runtime.Graph());
+    return level && level->ReadOut().helpShown;
 }
 
 Point2 GameWindow::MouseToCanvas(int x, int y) const {

@@ -33,6 +33,9 @@
 #include "WindowLinks.h"
 #include "engine/EngineSystem.h"
 #include "engine/InputFrame.h"
+#include "platform/BackKeyHandler.h"
+#include "platform/LevelReadout.h"
+#include "platform/ReadoutSource.h"
 #include "platform/Ref.h"
 
 union SDL_Event;
@@ -121,7 +124,8 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     UiCanvas canvas_;
     DrivingOverlay drivingOverlay_;
     MiniMapView miniMap_;
-    LiveComponentWatch levelManager_{"LevelManager"};
+    LiveComponentWatch<ReadoutSource<LevelReadout>> level_;
+    LiveComponentWatch<BackKeyHandler> backKey_;
     SceneDetail detail_;
     // The map's picture on screen and the one drawn next (indexes by shownMiniMap_).
     RenderTarget miniMapPictures_[2];

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "LiveBehaviour.h"
 #include "UiPainter.h"
-#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/UIRect.h"
 
@@ -19,6 +17,8 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 constexpr Color kPickUpColor{0.2f, 0.9f, 0.3f, 1};
 constexpr Color kDropOffColor{1, 0.8f, 0.1f, 1};
 constexpr Color kBusColor{1, 1, 1, 1};
+// How far inside the map's edge a marker's centre must lie to be drawn whole.
+constexpr float kRimInset = 18;
 
 // The element's place on the canvas: its own and every parent's placement, up to the canvas root.
 Affine2D CanvasPlacement(const GameObject& object) {
@@ -33,52 +33,64 @@ Affine2D CanvasPlacement(const GameObject& object) {
 }  // namespace
 
 bool MiniMapView::Prepare(const SceneGraph& graph, const UiPainter& painter) {
-    Component* map = miniMap_.Get(graph);
-    if (!map || !ReadBool(*map, "following")) return false;
-    viewRadius_ = std::max(ReadFloat(*map, "viewRadius", 150), 10.f);
-    bus_ = ReadVector(*map, "busPosition");
-    heading_ = ReadFloat(*map, "busHeadingDegrees");
-    hasPickUp_ = ReadBool(*map, "hasPickUp");
-    pickUp_ = ReadVector(*map, "pickUpPosition");
-    hasDropOff_ = ReadBool(*map, "hasDropOff");
-    dropOff_ = ReadVector(*map, "dropOffPosition");
-    hasNext_ = ReadBool(*map, "hasNextStop");
-    next_ = ReadVector(*map, "nextStopPosition");
-    const GameObject& owner = map->Owner();
+    return Prepare(graph, painter.VisibleHalfExtent());
+}
+
+bool MiniMapView::Prepare(const SceneGraph& graph, Point2 visibleHalfExtent) {
+    const ReadoutSource<MiniMapReadout>* source = source_.Get(graph);
+    if (!source) return false;
+    const MiniMapReadout readout = source->ReadOut();
+    if (!readout.following) return false;
+    shown_ = readout;
+    shown_.viewRadius = std::max(shown_.viewRadius, 10.f);
+    const GameObject& owner = *source_.Owner();
     if (const auto* rect = owner.GetComponent<UIRect>(); rect && owner.Parent()) {
         const Affine2D placement = CanvasPlacement(owner);
         center_ = {placement.tx, placement.ty};
         side_ = std::min(rect->width * placement.ScaleX(), rect->height * placement.ScaleY());
     } else {
-        const Point2 e = painter.VisibleHalfExtent();
         side_ = 420;
-        center_ = {-e.x + side_ / 2 + 30, e.y - side_ / 2 - 30};
+        center_ = {-visibleHalfExtent.x + side_ / 2 + 30, visibleHalfExtent.y - side_ / 2 - 30};
     }
     return true;
 }
 
 CameraView MiniMapView::Camera() const {
     CameraView view;
-    view.position = bus_ + Vector3{0, 400, 0};
-    view.rotation = Quaternion::Euler({90, heading_, 0});
-    view.orthographicHalfHeight = viewRadius_;
+    view.position = shown_.busPosition + Vector3{0, 400, 0};
+    view.rotation = Quaternion::Euler({90, shown_.busHeadingDegrees, 0});
+    view.orthographicHalfHeight = shown_.viewRadius;
     return view;
 }
 
 Point2 MiniMapView::ToMap(Vector3 world) const {
-    const Vector3 d = world - bus_;
-    const float c = std::cos(heading_ * kDegrees), s = std::sin(heading_ * kDegrees);
-    const float unitsPerMetre = side_ / 2 / viewRadius_;
+    const Vector3 d = world - shown_.busPosition;
+    const float heading = shown_.busHeadingDegrees * kDegrees;
+    const float c = std::cos(heading), s = std::sin(heading);
+    const float unitsPerMetre = side_ / 2 / shown_.viewRadius;
     return {(d.x * c - d.z * s) * unitsPerMetre, (d.x * s + d.z * c) * unitsPerMetre};
 }
 
-void MiniMapView::Marker(UiPainter& painter, Vector3 world, Color color) const {
+std::optional<Point2> MiniMapView::Marker(Vector3 world) const {
     const Point2 p = ToMap(world);
-    const float limit = side_ / 2 - 18;
-    if (std::abs(p.x) > limit || std::abs(p.y) > limit) return;
-    const Affine2D at = Affine2D::Translation(center_.x + p.x, center_.y + p.y);
-    painter.Shape(at, 40, 40, {1, 1, 1, 1}, UiShape::Circle);
-    painter.Shape(at, 30, 30, color, UiShape::Circle);
+    const float limit = side_ / 2 - kRimInset;
+    if (std::abs(p.x) > limit || std::abs(p.y) > limit) return std::nullopt;
+    return Point2{center_.x + p.x, center_.y + p.y};
+}
+
+MiniMapView::Markers MiniMapView::PlaceMarkers() const {
+    Markers markers;
+    if (shown_.hasPickUp) markers.pickUp = Marker(shown_.pickUpPosition);
+    if (shown_.hasDropOff) markers.dropOff = Marker(shown_.dropOffPosition);
+    if (!shown_.hasNextStop || Marker(shown_.nextStopPosition)) return markers;
+    // Beyond the map: an arrow on its rim, pointing the way.
+    const Point2 p = ToMap(shown_.nextStopPosition);
+    const float limit = side_ / 2 - kRimInset;
+    const float angle = std::atan2(p.y, p.x);
+    const float reach = limit / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
+    markers.towardNextStop = RimArrow{
+        {center_.x + std::cos(angle) * reach, center_.y + std::sin(angle) * reach}, angle / kDegrees};
+    return markers;
 }
 
 void MiniMapView::DrawFrame(UiPainter& painter) const {
@@ -87,22 +99,21 @@ void MiniMapView::DrawFrame(UiPainter& painter) const {
 }
 
 void MiniMapView::DrawMarkers(UiPainter& painter) const {
-    const Affine2D middle = Affine2D::Translation(center_.x, center_.y);
-    if (hasPickUp_) Marker(painter, pickUp_, kPickUpColor);
-    if (hasDropOff_) Marker(painter, dropOff_, kDropOffColor);
+    const Markers markers = PlaceMarkers();
+    auto stop = [&](std::optional<Point2> at, Color color) {
+        if (!at) return;
+        const Affine2D place = Affine2D::Translation(at->x, at->y);
+        painter.Shape(place, 40, 40, {1, 1, 1, 1}, UiShape::Circle);
+        painter.Shape(place, 30, 30, color, UiShape::Circle);
+    };
+    stop(markers.pickUp, kPickUpColor);
+    stop(markers.dropOff, kDropOffColor);
     // The bus, always at the centre and pointing up, as the map turns with it.
-    painter.Shape(middle * Affine2D::Compose(0, 0, 90, 1, 1), 46, 46, kBusColor, UiShape::Picture,
-                  UiPicture::Arrow);
-    if (!hasNext_) return;
-    const Point2 p = ToMap(next_);
-    const float limit = side_ / 2 - 18;
-    if (std::abs(p.x) <= limit && std::abs(p.y) <= limit) return;
-    // Beyond the map: an arrow on its rim, pointing the way.
-    const float angle = std::atan2(p.y, p.x);
-    const float reach = limit / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
-    const Affine2D rim = Affine2D::Compose(center_.x + std::cos(angle) * reach,
-                                           center_.y + std::sin(angle) * reach, angle / kDegrees, 1, 1);
-    painter.Shape(rim, 56, 56, hasPickUp_ ? kPickUpColor : kDropOffColor, UiShape::Picture, UiPicture::Arrow);
+    painter.Shape(Affine2D::Translation(center_.x, center_.y) * Affine2D::Compose(0, 0, 90, 1, 1), 46, 46,
+                  kBusColor, UiShape::Picture, UiPicture::Arrow);
+    if (const auto& arrow = markers.towardNextStop)
+        painter.Shape(Affine2D::Compose(arrow->at.x, arrow->at.y, arrow->degrees, 1, 1), 56, 56,
+                      shown_.hasPickUp ? kPickUpColor : kDropOffColor, UiShape::Picture, UiPicture::Arrow);
 }
 
 }  // namespace kerbside

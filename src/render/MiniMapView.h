@@ -1,46 +1,56 @@
 // The mini-map in a HUD corner: the city seen from above, turned so the bus points up, with
 // markers for the pick-up and drop-off stops and an arrow on the map's rim toward the next stop
-// when it lies beyond the map. What to show comes from the level's live MiniMap behaviour,
-// read through its registered fields; the map sits in the MiniMap object's UIRect when it has
-// one, else in the top-left corner.
+// when it lies beyond the map. What to show is the read-out of the level's live mini-map
+// behaviour; the map sits in that object's UIRect when it has one, else in the top-left corner.
 #pragma once
+
+#include <optional>
 
 #include "Affine2D.h"
 #include "CameraView.h"
 #include "LiveComponentWatch.h"
 #include "platform/Color.h"
-#include "platform/Vector3.h"
+#include "platform/MiniMapReadout.h"
+#include "platform/ReadoutSource.h"
 
 namespace kerbside {
 
-class Component;
 class SceneGraph;
 class UiPainter;
 
 class MiniMapView {
   public:
-    // Reads the MiniMap; false when there is none or it follows no bus.
+    // Where the markers go on the canvas; a stop beyond the map has no marker.
+    struct RimArrow {
+        Point2 at;
+        float degrees = 0;  // the way it points, counter-clockwise from +x
+    };
+    struct Markers {
+        std::optional<Point2> pickUp;
+        std::optional<Point2> dropOff;
+        std::optional<RimArrow> towardNextStop;  // only while the next stop lies beyond the map
+    };
+
+    // Reads the live mini-map; false when there is none or it follows no bus.
     bool Prepare(const SceneGraph& graph, const UiPainter& painter);
+    bool Prepare(const SceneGraph& graph, Point2 visibleHalfExtent);
     CameraView Camera() const;
     // The map's square on screen: centre and side in canvas units.
     Point2 Center() const { return center_; }
     float Side() const { return side_; }
+    Markers PlaceMarkers() const;
     // The frame goes under the map's picture, the markers over it.
     void DrawFrame(UiPainter& painter) const;
     void DrawMarkers(UiPainter& painter) const;
 
   private:
     Point2 ToMap(Vector3 world) const;
-    void Marker(UiPainter& painter, Vector3 world, Color color) const;
+    std::optional<Point2> Marker(Vector3 world) const;
 
-    LiveComponentWatch miniMap_{"MiniMap"};
+    LiveComponentWatch<ReadoutSource<MiniMapReadout>> source_;
+    MiniMapReadout shown_;
     Point2 center_;
     float side_ = 420;
-    float viewRadius_ = 150;
-    Vector3 bus_;
-    float heading_ = 0;
-    bool hasPickUp_ = false, hasDropOff_ = false, hasNext_ = false;
-    Vector3 pickUp_, dropOff_, next_;
 };
 
 }  // namespace kerbside

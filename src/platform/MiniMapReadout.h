@@ -1,0 +1,22 @@
+// What the HUD's map corner draws: the player's bus (position and heading), the level's pick-up
+// and drop-off stops and the stop to drive to next. The level's MiniMap behaviour fills it.
+#pragma once
+
+#include "Vector3.h"
+
+namespace kerbside {
+
+struct MiniMapReadout {
+    bool following = false;  // false while there is no bus to follow: nothing is drawn
+    float viewRadius = 150;  // the world distance from the bus to the edge of the drawn map
+    Vector3 busPosition;
+    float busHeadingDegrees = 0;  // about the vertical, 0 = +z, clockwise seen from above
+    bool hasPickUp = false;
+    Vector3 pickUpPosition;
+    bool hasDropOff = false;
+    Vector3 dropOffPosition;
+    bool hasNextStop = false;
+    Vector3 nextStopPosition;
+};
+
+}  // namespace kerbside

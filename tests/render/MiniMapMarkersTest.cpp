@@ -1,0 +1,115 @@
+// The mini-map's markers follow the bus and the stops: the level's MiniMap behaviour fills its
+// read-out from the player's bus and the level's stops, and the view places the markers from it,
+// turned so that the bus points up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "../engine/EngineFixture.h"
+#include "level/LevelManager.h"
+#include "level/MiniMap.h"
+#include "render/MiniMapView.h"
+
+namespace kerbside::test {
+
+namespace {
+
+// The map's square: 340 canvas units across at (760, 240), showing 100 m from the bus to its edge,
+// so 1.7 canvas units to the metre; a marker is drawn while it lies 152 units or less from the centre.
+constexpr const char* kLevel = R"({"objects": [
+    {"name": "LevelManager", "components": [{"type": "LevelManager", "Levels": ["Levels/Level01"],
+      "Buses": ["BusTemplates/Bus"], "ParkBusStops": ["Levels/Level01/DropOffStop"],
+      "StartPoints": ["Levels/Level01/StartPoint"], "TimeText": "Canvas/Time", "Help": "Canvas/Help",
+      "PausePage": "Canvas/PausePage"}]},
+    {"name": "Levels", "children": [{"name": "Level01", "active": false, "children": [
+        {"name": "StartPoint", "position": [100, 0, 100]},
+        {"name": "PickUpStop", "position": [100, 0, 150]},
+        {"name": "DropOffStop", "active": false, "position": [400, 0, 100]}]}]},
+    {"name": "BusTemplates", "children": [{"name": "Bus", "active": false}]},
+    {"name": "Canvas", "components": [{"type": "UIRect", "width": 1920, "height": 1080}], "children": [
+        {"name": "Time", "components": [{"type": "UIText"}]},
+        {"name": "Help", "active": false},
+        {"name": "PausePage", "active": false},
+        {"name": "MiniMap", "position": [760, 240, 0],
+         "components": [{"type": "UIRect", "width": 340, "height": 340}, {"type": "MiniMap", "viewRadius": 100}]}]}
+]})";
+
+constexpr float kUnitsPerMetre = 1.7f;
+constexpr Point2 kCenter{760, 240};
+constexpr Point2 kVisibleHalfExtent{960, 540};
+
+void ExpectAt(const std::optional<Point2>& marker, Point2 expected, const char* what) {
+    ASSERT_TRUE(marker.has_value()) << what << " has no marker";
+    EXPECT_NEAR(marker->x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(marker->y, expected.y, 0.01f) << what;
+}
+
+}  // namespace
+
+class MiniMapMarkersTest : public EngineFixture {
+  protected:
+    MiniMapMarkersTest() {
+        classes.Add(LevelManager::StaticClass());
+        classes.Add(MiniMap::StaticClass());
+        WriteScene("Level", kLevel);
+        StartRuntime();
+    }
+    // One frame for the behaviour to follow, then the view reads what it wrote.
+    MiniMapView::Markers MarkersAfterAFrame() {
+        Frames(1);
+        EXPECT_TRUE(view.Prepare(runtime->Graph(), kVisibleHalfExtent));
+        EXPECT_NEAR(view.Center().x, kCenter.x, 0.01f);
+        EXPECT_NEAR(view.Center().y, kCenter.y, 0.01f);
+        return view.PlaceMarkers();
+    }
+    GameObject& Bus() { return *LevelManager::Instance->PlayerBus(); }
+
+    MiniMapView view;
+};
+
+TEST_F(MiniMapMarkersTest, MarkersFollowTheBusAndTheStops) {
+    ASSERT_TRUE(runtime->Boot("Level"));
+
+    // At the start point, facing +z: the pick-up stop 50 m ahead is straight up the map.
+    MiniMapView::Markers markers = MarkersAfterAFrame();
+    ExpectAt(markers.pickUp, {kCenter.x, kCenter.y + 50 * kUnitsPerMetre}, "the pick-up stop ahead");
+    EXPECT_FALSE(markers.dropOff) << "the drop-off stop is not open yet";
+    EXPECT_FALSE(markers.towardNextStop) << "the next stop is on the map";
+
+    // Closer, and turned to face +x: the stop, 20 m off at +z, is now on the bus's left.
+    Bus().SetPosition({100, 0, 130});
+    Bus().SetRotation(Quaternion::Euler({0, 90, 0}));
+    markers = MarkersAfterAFrame();
+    ExpectAt(markers.pickUp, {kCenter.x - 20 * kUnitsPerMetre, kCenter.y}, "the pick-up stop on the left");
+
+    // Parked: the pick-up stop goes, the drop-off stop opens 300 m off, beyond the map: no marker,
+    // an arrow on the rim points its way instead.
+    runtime->Destroy(*runtime->Find("PickUpStop"));
+    Bus().SetRotation(Quaternion::Identity());
+    Frames(1);
+    LevelManager::Instance->DropOffStop().SetActive(true);
+    markers = MarkersAfterAFrame();
+    EXPECT_FALSE(markers.pickUp);
+    EXPECT_FALSE(markers.dropOff) << "beyond the map";
+    ASSERT_TRUE(markers.towardNextStop);
+    const float wayDegrees = std::atan2(-30.0f, 300.0f) * 180 / std::numbers::pi_v<float>;
+    EXPECT_NEAR(markers.towardNextStop->degrees, wayDegrees, 0.01f);
+    EXPECT_NEAR(markers.towardNextStop->at.x, kCenter.x + 152, 0.01f) << "on the rim, toward +x";
+
+    // Driven up to it: the marker is back and the arrow gone.
+    Bus().SetPosition({400, 0, 60});
+    markers = MarkersAfterAFrame();
+    ExpectAt(markers.dropOff, {kCenter.x, kCenter.y + 40 * kUnitsPerMetre}, "the drop-off stop ahead");
+    EXPECT_FALSE(markers.towardNextStop);
+}
+
+TEST_F(MiniMapMarkersTest, NoMapWhileThereIsNoBusToFollow) {
+    ASSERT_TRUE(runtime->Boot("Level"));
+    MarkersAfterAFrame();
+    Bus().SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(view.Prepare(runtime->Graph(), kVisibleHalfExtent));
+}
+
+}  // namespace kerbside::test
