@@ -17,6 +17,10 @@ void Scheduler::Schedule(Behaviour& target, std::string_view method, Ticks due) 
 }
 
 void Scheduler::Cancel(const Behaviour& target, std::string_view method) {
+    // A misspelt name would cancel nothing and leave the call to run: refused like one to schedule.
+    if (!target.Class().FindMethod(method))
+        throw std::invalid_argument(target.Class().name + " has no method \"" + std::string(method) +
+                                    "\" to cancel");
     auto matches = [&](const Call& c) { return c.target.Id() == target.Id() && c.method->name == method; };
     std::erase_if(pending_, matches);
     // A call of the batch now running that an earlier call of the batch cancels must not run either.

@@ -38,7 +38,8 @@ class Behaviour : public Component {
     // Runs the method of this behaviour that its class registers under `method` after `delaySeconds`
     // of scaled game time. An unknown name is an error, logged and thrown at the call.
     void Invoke(std::string_view method, float delaySeconds);
-    // Drops every pending delayed call of that name on this behaviour.
+    // Drops every pending delayed call of that name on this behaviour. A name its class does not
+    // register is an error, as for Invoke.
     void CancelInvoke(std::string_view method);
     // Runs `step` now and then once per frame (after updates) until it returns false.
     void StartRoutine(std::function<bool()> step);

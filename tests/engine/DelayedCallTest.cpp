@@ -78,6 +78,9 @@ TEST_F(DelayedCallTest, CallsOfADestroyedObjectAreDropped) {
 
 TEST_F(DelayedCallTest, AnUnknownMethodNameIsRefusedAtTheCall) {
     EXPECT_THROW(runtime->Invoke(*a, "Pnig", 1.0f), std::invalid_argument);
+    runtime->Invoke(*a, "Ping", 1.0f);
+    EXPECT_THROW(runtime->CancelInvoke(*a, "Pnig"), std::invalid_argument);
+    EXPECT_EQ(runtime->DelayedCalls().PendingCount(), 1u) << "a misspelt cancel leaves the call pending";
 }
 
 }  // namespace kerbside::test
