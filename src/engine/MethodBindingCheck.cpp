@@ -19,10 +19,23 @@ bool IsSet(const FieldAssignment* a) {
 }
 
 // As a press finds it: the first behaviour of the object whose class has the method.
-bool HasBehaviourMethod(const NodeData& node, const std::string& method) {
-    for (const ComponentData& c : node.components)
-        if (c.cls->isBehaviour && c.cls->FindMethod(method)) return true;
-    return false;
+const MethodInfo* FindBehaviourMethod(const NodeData& node, const std::string& method) {
+    for (const ComponentData& c : node.components) {
+        if (!c.cls->isBehaviour) continue;
+        if (const MethodInfo* found = c.cls->FindMethod(method)) return found;
+    }
+    return nullptr;
+}
+
+// An argument given to a method without a parameter would be dropped unseen. (A method with one
+// that is bound without an argument gets 0, as buttons of the shop do on purpose.)
+void CheckArgument(const MethodInfo& method, const ComponentData& component, const MethodBinding& binding,
+                   const FieldAssignment& methodAssignment) {
+    const FieldAssignment* flag = Assigned(component, binding.hasArgumentField);
+    const bool given = flag && flag->value.is_boolean() && flag->value.get<bool>();
+    if (given && method.arg == ArgKind::None)
+        throw SceneError(methodAssignment.place + ": \"" + method.name + "\" takes no argument, but " +
+                         binding.hasArgumentField + " is set");
 }
 
 std::string BehaviourMethods(const NodeData& node) {
@@ -49,9 +62,11 @@ void CheckBinding(const SceneData& scene, const ComponentData& component, const 
     const std::string path = object->value.get<std::string>();
     const NodeData* node = FindNode(scene.roots, object->pathBase, path);
     if (!node) throw SceneError(object->place + ": the path \"" + path + "\" names no object");
-    if (!HasBehaviourMethod(*node, name))
+    const MethodInfo* found = FindBehaviourMethod(*node, name);
+    if (!found)
         throw SceneError(method->place + ": no behaviour of \"" + path + "\" has a method \"" + name +
                          "\" (" + BehaviourMethods(*node) + ")");
+    CheckArgument(*found, component, binding, *method);
 }
 
 void CheckNode(const SceneData& scene, const NodeData& node) {

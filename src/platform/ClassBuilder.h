@@ -162,12 +162,15 @@ class ClassBuilder {
         return *this;
     }
 
-    // `methodField` (a string) names a method of a behaviour on the object in `objectField`; both
-    // fields must be described before.
-    ClassBuilder& BindsMethod(std::string objectField, std::string methodField) {
+    // `methodField` (a string) names a method of a behaviour on the object in `objectField`, called
+    // with an argument when `hasArgumentField` (a boolean) is set; the fields must be described before.
+    ClassBuilder& BindsMethod(std::string objectField, std::string methodField,
+                              std::string hasArgumentField) {
         RequireField(objectField, FieldKind::ObjectRef);
         RequireField(methodField, FieldKind::String);
-        info_.methodBindings.push_back({std::move(objectField), std::move(methodField)});
+        RequireField(hasArgumentField, FieldKind::Bool);
+        info_.methodBindings.push_back(
+            {std::move(objectField), std::move(methodField), std::move(hasArgumentField)});
         return *this;
     }
 

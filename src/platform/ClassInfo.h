@@ -44,11 +44,13 @@ struct MethodInfo {
 };
 
 // A string field that names a method of a behaviour on the object that a reference field of the
-// same component names (a button's target and method). Scene loading resolves the name, so a
+// same component names (a button's target and method), and a boolean field saying whether the call
+// gives the method an argument. Scene loading resolves the name and checks the argument, so a
 // misspelt method refuses the scene instead of leaving a button that does nothing.
 struct MethodBinding {
     std::string objectField;
     std::string methodField;
+    std::string hasArgumentField;
 };
 
 class ClassInfo {

@@ -53,7 +53,7 @@ const ClassInfo& UIButton::StaticClass() {
             .Field("argument", &UIButton::argument)
             .Field("hasArgument", &UIButton::hasArgument)
             .Field("interactable", &UIButton::interactable)
-            .BindsMethod("target", "method");
+            .BindsMethod("target", "method", "hasArgument");
     });
     return info;
 }

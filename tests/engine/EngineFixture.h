@@ -37,6 +37,7 @@ class Probe : public Described<Probe, Behaviour> {
     void Pong() { Note("Pong"); }
     void SchedulePing(float seconds) { Invoke("Ping", seconds); }
     void UsePartner() { partner->SetActive(false); }
+    void Add(int amount) { counter += amount; }
 
     Ref<GameObject> partner;
     Ref<Probe> peer;
@@ -53,7 +54,8 @@ inline const ClassInfo& Probe::StaticClass() {
             .Field("counter", &Probe::counter)
             .Method("Ping", &Probe::Ping)
             .Method("Pong", &Probe::Pong)
-            .Method("UsePartner", &Probe::UsePartner);
+            .Method("UsePartner", &Probe::UsePartner)
+            .Method("Add", &Probe::Add);
     });
     return info;
 }

@@ -89,7 +89,7 @@ TEST_F(SceneFileTest, FaultyFilesAreClearErrorsAndTheCurrentSceneStays) {
                          {"name": "B", "components": [{"type": "UIButton", "target": "P", "method": "Pnig"}]}]})",
          "Bad.json",
          "objects[1].components[0] (UIButton).method: no behaviour of \"P\" has a method \"Pnig\" "
-         "(it has Probe.Ping, Probe.Pong, Probe.UsePartner)"},
+         "(it has Probe.Ping, Probe.Pong, Probe.UsePartner, Probe.Add)"},
         {R"({"objects": [{"name": "B", "components": [{"type": "UIButton", "target": "B", "method": "Ping"}]}]})",
          "Bad.json",
          "objects[0].components[0] (UIButton).method: no behaviour of \"B\" has a method \"Ping\" "
@@ -100,6 +100,10 @@ TEST_F(SceneFileTest, FaultyFilesAreClearErrorsAndTheCurrentSceneStays) {
          "Bad.json", "objects[0].components[0] (UIButton).method: the method \"Ping\" is bound to no object"},
         {R"({"objects": [{"name": "P", "components": [{"type": "Probe"}, {"type": "UIButton", "target": "P"}]}]})",
          "Bad.json", "objects[0].components[1] (UIButton).target: an object to call with no method to call"},
+        {R"({"objects": [{"name": "P", "components": [{"type": "Probe"},
+            {"type": "UIButton", "target": "P", "method": "Ping", "argument": 2, "hasArgument": true}]}]})",
+         "Bad.json",
+         "objects[0].components[1] (UIButton).method: \"Ping\" takes no argument, but hasArgument is set"},
         // Prefabs: a fault inside one names the prefab's file; one in an override names the scene's.
         {R"({"objects": [{"prefab": "BadPanel"}]})", "BadPanel.json",
          "children[0].components[0] (UIButton).method: no behaviour of \".\" has a method \"Pnig\""},
@@ -146,6 +150,8 @@ TEST_F(SceneFileTest, APressCallsTheBoundMethodAndOneThatCannotReachItIsAnError)
         {"prefab": "Panel"},
         {"name": "Target", "components": [{"type": "Probe"}]},
         {"name": "Far", "components": [{"type": "UIButton", "target": "Target", "method": "Pong"}]},
+        {"name": "Five", "components": [{"type": "UIButton", "target": "Target", "method": "Add", "argument": 5,
+                                         "hasArgument": true}]},
         {"name": "Plain", "components": [{"type": "UIButton"}]}
     ]})");
     StartRuntime();
@@ -157,6 +163,8 @@ TEST_F(SceneFileTest, APressCallsTheBoundMethodAndOneThatCannotReachItIsAnError)
     EXPECT_TRUE(runtime->Press(*ok));
     EXPECT_TRUE(runtime->Press(*far));
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Panel.Ping", "Target.Pong"}));
+    EXPECT_TRUE(runtime->Press(*runtime->Find("Five")->GetComponent<UIButton>()));
+    EXPECT_EQ(runtime->Find("Target")->GetComponent<Probe>()->counter, 5) << "the button's argument";
     EXPECT_FALSE(runtime->Press(*runtime->Find("Plain")->GetComponent<UIButton>()));
     EXPECT_TRUE(NewErrors().empty()) << "a button bound to nothing is no fault";
 
