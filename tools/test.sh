@@ -8,6 +8,8 @@ jobs="$(nproc)"
 "$root/tools/install-deps.sh"
 echo "== layout"
 "$root/tools/check-format.sh"
+echo "== layers"
+"$root/tools/check-layers.py"
 
 run_suite() {
   local name="$1" filter="$2"; shift 2

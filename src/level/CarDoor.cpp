@@ -1,5 +1,6 @@
 #include "CarDoor.h"
 
+#include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
@@ -41,12 +42,8 @@ void CarDoor::Awake() { world().Log().Debug("Rotate Type Is " + AxisName()); }
 
 void CarDoor::DoorOpen() {
     world().Log().Debug("Rotate Type Is " + AxisName());
-    TweenRequest open;
-    open.kind = TweenKind::RotateTo;
-    open.axes = AxisOf(rotatetype);
-    open.target = {kOpenDegrees, kOpenDegrees, kOpenDegrees};
-    open.duration = 1;
-    world().Tweens().Start(Owner(), open);
+    world().Tweens().Start(Owner(),
+                           RotateTo(AxisOf(rotatetype), {kOpenDegrees, kOpenDegrees, kOpenDegrees}, 1));
 }
 
 // A Z door's closed pose is (-90, 0, 0) whatever its angles were; X and Y doors only zero their

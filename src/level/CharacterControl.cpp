@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/AxisNames.h"
 #include "platform/ClassBuilder.h"
 #include "platform/InputState.h"
 #include "platform/World.h"
@@ -40,17 +41,17 @@ void CharacterControl::Update() {
 void CharacterControl::Look() {
     const InputState& input = world().Input();
     const float turn = sensitivity * world().Time().deltaTime;
-    xRotation -= input.GetAxisRaw("Mouse Y") * turn;
+    xRotation -= input.GetAxisRaw(axis_names::kMouseY) * turn;
     cam->SetLocalEulerAngles({std::clamp(xRotation, -kPitchLimit, kPitchLimit), 0, 0});
-    Owner().Rotate({0, input.GetAxisRaw("Mouse X") * turn, 0});
+    Owner().Rotate({0, input.GetAxisRaw(axis_names::kMouseX) * turn, 0});
 }
 
 void CharacterControl::Walk() {
     const InputState& input = world().Input();
     GameObject& body = Owner();
-    const Vector3 direction =
-        (body.Right() * input.GetAxis("Horizontal") + body.Forward() * input.GetAxis("Vertical"))
-            .ClampedLength(1);
+    const Vector3 direction = (body.Right() * input.GetAxis(axis_names::kHorizontal) +
+                               body.Forward() * input.GetAxis(axis_names::kVertical))
+                                  .ClampedLength(1);
     const float pace = input.GetKey(Key::LeftShift) ? speed * kSprintFactor : speed;
     charController->SimpleMove(direction * pace);
 }

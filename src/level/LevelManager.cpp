@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/GoogleAdMobController.h"
+#include "common/StoredKeys.h"
 #include "frame/GameEnums.h"
 #include "frame/Loading.h"
 #include "platform/ClassBuilder.h"
@@ -102,8 +103,8 @@ void LevelManager::RequestAds() {
 
 void LevelManager::StoreMissingDefaults() {
     SettingsStore& store = world().Store();
-    if (!store.HasKey("CurrentLevel")) store.SetInt("CurrentLevel", 1);
-    if (!store.HasKey("CurrentBus")) store.SetInt("CurrentBus", 1);
+    if (!store.HasKey(stored_keys::kCurrentLevel)) store.SetInt(stored_keys::kCurrentLevel, 1);
+    if (!store.HasKey(stored_keys::kCurrentBus)) store.SetInt(stored_keys::kCurrentBus, 1);
 }
 
 // The level-complete screen's Next after the last level stores one past it: that (and any other
@@ -111,19 +112,19 @@ void LevelManager::StoreMissingDefaults() {
 // played so that the screens after it count the same level.
 int LevelManager::CurrentLevelNumber() {
     SettingsStore& store = world().Store();
-    const int stored = store.GetInt("CurrentLevel");
+    const int stored = store.GetInt(stored_keys::kCurrentLevel);
     const int level = std::clamp(stored, 1, std::max(1, static_cast<int>(Levels.size())));
     if (level != stored) {
-        store.SetInt("CurrentLevel", level);
-        world().Log().Debug("CurrentLevel " + std::to_string(stored) + " has no level; playing level " +
-                            std::to_string(level));
+        store.SetInt(stored_keys::kCurrentLevel, level);
+        world().Log().Debug(std::string(stored_keys::kCurrentLevel) + " " + std::to_string(stored) +
+                            " has no level; playing level " + std::to_string(level));
     }
     return level;
 }
 
 // "CurrentBus" is only ever given its default 1; a stored value with no slot uses slot 0.
 int LevelManager::BusSlot() const {
-    const int slot = world().Store().GetInt("CurrentBus") - 1;
+    const int slot = world().Store().GetInt(stored_keys::kCurrentBus) - 1;
     return slot >= 0 && slot < static_cast<int>(Buses.size()) ? slot : 0;
 }
 
@@ -181,7 +182,7 @@ void LevelManager::CallBlinker() {
 }
 
 void LevelManager::LevelFail() {
-    world().Store().SetString("FailedReason", "TIME UP..!!");
+    world().Store().SetString(stored_keys::kFailedReason, "TIME UP..!!");
     world().Scenes().Load("LevelFail");
     world().Log().Debug("Level Fail");
 }
@@ -194,7 +195,7 @@ Ref<GameObject> LevelManager::PlayerBus() const {
 
 // The set-up has already brought "CurrentLevel" within the levels there are.
 GameObject& LevelManager::DropOffStop() const {
-    return Entry(ParkBusStops, world().Store().GetInt("CurrentLevel") - 1, "ParkBusStops");
+    return Entry(ParkBusStops, world().Store().GetInt(stored_keys::kCurrentLevel) - 1, "ParkBusStops");
 }
 
 // The page is shown before "tick" is looked up: a find by name sees active objects only.

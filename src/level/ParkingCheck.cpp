@@ -6,6 +6,8 @@
 #include "LevelManager.h"
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
+#include "common/StoredKeys.h"
+#include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/Rigidbody.h"
@@ -62,19 +64,13 @@ void ParkingCheck::TakeObstacleHit() {
     HealthSlider->value = static_cast<float>(Health);
     if (Health <= 0) FailLater("YOU COLLIDED OBSTACLES MANY TIMES..!!");
     if (Health == kHeartPulseHealth) {
-        TweenRequest pulse;
-        pulse.kind = TweenKind::ScaleTo;
-        pulse.axes = Axes::XY();
-        pulse.target = {0.8f, 0.8f, 0};
-        pulse.duration = 0.6f;
-        pulse.loop = TweenLoop::PingPong;
-        world().Tweens().Start(*heart, pulse);
+        world().Tweens().Start(*heart, ScaleTo(Axes::XY(), {0.8f, 0.8f, 0}, 0.6f, TweenLoop::PingPong));
     }
 }
 
 // Every failing contact stores its reason again; the first "LevelFail" to run loads the scene.
 void ParkingCheck::FailLater(const char* reason) {
-    world().Store().SetString("FailedReason", reason);
+    world().Store().SetString(stored_keys::kFailedReason, reason);
     Invoke("LevelFail", 1);
 }
 
@@ -83,12 +79,7 @@ void ParkingCheck::FailLater(const char* reason) {
 void ParkingCheck::OnTriggerStay(const Contact& contact) {
     if (contact.otherTag == "busstop") {
         if (ParkButton) ParkButton->SetActive(true);
-        TweenRequest open;
-        open.kind = TweenKind::RotateTo;
-        open.axes = Axes::Y();
-        open.target = {0, kDoorOpenDegrees, 0};
-        open.duration = 1;
-        world().Tweens().Start(*RightDoor, open);
+        world().Tweens().Start(*RightDoor, RotateTo(Axes::Y(), {0, kDoorOpenDegrees, 0}, 1));
     }
     if (contact.otherTag == "destination" && DestButton) DestButton->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include "WalkingPassenger.h"
 
+#include "common/TweenRequests.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/TweenFacility.h"
@@ -16,13 +17,7 @@ void WalkingPassenger::StartWalking() {
     const Vector3 goal = climbPoint->Position();
     const Timing timing = WalkTiming();
     Owner().LookAt(goal);
-    TweenRequest walk;
-    walk.kind = TweenKind::MoveTo;
-    walk.space = TweenSpace::World;
-    walk.axes = Axes::XZ();
-    walk.target = goal;
-    walk.duration = timing.walkSeconds;
-    world().Tweens().Start(Owner(), walk);
+    world().Tweens().Start(Owner(), MoveTo(TweenSpace::World, Axes::XZ(), goal, timing.walkSeconds));
     Invoke("DestroyChar", timing.removeSeconds);
 }
 

@@ -1,6 +1,7 @@
 #include "WalktoBus.h"
 
 #include "ParkingCheck.h"
+#include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/TweenFacility.h"
@@ -22,12 +23,7 @@ void WalktoBus::Start() { Instance = this; }
 // The closing request differs from the opening one, so it takes over the door's running tween.
 void WalktoBus::DestroyChar() {
     RemoveSelf();
-    TweenRequest close;
-    close.kind = TweenKind::RotateTo;
-    close.axes = Axes::Y();
-    close.target = {0, 0, 0};
-    close.duration = 2.8f;
-    world().Tweens().Start(*ParkingCheck::Instance->RightDoor, close);
+    world().Tweens().Start(*ParkingCheck::Instance->RightDoor, RotateTo(Axes::Y(), {0, 0, 0}, 2.8f));
 }
 
 }  // namespace kerbside

@@ -1,7 +1,8 @@
 #include "BusSelection.h"
 
-#include "SceneRelay.h"
-#include "TweenRequests.h"
+#include "common/SceneRelay.h"
+#include "common/StoredKeys.h"
+#include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
@@ -38,7 +39,7 @@ void BusSelection::Start() {
     // The scene starts on bus 1, which is always playable.
     PlayText->text = kPlayLabel;
     SettingsStore& store = world().Store();
-    if (!store.HasKey("TotalBusesUnlocked")) store.SetInt("TotalBusesUnlocked", 1);
+    if (!store.HasKey(stored_keys::kTotalBusesUnlocked)) store.SetInt(stored_keys::kTotalBusesUnlocked, 1);
     TweenFacility& tweens = world().Tweens();
     tweens.Start(*BackBtn, MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.1f, Ease::Spring));
     tweens.Start(*PlayBtn, MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.6f, Ease::Spring));
@@ -95,7 +96,7 @@ void BusSelection::ShowBus(int number) {
 }
 
 void BusSelection::LockTest(int number) {
-    if (world().Store().GetInt("TotalVehiclesUnlocked") < number) {
+    if (world().Store().GetInt(stored_keys::kTotalVehiclesUnlocked) < number) {
         PlayText->text = kLockedLabel;
         return;
     }
@@ -104,7 +105,7 @@ void BusSelection::LockTest(int number) {
 
 void BusSelection::ShowPlayable(int number) {
     PlayText->text = kPlayLabel;
-    world().Store().SetInt("CurrentVehicle", number);
+    world().Store().SetInt(stored_keys::kCurrentVehicle, number);
 }
 
 }  // namespace kerbside

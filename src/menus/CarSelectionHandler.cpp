@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "TweenRequests.h"
 #include "ads/GoogleAdMobController.h"
+#include "common/TweenRequests.h"
 #include "frame/GameEnums.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"

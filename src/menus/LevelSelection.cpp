@@ -3,19 +3,16 @@
 #include <string>
 
 #include "DeveloperStorePage.h"
-#include "SceneRelay.h"
-#include "TweenRequests.h"
 #include "ads/GoogleAdMobController.h"
+#include "common/SceneRelay.h"
+#include "common/StoredKeys.h"
+#include "common/TweenRequests.h"
 #include "frame/GameEnums.h"
 #include "platform/ClassBuilder.h"
 #include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
 
 namespace kerbside {
-
-namespace {
-constexpr const char* kTotalLevelsUnlocked = "TotalLevelsUnlocked";
-}
 
 const ClassInfo& LevelSelection::StaticClass() {
     static const ClassInfo info =
@@ -41,7 +38,8 @@ void LevelSelection::Awake() {
 void LevelSelection::Start() {
     SettingsStore& store = world().Store();
     // A stored 0 is as good as missing here: level 1 must always be open.
-    if (store.GetInt(kTotalLevelsUnlocked) == 0) store.SetInt(kTotalLevelsUnlocked, 1);
+    if (store.GetInt(stored_keys::kTotalLevelsUnlocked) == 0)
+        store.SetInt(stored_keys::kTotalLevelsUnlocked, 1);
     CheckLocks();
     UpdateGemsAndCoinstext();
     world().Tweens().Start(*BackBtn,
@@ -49,7 +47,7 @@ void LevelSelection::Start() {
 }
 
 void LevelSelection::CheckLocks() {
-    const int unlocked = world().Store().GetInt(kTotalLevelsUnlocked);
+    const int unlocked = world().Store().GetInt(stored_keys::kTotalLevelsUnlocked);
     // Only hides: a lock the scene shows stays until its level opens.
     for (int k = 1; k <= static_cast<int>(Locks.size()); ++k)
         if (k < unlocked) Locks[static_cast<std::size_t>(k - 1)]->SetActive(false);
@@ -60,8 +58,8 @@ void LevelSelection::UpdateGemsAndCoinstext() {
 }
 
 void LevelSelection::LoadLevel(int LevelNumber) {
-    if (world().Store().GetInt(kTotalLevelsUnlocked) < LevelNumber) return;
-    world().Store().SetInt("CurrentLevel", LevelNumber);
+    if (world().Store().GetInt(stored_keys::kTotalLevelsUnlocked) < LevelNumber) return;
+    world().Store().SetInt(stored_keys::kCurrentLevel, LevelNumber);
     levelToLoad = LevelNumber;
     RelayTo(world(), "BusSelection");
 }

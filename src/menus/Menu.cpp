@@ -1,9 +1,9 @@
 #include "Menu.h"
 
 #include "DeveloperStorePage.h"
-#include "SceneRelay.h"
-#include "TweenRequests.h"
 #include "ads/GoogleAdMobController.h"
+#include "common/SceneRelay.h"
+#include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/TweenFacility.h"
 

@@ -1,6 +1,6 @@
 #include "SceneLink.h"
 
-#include "SceneRelay.h"
+#include "common/SceneRelay.h"
 #include "platform/ClassBuilder.h"
 
 namespace kerbside {

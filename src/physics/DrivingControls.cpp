@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AxisNames.h"
+
 namespace kerbside {
 
 namespace {
@@ -20,12 +22,12 @@ float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 VehicleInput DrivingControls::FromKeyboard(const InputState& keyboard) {
     VehicleInput input;
-    input.throttle = std::clamp(
-        Stronger(keyboard.GetAxis("Vertical"), KeyAxis(keyboard, Key::Down, Key::S, Key::Up, Key::W)), -1.0f,
-        1.0f);
-    input.steer = std::clamp(
-        Stronger(keyboard.GetAxis("Horizontal"), KeyAxis(keyboard, Key::Left, Key::A, Key::Right, Key::D)),
-        -1.0f, 1.0f);
+    input.throttle = std::clamp(Stronger(keyboard.GetAxis(axis_names::kVertical),
+                                         KeyAxis(keyboard, Key::Down, Key::S, Key::Up, Key::W)),
+                                -1.0f, 1.0f);
+    input.steer = std::clamp(Stronger(keyboard.GetAxis(axis_names::kHorizontal),
+                                      KeyAxis(keyboard, Key::Left, Key::A, Key::Right, Key::D)),
+                             -1.0f, 1.0f);
     input.brake = keyboard.GetKey(Key::Space) ? 1.0f : 0.0f;
     return input;
 }

@@ -10,6 +10,7 @@
 #include "PngFile.h"
 #include "engine/CallGuard.h"
 #include "engine/Runtime.h"
+#include "platform/AxisNames.h"
 #include "platform/CharacterController.h"
 #include "platform/DebugLog.h"
 
@@ -76,8 +77,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
 
 void UpdateAxes(InputFrame& input) {
     auto held = [&](Key a, Key b) { return input.GetKey(a) || input.GetKey(b) ? 1.f : 0.f; };
-    input.SetAxis("Horizontal", held(Key::Right, Key::D) - held(Key::Left, Key::A));
-    input.SetAxis("Vertical", held(Key::Up, Key::W) - held(Key::Down, Key::S));
+    input.SetAxis(axis_names::kHorizontal, held(Key::Right, Key::D) - held(Key::Left, Key::A));
+    input.SetAxis(axis_names::kVertical, held(Key::Up, Key::W) - held(Key::Down, Key::S));
 }
 
 SDL_Sensor* OpenAccelerometer() {
@@ -132,8 +133,8 @@ void GameWindow::UpdateMouseLook(InputFrame& input) {
     const bool locked = input.CursorLocked();
     if (locked != (SDL_GetRelativeMouseMode() == SDL_TRUE))
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
-    input.SetAxis("Mouse X", locked ? mouseMotion_.x * kAxisPerPixel : 0);
-    input.SetAxis("Mouse Y", locked ? -mouseMotion_.y * kAxisPerPixel : 0);
+    input.SetAxis(axis_names::kMouseX, locked ? mouseMotion_.x * kAxisPerPixel : 0);
+    input.SetAxis(axis_names::kMouseY, locked ? -mouseMotion_.y * kAxisPerPixel : 0);
 }
 
 void GameWindow::Handle(Runtime& runtime, const SDL_Event& event) {
@@ -330,7 +331,8 @@ void GameWindow::UpdateDriving(Runtime& runtime, float seconds) {
         busShown_ = true;
         camera_ = options_.driving->Follow(*bus, cockpit_, seconds);
         drivingOverlay_.Layout(runtime.Vehicles().MobileControllerMode(), painter_.VisibleHalfExtent());
-        drivingOverlay_.Update(seconds, runtime.MutableInput().GetAxisRaw("Horizontal"), sensorTilt_);
+        drivingOverlay_.Update(seconds, runtime.MutableInput().GetAxisRaw(axis_names::kHorizontal),
+                               sensorTilt_);
     }
     if (options_.driving) options_.driving->WriteDevices({drivingOverlay_.State(), gamepad_.Read()});
 }

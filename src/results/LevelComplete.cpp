@@ -1,15 +1,11 @@
 #include "LevelComplete.h"
 
 #include "ads/GoogleAdMobController.h"
-#include "menus/SceneRelay.h"
+#include "common/SceneRelay.h"
+#include "common/StoredKeys.h"
 #include "platform/SettingsStore.h"
 
 namespace kerbside {
-
-namespace {
-constexpr const char* kCurrentLevel = "CurrentLevel";
-constexpr const char* kTotalLevelsUnlocked = "TotalLevelsUnlocked";
-}  // namespace
 
 const ClassInfo& LevelComplete::StaticClass() {
     static const ClassInfo info =
@@ -26,7 +22,7 @@ const ClassInfo& LevelComplete::StaticClass() {
 void LevelComplete::Start() {
     GoogleAdMobController::instance->RequestBannerAd();
     GoogleAdMobController::instance->ShowInterstitialAd();
-    CurrentLevel = world().Store().GetInt(kCurrentLevel);
+    CurrentLevel = world().Store().GetInt(stored_keys::kCurrentLevel);
     UnlockNextLevel();
     BeginTally();
 }
@@ -34,14 +30,14 @@ void LevelComplete::Start() {
 // Replaying an earlier level leaves the unlocked count as it is.
 void LevelComplete::UnlockNextLevel() {
     SettingsStore& store = world().Store();
-    if (CurrentLevel >= store.GetInt(kTotalLevelsUnlocked))
-        store.SetInt(kTotalLevelsUnlocked, CurrentLevel + 1);
+    if (CurrentLevel >= store.GetInt(stored_keys::kTotalLevelsUnlocked))
+        store.SetInt(stored_keys::kTotalLevelsUnlocked, CurrentLevel + 1);
 }
 
 // levelToLoad keeps the level chosen on the level selection, so the next tally still pays that
 // level's score unless the player chooses again.
 void LevelComplete::Next() {
-    world().Store().SetInt(kCurrentLevel, CurrentLevel + 1);
+    world().Store().SetInt(stored_keys::kCurrentLevel, CurrentLevel + 1);
     RelayTo(world(), "BusSelection");
 }
 

@@ -1,8 +1,8 @@
 #include "LevelFail.h"
 
 #include "ads/GoogleAdMobController.h"
-#include "menus/SceneRelay.h"
-#include "menus/TweenRequests.h"
+#include "common/SceneRelay.h"
+#include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/TweenFacility.h"
 

@@ -1,8 +1,8 @@
 #include "ScoreTally.h"
 
+#include "common/TweenRequests.h"
 #include "frame/GameEnums.h"
 #include "menus/LevelSelection.h"
-#include "menus/TweenRequests.h"
 #include "platform/DebugLog.h"
 #include "platform/TweenFacility.h"
 #include "platform/UIText.h"
@@ -66,14 +66,7 @@ void ScoreTally::ShowNumber(const Ref<GameObject>& textObject, int value) {
 }
 
 void ScoreTally::CountUp(int target, float seconds, std::string onUpdate, std::string onComplete) {
-    TweenRequest count;
-    count.kind = TweenKind::Value;
-    count.duration = seconds;
-    count.fromValue = 0;
-    count.toValue = target;
-    count.onUpdate = std::move(onUpdate);
-    count.onComplete = std::move(onComplete);
-    world().Tweens().Start(Owner(), count);
+    world().Tweens().Start(Owner(), CountTo(0, target, seconds, std::move(onUpdate), std::move(onComplete)));
 }
 
 // The scene promises a score for every level the level selection offers; a list cut short counts 0

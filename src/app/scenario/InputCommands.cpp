@@ -1,12 +1,15 @@
 // input KEY down|up, axis NAME VALUE: what the player holds, kept until changed.
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
+#include "platform/AxisNames.h"
 
 namespace kerbside::scenario {
 
@@ -34,7 +37,15 @@ std::optional<Key> KeyNamed(std::string_view name) {
 }
 
 bool IsAxis(std::string_view name) {
-    return name == "Horizontal" || name == "Vertical" || name == "Mouse X" || name == "Mouse Y";
+    return std::find(axis_names::kAll.begin(), axis_names::kAll.end(), name) != axis_names::kAll.end();
+}
+
+// "Horizontal", "Vertical", ...: every axis a script may set, for the refusal of an unknown one.
+std::string QuotedAxisNames() {
+    std::string names;
+    for (std::string_view name : axis_names::kAll)
+        names.append(names.empty() ? "\"" : ", \"").append(name).append("\"");
+    return names;
 }
 
 CommandOutcome CheckInput(ScenarioContext&, const CommandArgs& args) {
@@ -58,8 +69,7 @@ CommandOutcome CheckAxis(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, "axis NAME VALUE");
     if (!count.IsOk()) return count;
     if (!IsAxis(args[0].text))
-        return CommandOutcome::Refused("unknown axis \"" + args[0].text +
-                                       "\" (\"Horizontal\", \"Vertical\", \"Mouse X\", \"Mouse Y\")");
+        return CommandOutcome::Refused("unknown axis \"" + args[0].text + "\" (" + QuotedAxisNames() + ")");
     if (!ArgumentRules::Number(args[1]))
         return CommandOutcome::Refused("axis takes a number, not " + args[1].text);
     return CommandOutcome::Ok();
