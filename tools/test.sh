@@ -21,8 +21,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600 ${filter:+-R "$filter"} </dev/null)
 }
 
-run_suite checked "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_BENCH=ON
-run_suite sanitized "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_SANITIZE=ON -DKERBSIDE_BENCH=OFF
+run_suite checked "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON
+run_suite sanitized "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON -DKERBSIDE_BENCH=OFF
 echo "== threads build and ads tests"
 "$root/tools/test-threads.sh" "$root/build/threads"
 echo "All test suites passed."

@@ -42,7 +42,7 @@ std::string Fixed(const Decimal& d) {
 
 std::string Scientific(const Decimal& d) {
     std::string mantissa = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) mantissa += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) mantissa.append(".").append(d.digits, 1);
     const int magnitude = std::abs(d.exponent);
     return mantissa + (d.exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") +
            std::to_string(magnitude);
@@ -56,7 +56,10 @@ std::string DoubleText(double value) {
     if (value == 0) return std::signbit(value) ? "-0" : "0";
     const Decimal decimal = Decompose(value);
     const bool fixed = decimal.exponent > -5 && decimal.exponent < 15;
-    return (decimal.negative ? "-" : "") + (fixed ? Fixed(decimal) : Scientific(decimal));
+    // Appended rather than "-" + text: GCC 12's Release build misreads the latter as an overlapping copy.
+    std::string text = decimal.negative ? "-" : "";
+    text += fixed ? Fixed(decimal) : Scientific(decimal);
+    return text;
 }
 
 }  // namespace kerbside
