@@ -20,7 +20,7 @@ void AddAll(ClassRegistry& registry, const std::vector<const ClassInfo*>& classe
 
 }  // namespace
 
-GameSession::GameSession(const SessionOptions& options) {
+GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.assetsFolder) {
     log_.SetEcho(options.echoLog);
     if (!options.logFile.empty()) log_.OpenFile(options.logFile);
     if (options.storePath.empty())

@@ -49,11 +49,14 @@ class GameSession {
     }
     // Why the session's set-up was refused (a bad ads outcome), or empty.
     const std::string& SetupError() const { return setupError_; }
+    // The game's own files: scenes, prefabs, configuration, the font.
+    const std::string& AssetsFolder() const { return assetsFolder_; }
 
     static constexpr const char* kStartupScene = "Startup";
     bool Boot() { return runtime_->Boot(kStartupScene); }
 
   private:
+    std::string assetsFolder_;
     LogSink log_;
     std::unique_ptr<SettingsStore> store_;
     ClassRegistry classes_;

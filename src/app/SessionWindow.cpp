@@ -15,6 +15,7 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     GameWindowOptions options;
     options.path = settings.gles ? GlPath::Es30 : GlPath::Core33;
     options.screenshotDir = settings.screenshotDir;
+    options.fontPath = session.AssetsFolder() + "/fonts/DejaVuSans-Bold.ttf";
     options.driving = &opened->driving_;
     options.ads = &opened->ads_;
     opened->window_ = GameWindow::Open(options, session.Log(), error);

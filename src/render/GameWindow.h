@@ -49,7 +49,7 @@ class UIButton;
 struct GameWindowOptions {
     GlPath path = GlPath::Core33;
     WindowSize size{1280, 720};
-    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string fontPath;  // a TrueType font; the game ships its own under assets/fonts/
     // When set, each scene's first settled frame is saved there as SCENE.png.
     std::string screenshotDir;
     DrivingLink* driving = nullptr;

@@ -29,7 +29,7 @@ bool TextCache::Open(const std::string& fontPath, std::string& error) {
     }
     font_ = TTF_OpenFont(fontPath.c_str(), 32);
     if (!font_) {
-        error = "cannot open the font " + fontPath + ": " + TTF_GetError() + " (install fonts-dejavu-core)";
+        error = "cannot open the font " + fontPath + ": " + TTF_GetError();
         return false;
     }
     fontSize_ = 32;
