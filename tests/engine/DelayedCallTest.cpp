@@ -37,15 +37,18 @@ TEST_F(DelayedCallTest, SixtyFramesMakeExactlyOneSecond) {
     EXPECT_DOUBLE_EQ(runtime->Time().time, 199.0 / 60.0);
 }
 
+// All four come due within the same 1/60 s frame, scheduled against their due order: a scheduler
+// that ran a frame's due calls in the order they were scheduled would run Pong, Ping, Pong, Ping.
 TEST_F(DelayedCallTest, DueCallsRunInDueOrderThenScheduleOrder) {
-    runtime->Invoke(*a, "Pong", 0.5f);
-    runtime->Invoke(*a, "Ping", 0.25f);
-    runtime->Invoke(*a, "Ping", 0.5f);
-    Frames(60);
+    runtime->Invoke(*a, "Pong", 0.012f);
+    runtime->Invoke(*a, "Ping", 0.004f);
+    runtime->Invoke(*a, "Pong", 0.008f);
+    runtime->Invoke(*a, "Ping", 0.012f);
+    Frames(1);
     Journal calls;
     for (const auto& line : TakeJournal())
         if (line != "A.Update") calls.push_back(line);
-    EXPECT_EQ(calls, (Journal{"A.Ping", "A.Pong", "A.Ping"}));
+    EXPECT_EQ(calls, (Journal{"A.Ping", "A.Pong", "A.Pong", "A.Ping"}));
 }
 
 TEST_F(DelayedCallTest, CancelDropsEveryPendingCallOfThatName) {
