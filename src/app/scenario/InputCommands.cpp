@@ -15,25 +15,36 @@ namespace kerbside::scenario {
 
 namespace {
 
+// The keys a script may hold; a name right after another for the same key is a second spelling.
+constexpr std::array<std::pair<std::string_view, Key>, 13> kKeys{{
+    {"left shift", Key::LeftShift},
+    {"leftshift", Key::LeftShift},
+    {"space", Key::Space},
+    {"escape", Key::Escape},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"w", Key::W},
+    {"a", Key::A},
+    {"s", Key::S},
+    {"d", Key::D},
+    {"c", Key::C},
+}};
+
 std::optional<Key> KeyNamed(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Key>, 13> kKeys{{
-        {"left shift", Key::LeftShift},
-        {"leftshift", Key::LeftShift},
-        {"space", Key::Space},
-        {"escape", Key::Escape},
-        {"up", Key::Up},
-        {"down", Key::Down},
-        {"left", Key::Left},
-        {"right", Key::Right},
-        {"w", Key::W},
-        {"a", Key::A},
-        {"s", Key::S},
-        {"d", Key::D},
-        {"c", Key::C},
-    }};
     for (const auto& [keyName, key] : kKeys)
         if (keyName == name) return key;
     return std::nullopt;
+}
+
+// "left shift, space, ...": each key once, for the refusal of an unknown one.
+std::string KeyNames() {
+    std::string names;
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (i == 0 || kKeys[i].second != kKeys[i - 1].second)
+            names.append(names.empty() ? "" : ", ").append(kKeys[i].first);
+    return names;
 }
 
 bool IsAxis(std::string_view name) {
@@ -52,9 +63,7 @@ CommandOutcome CheckInput(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, "input KEY down|up");
     if (!count.IsOk()) return count;
     if (!KeyNamed(args[0].text))
-        return CommandOutcome::Refused(
-            "unknown key \"" + args[0].text +
-            "\" (left shift, space, escape, up, down, left, right, w, a, s, d, c)");
+        return CommandOutcome::Refused("unknown key \"" + args[0].text + "\" (" + KeyNames() + ")");
     if (args[1].text != "down" && args[1].text != "up")
         return CommandOutcome::Refused("usage: input KEY down|up");
     return CommandOutcome::Ok();
