@@ -15,7 +15,7 @@ class SyntheticInput {
     virtual ~SyntheticInput() = default;
     // A finger at a point of the 1920x1080 reference canvas (origin at the centre, +y up).
     virtual void Touch(int finger, float canvasX, float canvasY, TouchPhase phase) = 0;
-    // A key going down or up, by its name ("escape", "back", "c", "f3", "f11", "alt", "return", ...);
+    // A key going down or up, by its name (as docs/scenarios.md lists them for the `key` command);
     // false for a name it does not know.
     virtual bool Key(std::string_view name, bool down) = 0;
     // "focus-lost", "focus-gained", "background" (the app is about to go there), "foreground";

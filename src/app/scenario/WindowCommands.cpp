@@ -4,9 +4,9 @@
 //   touch FINGER X Y down|move|up        a finger on the screen at canvas point X Y (the 1920x1080
 //                                        reference canvas, origin at its centre, +y up), taken
 //                                        by the window with the next frame's input
-//   key NAME down|up                     a key of the keyboard or the phone ("escape", "back", "c",
-//                                        "f3", "f11", "alt", "return", "space", the arrows), as an
-//                                        SDL key event; a held "alt" goes with the keys after it
+//   key NAME down|up                     a key of the keyboard or the phone (the names are in
+//                                        docs/scenarios.md), as an SDL key event; a held "alt"
+//                                        goes with the keys after it
 //   window focus-lost|focus-gained|background|foreground
 //                                        the system's notice as an SDL event
 //   window text on|off                   draws the UI's text or leaves it out (to see what it adds)
