@@ -43,6 +43,7 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
         setupError_ = "--ads: " + setupError_;
     runtime_->SetAds(ads_.get());
     runtime_->AddSystem(*ads_);
+    runtime_->AddSystem(headlessTouch_);
 }
 
 GameSession::~GameSession() = default;

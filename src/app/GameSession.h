@@ -14,6 +14,7 @@
 #include "physics/PhysicsSystem.h"
 #include "platform/SettingsStore.h"
 #include "render/FrameCapture.h"
+#include "render/HeadlessTouch.h"
 #include "render/SyntheticInput.h"
 
 namespace kerbside {
@@ -37,8 +38,8 @@ class GameSession {
     LogSink& Log() { return log_; }
     SettingsStore& Store() { return *store_; }
     const ClassRegistry& Classes() const { return classes_; }
-    // The physics system: the window fills its driving controls (gamepad, on-screen controls).
-    PhysicsSystem& Physics() { return *physics_; }
+    // The on-screen driving controls of a run without a window, for the scenario console's touches.
+    HeadlessTouch& HeadlessTouches() { return headlessTouch_; }
     adsim::LocalMobileAds& Ads() { return *ads_; }
     // The window's screenshots and scripted touches and keys while the session has a window; null headless.
     FrameCapture* Capture() const { return capture_; }
@@ -60,6 +61,7 @@ class GameSession {
     LogSink log_;
     std::unique_ptr<SettingsStore> store_;
     ClassRegistry classes_;
+    HeadlessTouch headlessTouch_;  // outlives the runtime that holds it as a system
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<PhysicsSystem> physics_;
     // After the runtime: the SDK's thread stops before the objects its callbacks reach go.

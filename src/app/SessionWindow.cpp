@@ -5,7 +5,7 @@
 namespace kerbside {
 
 SessionWindow::SessionWindow(GameSession& session, std::unique_ptr<SdlVideo> video)
-    : session_(session), video_(std::move(video)), driving_(session.Physics()), ads_(session.Ads()) {}
+    : session_(session), video_(std::move(video)), ads_(session.Ads()) {}
 
 std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const WindowSettings& settings,
                                                    std::string& error) {
@@ -16,7 +16,7 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     options.path = settings.gles ? GlPath::Es30 : GlPath::Core33;
     options.screenshotDir = settings.screenshotDir;
     options.fontPath = session.AssetsFolder() + "/fonts/DejaVuSans-Bold.ttf";
-    options.driving = &opened->driving_;
+    options.buses = &opened->buses_;
     options.ads = &opened->ads_;
     opened->window_ = GameWindow::Open(options, session.Log(), error);
     if (!opened->window_) return nullptr;

@@ -1,14 +1,14 @@
 // A window on a game session, for the window mode and for scenario scripts run without
 // --headless: SDL's video, the GameWindow plugged into the session's runtime as an engine system,
-// and the links that let it reach the bus's physics and the local ads SDK.
+// and the links that let it find the player's bus and reach the local ads SDK.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "GameSession.h"
+#include "PlayerBusSearch.h"
 #include "WindowAdLink.h"
-#include "WindowDrivingLink.h"
 #include "render/GameWindow.h"
 #include "render/SdlVideo.h"
 
@@ -34,7 +34,7 @@ class SessionWindow {
 
     GameSession& session_;
     std::unique_ptr<SdlVideo> video_;
-    WindowDrivingLink driving_;
+    PlayerBusSearch buses_;
     WindowAdLink ads_;
     std::unique_ptr<GameWindow> window_;
 };

@@ -9,26 +9,61 @@ namespace kerbside {
 
 namespace {
 
-float KeyAxis(const InputState& input, Key negativeA, Key negativeB, Key positiveA, Key positiveB) {
-    float value = 0;
-    if (input.GetKey(positiveA) || input.GetKey(positiveB)) value += 1;
-    if (input.GetKey(negativeA) || input.GetKey(negativeB)) value -= 1;
-    return value;
-}
-
 float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+float TouchSteering(float amount) {
+    const float clamped = std::clamp(amount, -1.0f, 1.0f);
+    return std::fabs(clamped) < DrivingControls::kTouchDeadZone ? 0.0f : clamped;
+}
 
 }  // namespace
 
 VehicleInput DrivingControls::FromKeyboard(const InputState& keyboard) {
     VehicleInput input;
-    input.throttle = std::clamp(Stronger(keyboard.GetAxis(axis_names::kVertical),
-                                         KeyAxis(keyboard, Key::Down, Key::S, Key::Up, Key::W)),
-                                -1.0f, 1.0f);
-    input.steer = std::clamp(Stronger(keyboard.GetAxis(axis_names::kHorizontal),
-                                      KeyAxis(keyboard, Key::Left, Key::A, Key::Right, Key::D)),
-                             -1.0f, 1.0f);
+    input.throttle = std::clamp(keyboard.GetAxis(axis_names::kVertical), -1.0f, 1.0f);
+    input.steer = std::clamp(keyboard.GetAxis(axis_names::kHorizontal), -1.0f, 1.0f);
     input.brake = keyboard.GetKey(Key::Space) ? 1.0f : 0.0f;
+    return input;
+}
+
+VehicleInput DrivingControls::FromTouch(const TouchDriving& touch, int mode) {
+    VehicleInput input;
+    input.handbrake = touch.buttons.Held(DrivingButton::Handbrake);
+    if (mode == 3) {
+        input.steer = TouchSteering(touch.joystickX);
+        // Pulling the stick back is "back": brake while rolling, then reverse, as the pedal does.
+        const float y = std::clamp(touch.joystickY, -1.0f, 1.0f);
+        input.throttle = std::fabs(y) < kTouchDeadZone ? 0.0f : y;
+        return input;
+    }
+    // Modes 0 to 2 share the two pedals; the accelerator and the brake pedal held together brake.
+    input.throttle = touch.accelerator && !touch.brakePedal ? 1.0f : 0.0f;
+    input.brake = touch.brakePedal && touch.accelerator ? 1.0f : 0.0f;
+    if (touch.brakePedal && !touch.accelerator) input.throttle = -1.0f;
+    switch (mode) {
+        case 1:
+            input.steer = TouchSteering(touch.tiltDegrees / TouchDriving::kFullTiltDegrees);
+            break;
+        case 2:
+            input.steer = TouchSteering(touch.wheelDegrees / TouchDriving::kFullWheelDegrees);
+            break;
+        default:
+            input.steer = (touch.steerRight ? 1.0f : 0.0f) - (touch.steerLeft ? 1.0f : 0.0f);
+            break;
+    }
+    return input;
+}
+
+VehicleInput DrivingControls::FromGamepad(const GamepadDriving& pad) {
+    if (!pad.connected) return {};
+    VehicleInput input;
+    const float stick = std::clamp(pad.leftStickX, -1.0f, 1.0f);
+    // Rescaled past the dead zone so the smallest deliberate push still steers a little.
+    if (std::fabs(stick) > kStickDeadZone)
+        input.steer = std::copysign((std::fabs(stick) - kStickDeadZone) / (1 - kStickDeadZone), stick);
+    // The left trigger is "back": it brakes while rolling forward and reverses from a stop.
+    input.throttle = std::clamp(pad.rightTrigger, 0.0f, 1.0f) - std::clamp(pad.leftTrigger, 0.0f, 1.0f);
+    input.handbrake = pad.buttons.Held(DrivingButton::Handbrake);
     return input;
 }
 
@@ -37,11 +72,12 @@ VehicleInput DrivingControls::Strongest(const VehicleInput& a, const VehicleInpu
             a.handbrake || b.handbrake};
 }
 
-VehicleInput DrivingControls::Read(const InputState& keyboard, int mobileControllerMode) const {
-    VehicleInput input = FromKeyboard(keyboard);
-    if (gamepad.connected) input = Strongest(input, gamepad.ToVehicleInput());
-    if (touch.active) input = Strongest(input, touch.ToVehicleInput(mobileControllerMode));
-    return input;
+VehicleInput DrivingControls::Read(const InputState& input, int mobileControllerMode) {
+    const DrivingDevices& devices = input.Devices();
+    VehicleInput driving = FromKeyboard(input);
+    if (devices.gamepad.connected) driving = Strongest(driving, FromGamepad(devices.gamepad));
+    if (devices.touch.active) driving = Strongest(driving, FromTouch(devices.touch, mobileControllerMode));
+    return driving;
 }
 
 }  // namespace kerbside

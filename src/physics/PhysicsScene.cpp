@@ -1,12 +1,13 @@
 #include "PhysicsScene.h"
 
+#include "DrivingControls.h"
 #include "engine/Runtime.h"
 
 namespace kerbside {
 
-void PhysicsScene::Step(Runtime& runtime, const DrivingControls& controls, float seconds) {
+void PhysicsScene::Step(Runtime& runtime, float seconds) {
     bodies_.SyncBeforeStep(runtime.Graph(), runtime.StructureVersion(), runtime.Log(), seconds);
-    DriveVehicles(runtime, controls, seconds);
+    DriveVehicles(runtime, seconds);
     world_.Step(seconds);
     bodies_.SyncAfterStep();
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles())
@@ -15,15 +16,16 @@ void PhysicsScene::Step(Runtime& runtime, const DrivingControls& controls, float
     contacts_.Deliver(runtime);
 }
 
-// The autopilot's input, when it drives, replaces the devices'; traffic without a driver idles.
-void PhysicsScene::DriveVehicles(Runtime& runtime, const DrivingControls& controls, float seconds) {
+// The autopilot's input, when it drives, replaces the devices' of the frame; traffic without a
+// driver idles.
+void PhysicsScene::DriveVehicles(Runtime& runtime, float seconds) {
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
         VehicleController& controller = *vehicle.controller;
         VehicleInput input;
         if (controller.overrideInput)
             input = *controller.overrideInput;
         else if (controller.playerControlled)
-            input = controls.Read(runtime.Input(), runtime.Vehicles().MobileControllerMode());
+            input = DrivingControls::Read(runtime.Input(), runtime.Vehicles().MobileControllerMode());
         vehicle.rig->Apply(controller, input, seconds);
         controller.appliedInput = input;
     }

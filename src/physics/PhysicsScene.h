@@ -4,7 +4,6 @@
 
 #include "BodyRegistry.h"
 #include "ContactTracker.h"
-#include "DrivingControls.h"
 #include "PhysicsWorld.h"
 
 namespace kerbside {
@@ -18,11 +17,11 @@ class PhysicsScene {
         bodies_.Clear();  // bodies leave the world before it goes
     }
 
-    void Step(Runtime& runtime, const DrivingControls& controls, float seconds);
+    void Step(Runtime& runtime, float seconds);
     std::size_t BodyCount() const { return bodies_.BodyCount(); }
 
   private:
-    void DriveVehicles(Runtime& runtime, const DrivingControls& controls, float seconds);
+    void DriveVehicles(Runtime& runtime, float seconds);
 
     PhysicsWorld world_;
     BodyRegistry bodies_;

@@ -7,7 +7,7 @@ namespace kerbside {
 PhysicsSystem::PhysicsSystem() : scene_(std::make_unique<PhysicsScene>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
-void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, controls_, seconds); }
+void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, seconds); }
 
 void PhysicsSystem::SceneChanged(Runtime&) { scene_ = std::make_unique<PhysicsScene>(); }
 

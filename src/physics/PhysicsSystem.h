@@ -1,13 +1,13 @@
 // The physics of a game session: each fixed step it syncs the Bullet world with the scene, drives
-// the vehicles from their input, steps the world once by exactly the step's length, writes moving
-// bodies back, and then hands out the step's contact and trigger events. At time scale 0 the
+// the vehicles from their input (the player's bus from the frame's input), steps the world once by
+// exactly the step's length, writes moving bodies back, and then hands out the step's contact and
+// trigger events. At time scale 0 the
 // runtime calls no fixed step, so everything stands still. A new scene starts an empty world.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 
-#include "DrivingControls.h"
 #include "engine/EngineSystem.h"
 
 namespace kerbside {
@@ -23,13 +23,10 @@ class PhysicsSystem final : public EngineSystem {
     void FixedStep(Runtime& runtime, float seconds) override;
     void SceneChanged(Runtime& runtime) override;
 
-    // The gamepad and on-screen controls that the window fills for the player's bus.
-    DrivingControls& Controls() { return controls_; }
     std::size_t BodyCount() const;
 
   private:
     std::unique_ptr<PhysicsScene> scene_;
-    DrivingControls controls_;
 };
 
 }  // namespace kerbside

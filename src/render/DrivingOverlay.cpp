@@ -15,8 +15,6 @@ constexpr Point2 kPedalSize{170, 280};
 constexpr float kWheelRadius = 230;
 constexpr float kStickRadius = 190;
 constexpr float kKnobRadius = 80;
-constexpr float kMaxWheelDegrees = 135;
-constexpr float kFullTiltDegrees = 30;
 constexpr float kReturnDegreesPerSecond = 540;  // a released wheel centres within a quarter second
 constexpr float kTiltDegreesPerSecond = 120;
 constexpr Color kIdle{1, 1, 1, 0.35f};
@@ -96,7 +94,8 @@ void DrivingOverlay::DragWheel(Grip& grip, Point2 p) {
     if (turn > 180) turn -= 360;
     if (turn < -180) turn += 360;
     grip.lastAngle = angle;
-    state_.wheelDegrees = std::clamp(state_.wheelDegrees + turn, -kMaxWheelDegrees, kMaxWheelDegrees);
+    state_.wheelDegrees = std::clamp(state_.wheelDegrees + turn, -TouchDriving::kFullWheelDegrees,
+                                     TouchDriving::kFullWheelDegrees);
 }
 
 void DrivingOverlay::DragStick(Point2 p) {
@@ -118,8 +117,8 @@ void DrivingOverlay::Update(float seconds, float keyboardSteer, std::optional<fl
     if (sensorTilt)
         state_.tiltDegrees = *sensorTilt;
     else
-        state_.tiltDegrees =
-            MoveToward(state_.tiltDegrees, keyboardSteer * kFullTiltDegrees, kTiltDegreesPerSecond * seconds);
+        state_.tiltDegrees = MoveToward(state_.tiltDegrees, keyboardSteer * TouchDriving::kFullTiltDegrees,
+                                        kTiltDegreesPerSecond * seconds);
 }
 
 void DrivingOverlay::Reset() {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "Affine2D.h"
-#include "DrivingDevices.h"
+#include "platform/DrivingDevices.h"
 
 namespace kerbside {
 
@@ -28,7 +28,7 @@ class DrivingOverlay {
     // accelerometer, else `keyboardSteer` (-1 to 1) tilts a virtual phone.
     void Update(float seconds, float keyboardSteer, std::optional<float> sensorTilt);
     void Draw(UiPainter& painter) const;
-    const OnScreenDriving& State() const { return state_; }
+    const TouchDriving& State() const { return state_; }
     // Lets go of every pointer and centres the controls (no bus, a new scene).
     void Reset();
 
@@ -46,7 +46,7 @@ class DrivingOverlay {
     int mode_ = 0;
     Point2 leftArrow_, rightArrow_, brake_, accelerator_, steering_;
     std::map<int, Grip> grips_;
-    OnScreenDriving state_;
+    TouchDriving state_;
 };
 
 }  // namespace kerbside

@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace kerbside {
 
 namespace {
 
 float Normalised(Sint16 value) { return value < 0 ? value / 32768.0f : value / 32767.0f; }
+
+constexpr std::pair<DrivingButton, SDL_GameControllerButton> kButtons[] = {
+    {DrivingButton::Handbrake, SDL_CONTROLLER_BUTTON_A},
+};
 
 }  // namespace
 
@@ -44,7 +50,8 @@ GamepadDriving GamepadReader::Read() const {
     pad.leftStickX = Normalised(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
     pad.rightTrigger = Normalised(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
     pad.leftTrigger = Normalised(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
-    pad.handbrakeButton = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A) != 0;
+    for (const auto& [button, padButton] : kButtons)
+        pad.buttons.Set(button, SDL_GameControllerGetButton(controller_, padButton) != 0);
     return pad;
 }
 

@@ -1,8 +1,8 @@
 // The first SDL game controller plugged in, opened and closed as it is plugged and pulled, read
-// into the driving state the vehicle controller takes.
+// into the frame's driving devices.
 #pragma once
 
-#include "DrivingDevices.h"
+#include "platform/DrivingDevices.h"
 
 union SDL_Event;
 typedef struct _SDL_GameController SDL_GameController;

@@ -3,22 +3,16 @@
 // camera, no driving controls and no ads.
 #pragma once
 
-#include "CameraView.h"
-#include "DrivingDevices.h"
-
 namespace kerbside {
 
 class GameObject;
 class Runtime;
 
-class DrivingLink {
+class PlayerBusLink {
   public:
-    virtual ~DrivingLink() = default;
+    virtual ~PlayerBusLink() = default;
     // The player's bus, or nullptr (menus, before the level has made it).
     virtual GameObject* PlayerBus(Runtime& runtime) = 0;
-    // The view behind the bus (or from its driver's seat), moved on by `seconds` of real time.
-    virtual CameraView Follow(const GameObject& bus, bool cockpit, float seconds) = 0;
-    virtual void WriteDevices(const DrivingDevices& devices) = 0;
 };
 
 enum class FullScreenAdKind { None, Interstitial, Rewarded };

@@ -10,7 +10,7 @@ TEST(DrivingControls, EachOnScreenModeDrivesThroughThePedalsOrItsOwnControl) {
     struct Case {
         const char* what;
         int mode;
-        TouchDrivingControls touch;
+        TouchDriving touch;
         VehicleInput expected;
     } cases[] = {
         {"arrows: right and the accelerator", 0, {.steerRight = true, .accelerator = true}, {1, 0, 1, false}},
@@ -26,7 +26,7 @@ TEST(DrivingControls, EachOnScreenModeDrivesThroughThePedalsOrItsOwnControl) {
         {"an unknown mode reads as the arrows", 9, {.steerLeft = true}, {0, 0, -1, false}},
     };
     for (const Case& c : cases) {
-        const VehicleInput got = c.touch.ToVehicleInput(c.mode);
+        const VehicleInput got = DrivingControls::FromTouch(c.touch, c.mode);
         EXPECT_FLOAT_EQ(got.throttle, c.expected.throttle) << c.what;
         EXPECT_FLOAT_EQ(got.brake, c.expected.brake) << c.what;
         EXPECT_FLOAT_EQ(got.steer, c.expected.steer) << c.what;
@@ -34,38 +34,40 @@ TEST(DrivingControls, EachOnScreenModeDrivesThroughThePedalsOrItsOwnControl) {
 }
 
 TEST(DrivingControls, AGamepadSteersPastItsDeadZoneAndItsTriggersDriveAndReverse) {
-    GamepadState pad{.connected = true, .leftStickX = GamepadState::kStickDeadZone / 2, .rightTrigger = 0.6f};
-    VehicleInput input = pad.ToVehicleInput();
+    GamepadDriving pad{
+        .connected = true, .leftStickX = DrivingControls::kStickDeadZone / 2, .rightTrigger = 0.6f};
+    VehicleInput input = DrivingControls::FromGamepad(pad);
     EXPECT_FLOAT_EQ(input.steer, 0);
     EXPECT_FLOAT_EQ(input.throttle, 0.6f);
 
-    pad = {.connected = true, .leftStickX = -1, .leftTrigger = 1, .handbrakeButton = true};
-    input = pad.ToVehicleInput();
+    pad = {.connected = true, .leftStickX = -1, .leftTrigger = 1};
+    pad.buttons.Set(DrivingButton::Handbrake, true);
+    input = DrivingControls::FromGamepad(pad);
     EXPECT_FLOAT_EQ(input.steer, -1);
     EXPECT_FLOAT_EQ(input.throttle, -1);
     EXPECT_TRUE(input.handbrake);
 
     pad.connected = false;
-    EXPECT_EQ(pad.ToVehicleInput(), VehicleInput{});
+    EXPECT_EQ(DrivingControls::FromGamepad(pad), VehicleInput{});
 }
 
 TEST(DrivingControls, AnIdleDeviceNeverCancelsAnActiveOne) {
-    DrivingControls controls;
-    controls.gamepad = {.connected = true};
-    controls.touch = {.active = true};
-    InputFrame keyboard;
-    keyboard.SetKey(Key::Up, true);
-    keyboard.SetKey(Key::Left, true);
-    VehicleInput input = controls.Read(keyboard, 0);
+    InputFrame frame;
+    DrivingDevices& devices = frame.MutableDevices();
+    devices.gamepad = {.connected = true};
+    devices.touch = {.active = true};
+    frame.SetKey(Key::Up, true);
+    frame.SetKey(Key::Left, true);
+    VehicleInput input = DrivingControls::Read(frame, 0);
     EXPECT_FLOAT_EQ(input.throttle, 1);
     EXPECT_FLOAT_EQ(input.steer, -1);
 
     // The stronger request of each channel wins, whichever device makes it.
-    keyboard.SetKey(Key::Left, false);
-    controls.gamepad.leftStickX = 1;
-    controls.touch.brakePedal = true;
-    controls.touch.accelerator = true;
-    input = controls.Read(keyboard, 0);
+    frame.SetKey(Key::Left, false);
+    devices.gamepad.leftStickX = 1;
+    devices.touch.brakePedal = true;
+    devices.touch.accelerator = true;
+    input = DrivingControls::Read(frame, 0);
     EXPECT_FLOAT_EQ(input.steer, 1);
     EXPECT_FLOAT_EQ(input.brake, 1);
     EXPECT_FLOAT_EQ(input.throttle, 1);

@@ -133,6 +133,28 @@ TEST_F(BusFixture, KeyboardDrivesThePlayersBus) {
     EXPECT_NEAR(Kmh(Bus()), 0, 0.2f);
 }
 
+// What the window writes into the frame's input before the fixed steps drives the very step that
+// follows, whichever device it came from.
+TEST_F(BusFixture, TheFramesDevicesDriveItsFirstPhysicsStep) {
+    struct Case {
+        const char* what;
+        DrivingDevices devices;
+        VehicleInput expected;
+    } cases[] = {
+        {"the gamepad's trigger and stick",
+         {.gamepad = {.connected = true, .leftStickX = 1, .rightTrigger = 1}},
+         {1, 0, 1, false}},
+        {"the on-screen accelerator and left arrow",
+         {.touch = {.active = true, .steerLeft = true, .accelerator = true}},
+         {1, 0, -1, false}},
+    };
+    for (const Case& c : cases) {
+        runtime->MutableInput().MutableDevices() = c.devices;
+        runtime->RunFrame(kFixedStepTicks);
+        EXPECT_EQ(Bus().appliedInput, c.expected) << c.what;
+    }
+}
+
 TEST_F(BusFixture, SameDriveGivesTheSamePose) {
     auto drive = [this] {
         Drive({kFull, 0, 0.4f, false});

@@ -41,7 +41,7 @@ TEST_F(GamepadReaderTest, ReadsThePluggedControllerAndForgetsItWhenPulled) {
     EXPECT_TRUE(pad.connected);
     EXPECT_FLOAT_EQ(pad.leftStickX, -1);
     EXPECT_FLOAT_EQ(pad.rightTrigger, 1);
-    EXPECT_TRUE(pad.handbrakeButton);
+    EXPECT_TRUE(pad.buttons.Held(DrivingButton::Handbrake));
 
     SDL_JoystickClose(device);
     SDL_JoystickDetachVirtual(index);

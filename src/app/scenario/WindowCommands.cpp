@@ -1,9 +1,10 @@
-// The window's commands. Headless runs have no window, so there each is a no-op that says so under
-// --trace:
+// The window's commands. Headless runs have no window, so there each but touch is a no-op that
+// says so under --trace:
 //   screenshot FILE                      saves the frame on screen as a PNG
 //   touch FINGER X Y down|move|up        a finger on the screen at canvas point X Y (the 1920x1080
 //                                        reference canvas, origin at its centre, +y up), taken
-//                                        by the window with the next frame's input
+//                                        by the window with the next frame's input; headless, on
+//                                        the on-screen driving controls at once
 //   key NAME down|up                     a key of the keyboard or the phone (the names are in
 //                                        docs/scenarios.md), as an SDL key event; a held "alt"
 //                                        goes with the keys after it
@@ -56,15 +57,17 @@ CommandOutcome CheckTouch(ScenarioContext&, const CommandArgs& args) {
 }
 
 CommandOutcome Touch(ScenarioContext& context, const CommandArgs& args) {
-    SyntheticInput* touches = WindowOf(context, "touch");
-    if (!touches) return CommandOutcome::Ok();
-    const std::string& phase = args[3].text;
-    touches->Touch(static_cast<int>(*ArgumentRules::Integer(args[0])),
-                   static_cast<float>(*ArgumentRules::Number(args[1])),
-                   static_cast<float>(*ArgumentRules::Number(args[2])),
-                   phase == "down"   ? TouchPhase::Down
-                   : phase == "move" ? TouchPhase::Move
-                                     : TouchPhase::Up);
+    const int finger = static_cast<int>(*ArgumentRules::Integer(args[0]));
+    const Point2 at{static_cast<float>(*ArgumentRules::Number(args[1])),
+                    static_cast<float>(*ArgumentRules::Number(args[2]))};
+    const std::string& word = args[3].text;
+    const TouchPhase phase = word == "down"   ? TouchPhase::Down
+                             : word == "move" ? TouchPhase::Move
+                                              : TouchPhase::Up;
+    if (SyntheticInput* window = context.Session().SyntheticEvents())
+        window->Touch(finger, at.x, at.y, phase);
+    else
+        context.Session().HeadlessTouches().Touch(context.Engine(), finger, at, phase);
     return CommandOutcome::Ok();
 }
 

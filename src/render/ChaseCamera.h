@@ -1,6 +1,6 @@
 // The camera rig behind the player's bus: a pose that trails the bus at a set distance and height,
 // looks at a point above its roof and swings round after it smoothly, so steering jitter and
-// bumps do not shake the view. The window calls Follow once per drawn frame.
+// bumps do not shake the view. The window's camera choice calls Follow once per drawn frame.
 #pragma once
 
 #include "platform/Quaternion.h"

@@ -1,0 +1,59 @@
+// The devices that drive the player's bus, as one frame's input holds them: the on-screen controls
+// of the current mobile-controller mode, the gamepad and the driving buttons either can hold. The
+// window fills it from its events before the frame's fixed steps; physics reduces it to the bus's
+// input and behaviours may read it (a horn). Each mode's controls:
+//   0 arrow buttons: steerLeft/steerRight and the two pedals
+//   1 tilt:          the device's roll (tiltDegrees) steers; the pedals drive
+//   2 wheel:         an on-screen steering wheel turned to wheelDegrees; the pedals drive
+//   3 joystick:      one stick; x steers, y forward accelerates and backward brakes (then reverses)
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace kerbside {
+
+// A button that drives, whichever device holds it; a new one is a new name here.
+enum class DrivingButton { Handbrake, Count };
+
+class DrivingButtons {
+  public:
+    bool Held(DrivingButton button) const { return held_[static_cast<std::size_t>(button)]; }
+    void Set(DrivingButton button, bool held) { held_[static_cast<std::size_t>(button)] = held; }
+    bool operator==(const DrivingButtons&) const = default;
+
+  private:
+    std::array<bool, static_cast<std::size_t>(DrivingButton::Count)> held_{};
+};
+
+struct TouchDriving {
+    static constexpr float kFullTiltDegrees = 30;    // roll that gives full steering lock
+    static constexpr float kFullWheelDegrees = 135;  // on-screen wheel angle that gives full lock
+
+    bool active = false;  // false until the player touches the controls (desktop never sets it)
+    bool steerLeft = false;
+    bool steerRight = false;
+    bool accelerator = false;
+    bool brakePedal = false;
+    float tiltDegrees = 0;   // positive: right edge of the phone lowered
+    float wheelDegrees = 0;  // positive: turned clockwise
+    float joystickX = 0;     // -1 to 1, right positive
+    float joystickY = 0;     // -1 to 1, up positive
+    DrivingButtons buttons{};
+};
+
+// Hot-plugged: `connected` goes false when the pad is pulled. Triggers 0 to 1, stick -1 to 1.
+struct GamepadDriving {
+    bool connected = false;
+    float leftStickX = 0;
+    float rightTrigger = 0;  // accelerate
+    float leftTrigger = 0;   // brake, then reverse
+    DrivingButtons buttons{};  // the handbrake on the south face button
+};
+
+struct DrivingDevices {
+    TouchDriving touch{};
+    GamepadDriving gamepad{};
+};
+
+}  // namespace kerbside

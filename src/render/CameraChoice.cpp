@@ -1,0 +1,65 @@
+#include "CameraChoice.h"
+
+#include "WindowLinks.h"
+#include "engine/Runtime.h"
+#include "platform/CharacterController.h"
+#include "platform/GameObject.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr float kWalkerFov = 70;
+constexpr float kCockpitFov = 70;
+// The driver's eyes, in the bus root's space: left-hand drive, above the front axle.
+constexpr Vector3 kCockpitEye{-0.7f, 2.45f, 4.9f};
+
+// A walker out and about (a live character controller with a "Camera" child) sees through its camera.
+const GameObject* WalkerEye(const Runtime& runtime) {
+    const GameObject* eye = nullptr;
+    runtime.Graph().ForEach([&](GameObject& object) {
+        if (eye || !object.ActiveInHierarchy()) return;
+        const auto* controller = object.GetComponent<CharacterController>();
+        if (controller && controller->Enabled()) eye = object.FindChild("Camera");
+    });
+    return eye;
+}
+
+}  // namespace
+
+void CameraChoice::Choose(Runtime& runtime, float seconds) {
+    GameObject* bus = buses_ ? buses_->PlayerBus(runtime) : nullptr;
+    if (const GameObject* eye = WalkerEye(runtime)) {
+        // On foot the keys walk; the bus's view steps aside until the walker is back in.
+        busShown_ = cockpit_ = false;
+        view_ = CameraView{eye->Position(), eye->Rotation(), kWalkerFov, 0};
+    } else if (!bus) {
+        busShown_ = cockpit_ = false;
+        view_ = CameraView{};
+    } else {
+        busShown_ = true;
+        view_ = Follow(*bus, seconds);
+    }
+}
+
+CameraView CameraChoice::Follow(const GameObject& bus, float seconds) {
+    CameraView view;
+    if (cockpit_) {
+        view.position = bus.TransformPoint(kCockpitEye);
+        view.rotation = bus.Rotation() * Quaternion::Euler({8, 0, 0});
+        view.verticalFovDegrees = kCockpitFov;
+        wasCockpit_ = true;
+        return view;
+    }
+    // A new bus, or back from the cockpit: the rig starts behind the bus again instead of swinging
+    // in from afar.
+    if (wasCockpit_ || followed_.Get() != &bus) chase_.Reset();
+    wasCockpit_ = false;
+    followed_ = &bus;
+    const CameraPose pose = chase_.Follow(bus, seconds);
+    view.position = pose.position;
+    view.rotation = pose.rotation;
+    return view;
+}
+
+}  // namespace kerbside

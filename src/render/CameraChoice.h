@@ -1,0 +1,42 @@
+// Which view the 3D scene is drawn from this frame: a walker out and about sees through its own
+// camera; otherwise the view trails the player's bus (the chase camera) or sits in its driver's
+// seat (the C key); with neither, a fixed view over the scene.
+#pragma once
+
+#include "CameraView.h"
+#include "ChaseCamera.h"
+#include "platform/Ref.h"
+
+namespace kerbside {
+
+class GameObject;
+class PlayerBusLink;
+class Runtime;
+
+class CameraChoice {
+  public:
+    explicit CameraChoice(PlayerBusLink* buses) : buses_(buses) {}
+
+    // Chooses the view for this frame; `seconds` of real time move the chase camera on.
+    void Choose(Runtime& runtime, float seconds);
+    // Between the chase and the cockpit view; only while the bus is shown.
+    void ToggleCockpit() { cockpit_ = busShown_ && !cockpit_; }
+
+    const CameraView& View() const { return view_; }
+    // The view follows the player's bus (its driving controls belong on screen).
+    bool BusShown() const { return busShown_; }
+    bool Cockpit() const { return cockpit_; }
+
+  private:
+    CameraView Follow(const GameObject& bus, float seconds);
+
+    PlayerBusLink* buses_;
+    ChaseCamera chase_;
+    Ref<const GameObject> followed_;
+    CameraView view_;
+    bool busShown_ = false;
+    bool cockpit_ = false;
+    bool wasCockpit_ = false;
+};
+
+}  // namespace kerbside

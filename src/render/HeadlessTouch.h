@@ -1,0 +1,29 @@
+// Touches in a run without a window (the scenario console's `touch`): they land on the on-screen
+// driving controls of the current mobile-controller mode, laid out on the 1920x1080 reference
+// canvas as a 16:9 window shows it, and go into the frame's input at once, so the next fixed step
+// drives with them. With nothing drawn there are no UI buttons to hit (`press` clicks those), and
+// the controls take touches whatever the scene shows.
+#pragma once
+
+#include "DrivingOverlay.h"
+#include "SyntheticInput.h"
+#include "engine/EngineSystem.h"
+
+namespace kerbside {
+
+class HeadlessTouch final : public EngineSystem {
+  public:
+    void Touch(Runtime& runtime, int finger, Point2 canvasPoint, TouchPhase phase);
+
+    // A released wheel or stick springs back by the frame's time.
+    void EndFrame(Runtime& runtime) override;
+    void SceneChanged(Runtime& runtime) override;
+
+  private:
+    void Write(Runtime& runtime, float seconds);
+
+    DrivingOverlay controls_;
+    bool touched_ = false;  // until the first touch the window, if any, owns the on-screen controls
+};
+
+}  // namespace kerbside

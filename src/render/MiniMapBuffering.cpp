@@ -1,0 +1,35 @@
+#include "MiniMapBuffering.h"
+
+#include "GlHeaders.h"
+#include "MiniMapView.h"
+#include "SceneRenderer.h"
+
+namespace kerbside {
+
+void MiniMapBuffering::Render(const SceneGraph& graph, SceneRenderer& scene, const MiniMapView& map, int side,
+                              int framesPerPicture, DebugLog& log) {
+    const bool shownIsNew = pictures_[shown_].Resize(side, side);
+    const bool hiddenIsNew = pictures_[1 - shown_].Resize(side, side);
+    // A new picture has nothing in it yet: it is drawn before it is shown, once.
+    if (shownIsNew || hiddenIsNew) {
+        framesSinceDrawn_ = 0;
+        Draw(pictures_[shown_], graph, scene, map, log);
+        return;
+    }
+    if (++framesSinceDrawn_ < framesPerPicture) return;
+    framesSinceDrawn_ = 0;
+    Draw(pictures_[1 - shown_], graph, scene, map, log);
+    shown_ = 1 - shown_;
+}
+
+void MiniMapBuffering::Draw(RenderTarget& picture, const SceneGraph& graph, SceneRenderer& scene,
+                            const MiniMapView& map, DebugLog& log) {
+    const int side = picture.Height();
+    picture.Bind();
+    glClearColor(0.3f, 0.34f, 0.3f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    scene.Draw(graph, map.Camera(), {side, side}, log);
+    RenderTarget::Unbind();
+}
+
+}  // namespace kerbside

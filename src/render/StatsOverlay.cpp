@@ -1,0 +1,31 @@
+#include "StatsOverlay.h"
+
+#include <ctime>
+
+namespace kerbside {
+
+namespace {
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+StatsOverlay::StatsOverlay() : lastFrameEnd_(std::chrono::steady_clock::now()), lastCpu_(ProcessCpuSeconds()) {}
+
+void StatsOverlay::Draw(UiPainter& painter) const {
+    if (shown_) stats_.Draw(painter);
+}
+
+void StatsOverlay::FrameShown(int drawCalls) {
+    const double cpu = ProcessCpuSeconds();
+    const auto end = std::chrono::steady_clock::now();
+    stats_.Record(std::chrono::duration<double>(end - lastFrameEnd_).count(), cpu - lastCpu_, drawCalls);
+    lastFrameEnd_ = end;
+    lastCpu_ = cpu;
+}
+
+}  // namespace kerbside
