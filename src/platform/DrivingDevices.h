@@ -46,8 +46,8 @@ struct TouchDriving {
 struct GamepadDriving {
     bool connected = false;
     float leftStickX = 0;
-    float rightTrigger = 0;  // accelerate
-    float leftTrigger = 0;   // brake, then reverse
+    float rightTrigger = 0;    // accelerate
+    float leftTrigger = 0;     // brake, then reverse
     DrivingButtons buttons{};  // the handbrake on the south face button
 };
 

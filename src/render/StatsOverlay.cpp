@@ -14,7 +14,8 @@ double ProcessCpuSeconds() {
 
 }  // namespace
 
-StatsOverlay::StatsOverlay() : lastFrameEnd_(std::chrono::steady_clock::now()), lastCpu_(ProcessCpuSeconds()) {}
+StatsOverlay::StatsOverlay()
+    : lastFrameEnd_(std::chrono::steady_clock::now()), lastCpu_(ProcessCpuSeconds()) {}
 
 void StatsOverlay::Draw(UiPainter& painter) const {
     if (shown_) stats_.Draw(painter);

@@ -13,7 +13,8 @@ class UiPainter;
 
 class SyntheticEvents {
   public:
-    SyntheticEvents(const RenderWindow& window, const UiPainter& painter) : window_(window), painter_(painter) {}
+    SyntheticEvents(const RenderWindow& window, const UiPainter& painter)
+        : window_(window), painter_(painter) {}
 
     void Touch(int finger, float canvasX, float canvasY, TouchPhase phase);
     bool Key(std::string_view name, bool down);

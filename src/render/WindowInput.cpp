@@ -113,7 +113,8 @@ void WindowInput::HandleKey(InputFrame& input, const SDL_Event& event, WindowReq
     const bool down = event.type == SDL_KEYDOWN;
     if (down && !event.key.repeat) {
         const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-        if (code == SDL_SCANCODE_F11 || (alt && code == SDL_SCANCODE_RETURN)) requests.toggleFullscreen = !requests.toggleFullscreen;
+        if (code == SDL_SCANCODE_F11 || (alt && code == SDL_SCANCODE_RETURN))
+            requests.toggleFullscreen = !requests.toggleFullscreen;
         if (code == SDL_SCANCODE_F3) requests.toggleStats = !requests.toggleStats;
         if (code == SDL_SCANCODE_C) requests.toggleCockpit = !requests.toggleCockpit;
         if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) requests.backKey = true;
@@ -138,7 +139,8 @@ void WindowInput::HandlePointer(Runtime& runtime, const SDL_Event& event, Window
             if (!IsMouse(event.motion.which)) break;
             mouseMotion_.x += static_cast<float>(event.motion.xrel);
             mouseMotion_.y += static_cast<float>(event.motion.yrel);
-            if (pointers_.Move(kMousePointer, MouseToCanvas(event.motion.x, event.motion.y))) requests.redraw = true;
+            if (pointers_.Move(kMousePointer, MouseToCanvas(event.motion.x, event.motion.y)))
+                requests.redraw = true;
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
