@@ -28,7 +28,6 @@ VehicleInput DrivingControls::FromKeyboard(const InputState& keyboard) {
 
 VehicleInput DrivingControls::FromTouch(const TouchDriving& touch, int mode) {
     VehicleInput input;
-    input.handbrake = touch.buttons.Held(DrivingButton::Handbrake);
     if (mode == 3) {
         input.steer = TouchSteering(touch.joystickX);
         // Pulling the stick back is "back": brake while rolling, then reverse, as the pedal does.

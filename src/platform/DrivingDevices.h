@@ -1,7 +1,7 @@
 // The devices that drive the player's bus, as one frame's input holds them: the on-screen controls
-// of the current mobile-controller mode, the gamepad and the driving buttons either can hold. The
-// window fills it from its events before the frame's fixed steps; physics reduces it to the bus's
-// input and behaviours may read it (a horn). Each mode's controls:
+// of the current mobile-controller mode and the gamepad with its driving buttons. The window fills
+// it from its events before the frame's fixed steps; physics reduces it to the bus's input, and
+// behaviours may read it too (a horn). The on-screen controls of each mode:
 //   0 arrow buttons: steerLeft/steerRight and the two pedals
 //   1 tilt:          the device's roll (tiltDegrees) steers; the pedals drive
 //   2 wheel:         an on-screen steering wheel turned to wheelDegrees; the pedals drive
@@ -13,14 +13,14 @@
 
 namespace kerbside {
 
-// A button that drives, whichever device holds it; a new one is a new name here.
+// A button that drives (or sounds); a new one is a new name here, and each device that has it
+// says where.
 enum class DrivingButton { Handbrake, Count };
 
 class DrivingButtons {
   public:
     bool Held(DrivingButton button) const { return held_[static_cast<std::size_t>(button)]; }
     void Set(DrivingButton button, bool held) { held_[static_cast<std::size_t>(button)] = held; }
-    bool operator==(const DrivingButtons&) const = default;
 
   private:
     std::array<bool, static_cast<std::size_t>(DrivingButton::Count)> held_{};
@@ -39,7 +39,6 @@ struct TouchDriving {
     float wheelDegrees = 0;  // positive: turned clockwise
     float joystickX = 0;     // -1 to 1, right positive
     float joystickY = 0;     // -1 to 1, up positive
-    DrivingButtons buttons{};
 };
 
 // Hot-plugged: `connected` goes false when the pad is pulled. Triggers 0 to 1, stick -1 to 1.
