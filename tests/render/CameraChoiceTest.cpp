@@ -63,7 +63,8 @@ TEST_F(CameraChoiceTest, SnapsBehindEachNewBusAndAfterTheCockpit) {
     runtime->Find("Second")->SetRotation(Quaternion::Euler({0, 180, 0}));
     camera.ToggleCockpit();
     camera.Choose(*runtime, 1.0f / 60);
-    ExpectNear(camera.View().position, Vector3{100, 5.5f, 13}, "behind the turned bus, back from the cockpit");
+    ExpectNear(camera.View().position, Vector3{100, 5.5f, 13},
+               "behind the turned bus, back from the cockpit");
 
     buses.name.clear();
     camera.Choose(*runtime, 1.0f / 60);
