@@ -10,6 +10,44 @@
 
 namespace kerbside {
 
+namespace {
+
+// SDL's controller order: left x, left y, right x, right y, left trigger, right trigger.
+constexpr int kPadAxes = 6;
+constexpr int kPadButtons = 15;
+
+int SdlAxis(PadAxis axis) {
+    switch (axis) {
+        case PadAxis::LeftTrigger:
+            return 4;
+        case PadAxis::RightTrigger:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+SyntheticEvents::~SyntheticEvents() {
+    if (!pad_) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad_);
+    SDL_JoystickClose(pad_);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+}
+
+void SyntheticEvents::GamepadAxis(PadAxis axis, float value) {
+    if (!pad_) {
+        const int index =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kPadAxes, kPadButtons, 0);
+        pad_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
+        if (!pad_) return;
+    }
+    const float scaled = std::clamp(value, -1.0f, 1.0f) * 32767.0f;
+    SDL_JoystickSetVirtualAxis(pad_, SdlAxis(axis), static_cast<Sint16>(scaled));
+}
+
 void SyntheticEvents::Touch(int finger, float canvasX, float canvasY, TouchPhase phase) {
     const WindowSize size = window_.DrawableSize();
     const Point2 pixel = painter_.CanvasToPixel({canvasX, canvasY});

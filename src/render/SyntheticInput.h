@@ -1,6 +1,7 @@
-// Touches, key presses and window events made up by a script, delivered as SDL events so they take
-// the very path a phone's touches, a keyboard's keys and the system's notices take (UI buttons first,
-// then the driving controls); and the window's own switches, for the script to check.
+// Touches, key presses, gamepad axes and window events made up by a script, delivered as SDL events
+// or devices so they take the very path a phone's touches, a keyboard's keys, a gamepad and the
+// system's notices take (UI buttons first, then the driving controls); and the window's own
+// switches, for the script to check.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 namespace kerbside {
 
 enum class TouchPhase { Down, Move, Up };
+enum class PadAxis { LeftX, LeftTrigger, RightTrigger };
 
 class SyntheticInput {
   public:
@@ -18,6 +20,9 @@ class SyntheticInput {
     // A key going down or up, by its name (as docs/scenarios.md lists them for the `key` command);
     // false for a name it does not know.
     virtual bool Key(std::string_view name, bool down) = 0;
+    // A gamepad's axis held at `value` (the stick -1 to 1, a trigger 0 to 1), on a virtual
+    // controller that is plugged in at the first call.
+    virtual void GamepadAxis(PadAxis axis, float value) = 0;
     // "focus-lost", "focus-gained", "background" (the app is about to go there), "foreground";
     // false for a name it does not know.
     virtual bool WindowEvent(std::string_view name) = 0;

@@ -1,10 +1,14 @@
-// The window's commands. Headless runs have no window, so there each but touch is a no-op that
-// says so under --trace:
+// The window's commands. Headless runs have no window, so there each but touch and gamepad is a
+// no-op that says so under --trace:
 //   screenshot FILE                      saves the frame on screen as a PNG
 //   touch FINGER X Y down|move|up        a finger on the screen at canvas point X Y (the 1920x1080
 //                                        reference canvas, origin at its centre, +y up), taken
 //                                        by the window with the next frame's input; headless, on
 //                                        the on-screen driving controls at once
+//   gamepad left-x|left-trigger|right-trigger VALUE
+//                                        a gamepad's stick (-1 to 1) or trigger (0 to 1) held
+//                                        there, on a virtual controller the window reads with the
+//                                        next frame's input; headless, in the frame's input at once
 //   key NAME down|up                     a key of the keyboard or the phone (the names are in
 //                                        docs/scenarios.md), as an SDL key event; a held "alt"
 //                                        goes with the keys after it
@@ -13,6 +17,7 @@
 //   window text on|off                   draws the UI's text or leaves it out (to see what it adds)
 //   expect window stats|cockpit|fullscreen|paused|controls|shadows true|false
 //                                        the window's own switches (headless: passes, and says so)
+#include <optional>
 #include <set>
 #include <string>
 
@@ -68,6 +73,53 @@ CommandOutcome Touch(ScenarioContext& context, const CommandArgs& args) {
         window->Touch(finger, at.x, at.y, phase);
     else
         context.Session().HeadlessTouches().Touch(context.Engine(), finger, at, phase);
+    return CommandOutcome::Ok();
+}
+
+std::optional<PadAxis> PadAxisNamed(const std::string& name) {
+    if (name == "left-x") return PadAxis::LeftX;
+    if (name == "left-trigger") return PadAxis::LeftTrigger;
+    if (name == "right-trigger") return PadAxis::RightTrigger;
+    return std::nullopt;
+}
+
+const char* const kGamepadUsage = "gamepad left-x|left-trigger|right-trigger VALUE";
+
+CommandOutcome CheckGamepad(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 2, 2, kGamepadUsage);
+    if (!count.IsOk()) return count;
+    const auto axis = PadAxisNamed(args[0].text);
+    if (!axis) return CommandOutcome::Refused(std::string("usage: ") + kGamepadUsage);
+    const std::optional<double> value = ArgumentRules::Number(args[1]);
+    const double lowest = *axis == PadAxis::LeftX ? -1 : 0;
+    if (!value || *value < lowest || *value > 1)
+        return CommandOutcome::Refused(args[0].text + " takes a number from " + (lowest < 0 ? "-1" : "0") +
+                                       " to 1, not " + args[1].text);
+    return CommandOutcome::Ok();
+}
+
+void HoldHeadlessPad(GamepadDriving& pad, PadAxis axis, float value) {
+    pad.connected = true;
+    switch (axis) {
+        case PadAxis::LeftX:
+            pad.leftStickX = value;
+            break;
+        case PadAxis::LeftTrigger:
+            pad.leftTrigger = value;
+            break;
+        case PadAxis::RightTrigger:
+            pad.rightTrigger = value;
+            break;
+    }
+}
+
+CommandOutcome Gamepad(ScenarioContext& context, const CommandArgs& args) {
+    const PadAxis axis = *PadAxisNamed(args[0].text);
+    const auto value = static_cast<float>(*ArgumentRules::Number(args[1]));
+    if (SyntheticInput* window = context.Session().SyntheticEvents())
+        window->GamepadAxis(axis, value);
+    else
+        HoldHeadlessPad(context.Engine().MutableInput().MutableDevices().gamepad, axis, value);
     return CommandOutcome::Ok();
 }
 
@@ -141,6 +193,7 @@ void AddWindowCommands(ScenarioCommands& commands) {
                                 },
                                 Screenshot});
     commands.Add("touch", {"touch FINGER X Y down|move|up", CheckTouch, Touch});
+    commands.Add("gamepad", {kGamepadUsage, CheckGamepad, Gamepad});
     commands.Add("key", {"key NAME down|up", CheckKey, Key});
     commands.Add("window", {kWindowUsage, CheckWindow, Window});
     commands.Add("expect window", {kExpectWindowUsage, CheckExpectWindow, ExpectWindow});
