@@ -1,9 +1,10 @@
 #include "DoubleText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+
+#include "platform/FloatText.h"
 
 namespace kerbside {
 
@@ -17,9 +18,8 @@ struct Decimal {
 
 // The shortest round-trip digits of a finite value.
 Decimal Decompose(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string_view text(buffer, result.ptr - buffer);
+    const std::string written = ShortestScientific(value);
+    std::string_view text(written);
     Decimal decimal;
     if (text.front() == '-') {
         decimal.negative = true;

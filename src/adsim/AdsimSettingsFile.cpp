@@ -1,8 +1,7 @@
 #include "AdsimSettingsFile.h"
 
-#include <charconv>
-
 #include "engine/GameConfig.h"
+#include "platform/FloatText.h"
 
 namespace kerbside::adsim {
 
@@ -13,14 +12,13 @@ constexpr std::string_view kUnset = "\x01unset";
 void ReadLatency(const GameConfig& config, const std::string& file, AdsimPlan& plan, DebugLog& log) {
     const std::string text = config.Get("latencySeconds", kUnset);
     if (text == kUnset) return;
-    double seconds = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (failure != std::errc{} || end != text.data() + text.size() || seconds < 0) {
+    const std::optional<double> seconds = ReadDouble(text);
+    if (!seconds || *seconds < 0) {
         log.Error(file + ": \"latencySeconds\" must be a number of seconds, not \"" + text +
                   "\"; it is ignored");
         return;
     }
-    plan.SetLatency(seconds);
+    plan.SetLatency(*seconds);
 }
 
 void ReadOutcomes(const GameConfig& config, const std::string& file, AdsimPlan& plan, DebugLog& log) {

@@ -1,5 +1,7 @@
 #include "ObjectCopier.h"
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/ClassInfo.h"
@@ -9,7 +11,10 @@ namespace kerbside {
 namespace {
 
 struct IdHash {
-    std::size_t operator()(ObjectId id) const { return (std::size_t(id.index) << 32) ^ id.generation; }
+    // Through 64 bits: shifting a size_t by 32 is undefined where it has only 32 (wasm32, 32-bit ARM).
+    std::size_t operator()(ObjectId id) const {
+        return std::hash<std::uint64_t>{}((std::uint64_t{id.index} << 32) ^ id.generation);
+    }
 };
 using IdMap = std::unordered_map<ObjectId, ObjectId, IdHash>;
 

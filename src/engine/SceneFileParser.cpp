@@ -226,8 +226,10 @@ void SceneFileParser::ApplyOverrides(const json& overrides, const std::string& p
         if (!byClass.is_object()) throw SceneError(at + ": expected an object of components");
         for (const auto& [className, fields] : byClass.items()) {
             auto& components = const_cast<NodeData*>(target)->components;
-            auto it = std::find_if(components.begin(), components.end(),
-                                   [&](const ComponentData& c) { return c.cls->name == className; });
+            // Named by an init-capture: clang 14 cannot capture a structured binding itself.
+            auto it =
+                std::find_if(components.begin(), components.end(),
+                             [&name = className](const ComponentData& c) { return c.cls->name == name; });
             if (it == components.end()) throw SceneError(at + ": the object has no " + className);
             // Values written in the scene use the scene's own paths.
             ParseFields(fields, at + " (" + className + ")", *it, nullptr, false);

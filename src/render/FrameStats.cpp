@@ -1,5 +1,6 @@
 #include "FrameStats.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "UiPainter.h"
@@ -20,9 +21,14 @@ void FrameStats::Record(double frameSeconds, double cpuSeconds, int drawCalls) {
 }
 
 std::string FrameStats::Summary() const {
+    char cpu[32];
+    if (std::isnan(cpuMs_))
+        std::snprintf(cpu, sizeof cpu, "CPU time n/a");
+    else
+        std::snprintf(cpu, sizeof cpu, "CPU %.2f ms", cpuMs_);
     char line[128];
-    std::snprintf(line, sizeof line, "%.1f fps   %.2f ms/frame   CPU %.2f ms   %d draws", fps_, frameMs_,
-                  cpuMs_, drawCalls_);
+    std::snprintf(line, sizeof line, "%.1f fps   %.2f ms/frame   %s   %d draws", fps_, frameMs_, cpu,
+                  drawCalls_);
     return line;
 }
 

@@ -11,7 +11,8 @@ class UiPainter;
 
 class FrameStats {
   public:
-    // One drawn frame: its wall-clock length and the CPU time spent on it, in seconds.
+    // One drawn frame: its wall-clock length and the CPU time spent on it, in seconds (NaN where
+    // the platform cannot measure CPU time; the overlay then says so).
     void Record(double frameSeconds, double cpuSeconds, int drawCalls);
     void Draw(UiPainter& painter) const;
     std::string Summary() const;

@@ -13,10 +13,13 @@ namespace {
 // Mesa's software renderer starts a drawing thread per processor of the machine, even when the
 // process may use only a few; those extra threads then fight over the same cores. One per core
 // the process may run on, unless the user chose a number.
+// A browser draws through WebGL, and has no processor affinity to ask.
 void MatchSoftwareRendererThreads() {
+#ifndef __EMSCRIPTEN__
     cpu_set_t allowed;
     if (std::getenv("LP_NUM_THREADS") || sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
     setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&allowed)).c_str(), 0);
+#endif
 }
 
 }  // namespace

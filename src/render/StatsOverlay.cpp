@@ -1,14 +1,16 @@
 #include "StatsOverlay.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace kerbside {
 
 namespace {
 
+// NaN where the process's CPU time cannot be read (a browser has no such clock).
 double ProcessCpuSeconds() {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) return std::nan("");
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 

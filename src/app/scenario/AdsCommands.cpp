@@ -9,6 +9,7 @@
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "adsim/AdsimErrors.h"
+#include "platform/FloatText.h"
 
 namespace kerbside::scenario {
 
@@ -32,11 +33,8 @@ std::optional<std::int64_t> Int64(const ScriptWord& word) {
 }
 
 std::optional<double> Double(const ScriptWord& word) {
-    double value = 0;
-    const char* end = word.text.data() + word.text.size();
-    const auto [stop, failure] = std::from_chars(word.text.data(), end, value);
-    if (word.quoted || failure != std::errc{} || stop != end) return std::nullopt;
-    return value;
+    if (word.quoted) return std::nullopt;
+    return ReadDouble(word.text);
 }
 
 CommandOutcome ParseKind(const ScriptWord& word, AdKind& kind) {

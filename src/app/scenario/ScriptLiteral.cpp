@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/FloatText.h"
+
 namespace kerbside::scenario {
 
 namespace {
 
 std::optional<double> ParseFloat(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
-        return std::nullopt;
+    const std::optional<double> value = ReadDouble(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
