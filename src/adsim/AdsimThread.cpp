@@ -1,11 +1,13 @@
 #include "AdsimThread.h"
 
 #include "engine/CallGuard.h"
+#include "platform/WorkerThreads.h"
 
 namespace kerbside::adsim {
 
-AdsimThread::AdsimThread(DebugLog& log, bool deterministic)
-    : log_(log), deterministic_(deterministic), thread_([this] { Run(); }) {}
+AdsimThread::AdsimThread(DebugLog& log, bool deterministic) : log_(log), deterministic_(deterministic) {
+    if (kWorkerThreads) thread_ = std::thread([this] { Run(); });
+}
 
 AdsimThread::~AdsimThread() { Stop(); }
 
@@ -17,8 +19,9 @@ void AdsimThread::Schedule(Ticks delay, std::function<void()> work) {
 
 void AdsimThread::AdvanceTo(Ticks now) {
     std::unique_lock lock(mutex_);
-    if (std::this_thread::get_id() == workerId_) return;  // only the frame loop moves the clock
+    if (CalledFromWork()) return;  // only the frame loop moves the clock
     now_ = now;
+    if (!kWorkerThreads) return RaiseHere(lock);
     lock.unlock();
     if (deterministic_)
         Flush();
@@ -28,7 +31,8 @@ void AdsimThread::AdvanceTo(Ticks now) {
 
 void AdsimThread::Flush() {
     std::unique_lock lock(mutex_);
-    if (std::this_thread::get_id() == workerId_) return;
+    if (CalledFromWork()) return;
+    if (!kWorkerThreads) return RaiseHere(lock);
     if (deterministic_) {
         const std::uint64_t pass = ++passesAsked_;
         wake_.notify_one();
@@ -64,6 +68,16 @@ void AdsimThread::Run() {
         passesDone_ = pass;
         passDone_.notify_all();  // also wakes a real-time Flush: nothing is due any more
     }
+}
+
+// Without a thread, the work runs inside the main thread's own calls; what it schedules is raised
+// by the loop already running.
+bool AdsimThread::CalledFromWork() const {
+    return kWorkerThreads ? std::this_thread::get_id() == workerId_ : raising_;
+}
+
+void AdsimThread::RaiseHere(std::unique_lock<std::mutex>& lock) {
+    if (!stopping_) RaiseDueWork(lock);
 }
 
 void AdsimThread::RaiseDueWork(std::unique_lock<std::mutex>& lock) {

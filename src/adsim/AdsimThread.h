@@ -9,6 +9,9 @@
 // lets it raise everything due by then and waits until it has, including work that this work
 // scheduled, so every log line lands in the same place on every run. Real-time mode (the window): the
 // thread raises work as soon as it is due, and AdvanceTo does not wait.
+//
+// Where the game may start no threads (kWorkerThreads), the main thread raises the work itself in
+// AdvanceTo and Flush, in the same order; only the thread it runs on differs.
 #pragma once
 
 #include <condition_variable>
@@ -49,6 +52,8 @@ class AdsimThread {
     void Run();
     bool HasDueWork() const;
     void RaiseDueWork(std::unique_lock<std::mutex>& lock);
+    bool CalledFromWork() const;  // with mutex_ held
+    void RaiseHere(std::unique_lock<std::mutex>& lock);
 
     DebugLog& log_;
     const bool deterministic_;

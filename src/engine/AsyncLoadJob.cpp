@@ -4,12 +4,17 @@
 
 #include "SceneError.h"
 #include "SceneFileParser.h"
+#include "platform/WorkerThreads.h"
 
 namespace kerbside {
 
 AsyncLoadJob::AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder,
                            std::string sceneName)
     : sceneName_(std::move(sceneName)) {
+    if (!kWorkerThreads) {
+        Run(classes, file, prefabFolder);
+        return;
+    }
     worker_ = std::thread([this, &classes, file = std::move(file), prefabFolder = std::move(prefabFolder)] {
         Run(classes, file, prefabFolder);
     });

@@ -1,5 +1,6 @@
 // One asynchronous scene load: a worker thread reads and checks the scene file while the game
-// goes on; the main thread activates the result once activation is allowed.
+// goes on (where there are no threads, the file is read at once); the main thread activates the
+// result once activation is allowed.
 // What game code sees (progress, the allowed flag) changes only at frame starts, when the runtime
 // publishes the worker's state: within a frame every reader sees the same values, and allowing
 // activation takes effect at the end of the next frame, as a phone's engine does.
