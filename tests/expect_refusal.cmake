@@ -1,6 +1,7 @@
 # Runs a scenario script that the game must refuse (or fail): the script's first line names the exit
 # code, `# exit N`, and the output must point at the line, `FILE:LINE:`.
-#   cmake -DGAME=path/to/kerbside -DSCRIPT=path/to/script.scn-fails -P expect_refusal.cmake
+#   cmake -DGAME=path/to/kerbside -DSCRIPT=path/to/script.scn-fails [-DLAUNCHER=node] -P expect_refusal.cmake
+# LAUNCHER, when set, runs the game (the browser build's test program runs under node).
 if(NOT GAME OR NOT SCRIPT)
   message(FATAL_ERROR "usage: cmake -DGAME=... -DSCRIPT=... -P expect_refusal.cmake")
 endif()
@@ -9,7 +10,8 @@ if(NOT first_line MATCHES "^# exit ([0-9]+)")
   message(FATAL_ERROR "${SCRIPT}: the first line must be '# exit N', the exit code the game must give")
 endif()
 set(expected_code "${CMAKE_MATCH_1}")
-execute_process(COMMAND "${GAME}" --headless --script "${SCRIPT}"
+string(REPLACE " " ";" launcher "${LAUNCHER}")
+execute_process(COMMAND ${launcher} "${GAME}" --headless --script "${SCRIPT}"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(output "${out}${err}")
 if(NOT code STREQUAL expected_code)
