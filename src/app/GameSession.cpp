@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "BrowserStorage.h"
 #include "ads/AdsClasses.h"
 #include "engine/EngineClasses.h"
 #include "engine/MemorySettingsStore.h"
@@ -26,7 +27,7 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
     if (options.storePath.empty())
         store_ = std::make_unique<MemorySettingsStore>();
     else
-        store_ = SqliteSettingsStore::Open(options.storePath, log_);
+        store_ = KeptByBrowser(SqliteSettingsStore::Open(options.storePath, log_));
     RegisterEngineClasses(classes_);
     RegisterPhysicsClasses(classes_);
     for (const auto& layer : {FrameClasses(), LevelClasses(), ResultClasses(), MenuClasses(), AdsClasses()})

@@ -60,8 +60,13 @@ int RunMode(const CommandLine& line) {
     if (line.demo && line.headless) return RunHeadlessDemo(line);
     if (line.headless) return RunHeadless(line);
     if (auto windowExit = RunWindow(line, PlayerSession(line))) return *windowExit;
+#ifdef __EMSCRIPTEN__
+    // A page that cannot draw has nothing to show a demo on; the page tells the player why.
+    return 1;
+#else
     std::cerr << "kerbside: running the headless demo instead\n";
     return RunHeadlessDemo(line);
+#endif
 }
 
 }  // namespace kerbside

@@ -13,7 +13,12 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     if (!video) return nullptr;
     std::unique_ptr<SessionWindow> opened(new SessionWindow(session, std::move(video)));
     GameWindowOptions options;
+#ifdef __EMSCRIPTEN__
+    // A browser's WebGL 2 is OpenGL ES 3.0.
+    options.path = GlPath::Es30;
+#else
     options.path = settings.gles ? GlPath::Es30 : GlPath::Core33;
+#endif
     options.screenshotDir = settings.screenshotDir;
     options.fontPath = session.AssetsFolder() + "/fonts/DejaVuSans-Bold.ttf";
     options.buses = &opened->buses_;

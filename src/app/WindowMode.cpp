@@ -1,105 +1,75 @@
 #include "WindowMode.h"
 
-#include <SDL.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 #include <thread>
 
 #include "SessionWindow.h"
+#include "WindowLoop.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace kerbside {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr auto kFrameInterval = std::chrono::microseconds(16667);
-// A frame longer than this (a stall, a debugger) advances the game by this much only.
-constexpr double kLongestFrameSeconds = 0.1;
-constexpr int kBackgroundWaitMs = 100;
-
-// Seconds since this process started, from the kernel's record of its start.
-double SecondsSinceProcessStart() {
-    std::ifstream statFile("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    std::ifstream uptimeFile("/proc/uptime");
-    double uptime = 0;
-    uptimeFile >> uptime;
-    const auto afterName = stat.rfind(')');
-    if (afterName == std::string::npos || uptime <= 0) return -1;
-    // Field 22, the start time in clock ticks after boot; fields 3 to 21 come before it.
-    std::istringstream fields(stat.substr(afterName + 2));
-    std::string skipped;
-    for (int field = 3; field < 22; ++field) fields >> skipped;
-    unsigned long long startTicks = 0;
-    fields >> startTicks;
-    return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-std::string Seconds(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
-}
-
-// Notes the start-up milestones once each, for the benchmarks.
-class StartupMilestones {
-  public:
-    void Check(GameWindow& window, Runtime& runtime, DebugLog& log) {
-        if (!firstFrame_ && window.FirstFrameTime()) {
-            firstFrame_ = true;
-            log.Debug("window: first frame " + Seconds(SecondsSinceProcessStart()) + " s after start");
-        }
-        if (firstFrame_ && !menu_ && runtime.Scenes().ActiveSceneName() == "Menu") {
-            menu_ = true;
-            log.Debug("window: main menu interactive " + Seconds(SecondsSinceProcessStart()) +
-                      " s after start");
-        }
-    }
-
-  private:
-    bool firstFrame_ = false;
-    bool menu_ = false;
+// Everything a window-mode run holds; members go in reverse: the loop, the window, the session.
+struct WindowRun {
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<SessionWindow> window;
+    std::unique_ptr<WindowLoop> loop;
 };
+
+#ifdef __EMSCRIPTEN__
+// The browser calls for a frame when it is ready to show one (requestAnimationFrame); main then
+// returns, and the run lives on with the page.
+void BrowserFrame(void* data) {
+    auto* run = static_cast<WindowRun*>(data);
+    if (run->loop->Frame()) return;
+    emscripten_cancel_main_loop();
+    delete run;
+}
+
+int Drive(std::unique_ptr<WindowRun> run) {
+    emscripten_set_main_loop_arg(BrowserFrame, run.release(), 0, 0);
+    return 0;
+}
+#else
+constexpr auto kFrameInterval = std::chrono::microseconds(16667);
+
+int Drive(std::unique_ptr<WindowRun> run) {
+    while (true) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        if (!run->loop->Frame()) return 0;
+        // The frame cap: vsync may not block (a virtual display has none), and no frame is
+        // drawn faster than a 60 Hz screen shows them.
+        std::this_thread::sleep_until(frameStart + kFrameInterval);
+    }
+}
+#endif
 
 }  // namespace
 
 std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& options) {
-    GameSession session(options);
+    auto run = std::make_unique<WindowRun>();
+    run->session = std::make_unique<GameSession>(options);
+    GameSession& session = *run->session;
     if (!session.SetupError().empty()) {
         std::cerr << "kerbside: " << session.SetupError() << "\n";
         return 2;
     }
     std::string error;
-    auto window = SessionWindow::Open(session, {line.gles, line.screenshotDir}, error);
-    if (!window) {
+    run->window = SessionWindow::Open(session, {line.gles, line.screenshotDir}, error);
+    if (!run->window) {
         std::cerr << "kerbside: no window: " << error << "\n";
         return std::nullopt;
     }
     if (!session.Boot()) return 1;
-    Runtime& runtime = session.Engine();
-    GameWindow& game = window->Window();
-    StartupMilestones milestones;
-    auto last = Clock::now();
-    while (!game.QuitRequested()) {
-        const auto frameStart = Clock::now();
-        // In the background the game is paused and nothing is drawn: sleep until SDL has news.
-        if (game.Backgrounded()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-        game.PollInput(runtime);
-        const double seconds =
-            std::min(std::chrono::duration<double>(frameStart - last).count(), kLongestFrameSeconds);
-        last = frameStart;
-        runtime.RunFrame(SecondsToTicks(seconds));
-        milestones.Check(game, runtime, session.Log());
-        // The frame cap: vsync may not block (a virtual display has none), and no frame is
-        // drawn faster than a 60 Hz screen shows them.
-        std::this_thread::sleep_until(frameStart + kFrameInterval);
-    }
-    return 0;
+    run->loop = std::make_unique<WindowLoop>(session, run->window->Window());
+    return Drive(std::move(run));
 }
 
 }  // namespace kerbside

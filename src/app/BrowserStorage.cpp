@@ -1,0 +1,30 @@
+#include "BrowserStorage.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "SyncedStore.h"
+#endif
+
+namespace kerbside {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The page's saver coalesces copies that overlap; without a page (node) there is nothing to do.
+void SaveToBrowser() {
+    EM_ASM({
+        if (Module["kerbsideSave"]) Module["kerbsideSave"]();
+    });
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) {
+    return std::make_unique<SyncedStore>(std::move(store), SaveToBrowser);
+}
+#else
+std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) { return store; }
+#endif
+
+}  // namespace kerbside

@@ -1,0 +1,16 @@
+// The player's files in a browser page live in memory, under the preference folder, which the page
+// mounts from IndexedDB before the game starts (web/pre.js). Every durable write of the store is
+// followed by a copy back to IndexedDB, so a closed tab, a reload or a killed browser loses nothing.
+#pragma once
+
+#include <memory>
+
+#include "platform/SettingsStore.h"
+
+namespace kerbside {
+
+// The store with its writes saved to the browser's storage in a browser build; elsewhere (and
+// under node, which writes the real files) the store as it is.
+std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store);
+
+}  // namespace kerbside

@@ -1,0 +1,87 @@
+#include "WindowLoop.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace kerbside {
+
+namespace {
+
+// A frame longer than this (a stall, a debugger) advances the game by this much only.
+constexpr double kLongestFrameSeconds = 0.1;
+
+#ifdef __EMSCRIPTEN__
+// In a page: seconds since the browser began loading it.
+double SecondsSinceProcessStart() { return emscripten_get_now() / 1000; }
+#else
+constexpr int kBackgroundWaitMs = 100;
+
+// Seconds since this process started, from the kernel's record of its start.
+double SecondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    std::ifstream uptimeFile("/proc/uptime");
+    double uptime = 0;
+    uptimeFile >> uptime;
+    const auto afterName = stat.rfind(')');
+    if (afterName == std::string::npos || uptime <= 0) return -1;
+    // Field 22, the start time in clock ticks after boot; fields 3 to 21 come before it.
+    std::istringstream fields(stat.substr(afterName + 2));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field) fields >> skipped;
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+#endif
+
+std::string Seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+}  // namespace
+
+WindowLoop::WindowLoop(GameSession& session, GameWindow& window)
+    : session_(session), window_(window), last_(std::chrono::steady_clock::now()) {}
+
+bool WindowLoop::Frame() {
+    const auto frameStart = std::chrono::steady_clock::now();
+#ifndef __EMSCRIPTEN__
+    // In the background the game is paused and nothing is drawn: sleep until SDL has news. (A
+    // browser stops sending animation frames to a hidden page by itself.)
+    if (window_.Backgrounded()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+#endif
+    Runtime& runtime = session_.Engine();
+    window_.PollInput(runtime);
+    const double seconds = std::min(std::chrono::duration<double>(frameStart - last_).count(), kLongestFrameSeconds);
+    last_ = frameStart;
+    runtime.RunFrame(SecondsToTicks(seconds));
+    CheckMilestones();
+    return !window_.QuitRequested();
+}
+
+void WindowLoop::CheckMilestones() {
+    DebugLog& log = session_.Log();
+    if (!firstFrameNoted_ && window_.FirstFrameTime()) {
+        firstFrameNoted_ = true;
+        log.Debug("window: first frame " + Seconds(SecondsSinceProcessStart()) + " s after start");
+    }
+    if (firstFrameNoted_ && !menuNoted_ && session_.Engine().Scenes().ActiveSceneName() == "Menu") {
+        menuNoted_ = true;
+        log.Debug("window: main menu interactive " + Seconds(SecondsSinceProcessStart()) + " s after start");
+    }
+}
+
+}  // namespace kerbside

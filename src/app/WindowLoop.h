@@ -1,0 +1,30 @@
+// The window mode's frames, one at a time: the desktop calls them in a loop, a browser page from
+// its animation frames (a page must return to the browser between frames to be drawn at all).
+#pragma once
+
+#include <chrono>
+
+#include "GameSession.h"
+#include "render/GameWindow.h"
+
+namespace kerbside {
+
+class WindowLoop {
+  public:
+    WindowLoop(GameSession& session, GameWindow& window);
+
+    // Input, one step of the game, and its drawing. False once the player has quit.
+    bool Frame();
+
+  private:
+    // Notes the start-up milestones once each, for the benchmarks.
+    void CheckMilestones();
+
+    GameSession& session_;
+    GameWindow& window_;
+    std::chrono::steady_clock::time_point last_;
+    bool firstFrameNoted_ = false;
+    bool menuNoted_ = false;
+};
+
+}  // namespace kerbside
