@@ -1,0 +1,334 @@
+// The browser build played as a player would, in headless Chromium (software WebGL through
+// SwiftShader), at a desktop size with the mouse and at a phone's landscape size with touches:
+// the consent form accepted, the menu, level selection, bus selection, level 1 started and the bus
+// driven by the on-screen accelerator; then a reload keeps the progress (no consent form again),
+// and with the server gone the service worker's copy still starts the game. Every step's
+// screenshot must show content.
+//
+//   node tests/web/browser-test.mjs --page build/web/page --out DIR [--figures FILE]
+// --figures writes the measured figures (load to menu, frame rate, memory) as JSON.
+import { spawn, execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const options = parseArguments(process.argv.slice(2));
+fs.mkdirSync(options.out, { recursive: true });
+
+// The UI canvas is 1920x1080 units, scaled to fit the window and centred, y up.
+const kCanvas = { width: 1920, height: 1080 };
+const kControls = {
+  consent: [-250, -190],
+  play: [0, -90],
+  level1: [-600, 200],
+  busPlay: [0, -399],
+  helpOk: [0, -250],
+  accelerator: [750, -320],
+};
+const kSizes = [
+  { name: "desktop", viewport: { width: 1280, height: 720, deviceScaleFactor: 1 }, touch: false },
+  {
+    name: "phone",
+    viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
+    touch: true,
+    userAgent:
+      "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36",
+  },
+];
+
+const failures = [];
+const figures = { sizes: {} };
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function parseArguments(args) {
+  const parsed = { page: path.join(root, "build/web/page"), out: path.join(root, "build/web/browser-test"), figures: "" };
+  for (let i = 0; i < args.length; i += 2) {
+    const key = args[i].replace(/^--/, "");
+    if (!(key in parsed) || i + 1 >= args.length) {
+      console.error("usage: browser-test.mjs [--page DIR] [--out DIR] [--figures FILE]");
+      process.exit(2);
+    }
+    parsed[key] = path.resolve(args[i + 1]);
+  }
+  return parsed;
+}
+
+function check(condition, what) {
+  console.log(`${condition ? "ok  " : "FAIL"} ${what}`);
+  if (!condition) failures.push(what);
+  return condition;
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+    } catch {
+      // not on PATH: the next name
+    }
+  }
+  throw new Error("no Chromium on PATH (set CHROMIUM to its path)");
+}
+
+// The page server, on a port the system picks.
+async function startServer() {
+  const server = spawn("python3", [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", options.page], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const url = await new Promise((resolve, reject) => {
+    let text = "";
+    server.stdout.on("data", (chunk) => {
+      text += chunk;
+      const match = /at (http:\/\/\S+)/.exec(text);
+      if (match) resolve(match[1]);
+    });
+    server.on("exit", (code) => reject(new Error(`the page server stopped (exit ${code})`)));
+  });
+  return { server, url };
+}
+
+function canvasPoint(viewport, [x, y]) {
+  const scale = Math.min(viewport.width / kCanvas.width, viewport.height / kCanvas.height);
+  return { x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale };
+}
+
+async function tap(page, size, control) {
+  const at = canvasPoint(size.viewport, kControls[control]);
+  if (size.touch) await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
+}
+
+async function hold(page, size, control, ms) {
+  const at = canvasPoint(size.viewport, kControls[control]);
+  if (size.touch) {
+    await page.touchscreen.touchStart(at.x, at.y);
+    await sleep(ms);
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await sleep(ms);
+    await page.mouse.up();
+  }
+}
+
+// The game's log arrives as console lines; waits for one that matches.
+function watchConsole(page) {
+  const lines = [];
+  const waiters = [];
+  page.on("console", (message) => {
+    const text = message.text();
+    lines.push(text);
+    for (const waiter of [...waiters]) {
+      if (!waiter.pattern.test(text)) continue;
+      waiters.splice(waiters.indexOf(waiter), 1);
+      waiter.resolve(text);
+    }
+  });
+  page.on("pageerror", (error) => lines.push(`page error: ${error.message}`));
+  return {
+    lines,
+    waitFor(pattern, ms) {
+      const seen = lines.find((line) => pattern.test(line));
+      if (seen) return Promise.resolve(seen);
+      return new Promise((resolve, reject) => {
+        const waiter = { pattern, resolve };
+        waiters.push(waiter);
+        setTimeout(() => {
+          const i = waiters.indexOf(waiter);
+          if (i < 0) return;
+          waiters.splice(i, 1);
+          reject(new Error(`no console line ${pattern} within ${ms} ms`));
+        }, ms);
+      });
+    },
+    clear() {
+      lines.length = 0;
+    },
+  };
+}
+
+async function shot(page, size, name) {
+  const file = path.join(options.out, `${size.name}-${name}.png`);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+// The mean brightness (0-255) of a rectangle of canvas units, read from a screenshot.
+async function brightness(page, size, [x0, y0, x1, y1]) {
+  const a = canvasPoint(size.viewport, [x0, y1]);
+  const b = canvasPoint(size.viewport, [x1, y0]);
+  const png = await page.screenshot({ encoding: "base64", clip: { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y } });
+  return page.evaluate(async (data) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    let sum = 0;
+    for (let i = 0; i < pixels.length; i += 4) sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+    return sum / (pixels.length / 4);
+  }, png);
+}
+
+// The minimap, top right of the visible canvas, as pixels: it follows the bus.
+async function minimap(page, size) {
+  const scale = Math.min(size.viewport.width / kCanvas.width, size.viewport.height / kCanvas.height);
+  const clip = { x: size.viewport.width - 360 * scale, y: 140 * scale, width: 320 * scale, height: 320 * scale };
+  return page.screenshot({ encoding: "base64", clip });
+}
+
+// The consent form's white panel covers this band right of the menu's Play button.
+const kConsentProbe = [300, -30, 500, 30];
+
+async function menuInteractiveSeconds(watch) {
+  const line = await watch.waitFor(/main menu interactive/, 60000);
+  return Number(/interactive ([\d.]+) s/.exec(line)[1]);
+}
+
+async function framesPerSecond(page, ms) {
+  return page.evaluate(
+    (ms) =>
+      new Promise((resolve) => {
+        let frames = 0;
+        const start = performance.now();
+        function frame(now) {
+          frames += 1;
+          if (now - start < ms) requestAnimationFrame(frame);
+          else resolve((frames - 1) / ((now - start) / 1000));
+        }
+        requestAnimationFrame(frame);
+      }),
+    ms,
+  );
+}
+
+async function memory(page) {
+  const client = await page.createCDPSession();
+  await client.send("Performance.enable");
+  const { metrics } = await client.send("Performance.getMetrics");
+  const jsHeap = metrics.find((m) => m.name === "JSHeapUsedSize").value;
+  const wasmHeap = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
+  await client.detach();
+  return { jsHeapMB: +(jsHeap / 2 ** 20).toFixed(1), wasmMemoryMB: +(wasmHeap / 2 ** 20).toFixed(1) };
+}
+
+async function playThrough(browser, url, size) {
+  console.log(`== ${size.name} ${size.viewport.width}x${size.viewport.height}`);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (size.userAgent) await page.setUserAgent(size.userAgent);
+  await page.setViewport(size.viewport);
+  const watch = watchConsole(page);
+  const result = { size, page, watch, figures: {} };
+  const started = Date.now();
+  await page.goto(url, { waitUntil: "load" });
+  result.figures.menuInteractiveSeconds = await menuInteractiveSeconds(watch);
+  result.figures.firstVisitWallSeconds = (Date.now() - started) / 1000;
+  check(await page.evaluate(() => crossOriginIsolated), `${size.name}: the page is cross-origin isolated`);
+  await sleep(1500);
+  await shot(page, size, "01-consent");
+  check((await brightness(page, size, kConsentProbe)) > 150, `${size.name}: a fresh visit shows the consent form`);
+  await tap(page, size, "consent");
+  await sleep(1000);
+  await shot(page, size, "02-menu");
+  check((await brightness(page, size, kConsentProbe)) < 80, `${size.name}: the consent form closes on a tap`);
+  await tap(page, size, "play");
+  await sleep(2000);
+  await shot(page, size, "03-level-selection");
+  await tap(page, size, "level1");
+  await sleep(2000);
+  await shot(page, size, "04-bus-selection");
+  await tap(page, size, "busPlay");
+  await watch.waitFor(/scene MainGameScene|Rotate Type/, 30000).catch(() => {});
+  await sleep(3000);
+  await shot(page, size, "05-level-help");
+  await tap(page, size, "helpOk");
+  await sleep(1000);
+  const before = await minimap(page, size);
+  await shot(page, size, "06-level-start");
+  const fpsDuring = framesPerSecond(page, 3000);
+  await hold(page, size, "accelerator", 3000);
+  result.figures.levelFps = +(await fpsDuring).toFixed(1);
+  await shot(page, size, "07-driven");
+  const after = await minimap(page, size);
+  check(before !== after, `${size.name}: the accelerator moved the bus (the minimap follows it)`);
+  result.figures.memory = await memory(page);
+  // The progress reaches IndexedDB a moment after each write.
+  await sleep(1500);
+  watch.clear();
+  await page.reload({ waitUntil: "load" });
+  result.figures.reloadMenuInteractiveSeconds = await menuInteractiveSeconds(watch);
+  // Longer than the fresh visit took to show the form.
+  await sleep(3000);
+  await shot(page, size, "08-reloaded");
+  check((await brightness(page, size, kConsentProbe)) < 80, `${size.name}: after a reload the consent given is kept`);
+  check(
+    await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)),
+    `${size.name}: the service worker is active`,
+  );
+  return result;
+}
+
+async function offlineReload(run) {
+  const { page, size, watch } = run;
+  watch.clear();
+  await page.reload({ waitUntil: "load" });
+  const seconds = await menuInteractiveSeconds(watch).catch(() => -1);
+  check(seconds > 0, `${size.name}: with the server gone, a reload starts the game from the offline copy`);
+  await sleep(1000);
+  await shot(page, size, "09-offline");
+}
+
+async function main() {
+  if (!fs.existsSync(path.join(options.page, "index.html"))) throw new Error(`no page in ${options.page}`);
+  const { server, url } = await startServer();
+  const args = [
+    "--use-angle=swiftshader",
+    "--enable-unsafe-swiftshader",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--disable-quic",
+    "--no-first-run",
+    "--autoplay-policy=no-user-gesture-required",
+  ];
+  // Chromium refuses to start as root with its sandbox on.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args });
+  const runs = [];
+  try {
+    for (const size of kSizes) {
+      const run = await playThrough(browser, url, size);
+      runs.push(run);
+      figures.sizes[size.name] = { viewport: size.viewport, ...run.figures };
+      const errors = run.watch.lines.filter((line) => /page error|Aborted|exception/i.test(line));
+      check(errors.length === 0, `${size.name}: no script errors${errors.length ? ": " + errors.join(" | ") : ""}`);
+    }
+    server.kill();
+    await sleep(300);
+    for (const run of runs) await offlineReload(run);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  const shots = fs.readdirSync(options.out).filter((f) => f.endsWith(".png")).map((f) => path.join(options.out, f));
+  try {
+    execFileSync("python3", [path.join(root, "tools/png-has-content.py"), ...shots], { stdio: "inherit" });
+    check(true, `${shots.length} screenshots show content`);
+  } catch {
+    check(false, "every screenshot shows content");
+  }
+  if (options.figures) fs.writeFileSync(options.figures, JSON.stringify(figures, null, 2) + "\n");
+  console.log(JSON.stringify(figures, null, 2));
+  console.log(`${failures.length === 0 ? "browser test passed" : "browser test FAILED: " + failures.join("; ")}`);
+  process.exit(failures.length === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(`browser test: ${error.stack || error}`);
+  process.exit(1);
+});
