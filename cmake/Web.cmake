@@ -31,6 +31,7 @@ function(kerbside_web_targets)
   # The test program reads and writes the machine's files directly, as the desktop build does.
   target_link_options(kerbside PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
   kerbside_web_page()
+  kerbside_web_browser_test()
 endfunction()
 
 # The page: the game drawn through WebGL 2, its assets and font packed into one download
@@ -61,4 +62,13 @@ function(kerbside_web_page)
   add_custom_command(TARGET kerbside_page POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} "-DFILES=index.html|index.js|index.wasm|index.data|${static_list}"
       -P ${CMAKE_SOURCE_DIR}/cmake/WebCacheList.cmake VERBATIM)
+endfunction()
+
+# The page played in headless Chromium (tests/web): consent, menus, a level driven by touch, a
+# reload keeping the progress, offline from the service worker. Alone: it measures frame rates.
+function(kerbside_web_browser_test)
+  add_test(NAME browser/play-through
+    COMMAND ${KERBSIDE_NODE} ${CMAKE_SOURCE_DIR}/tests/web/browser-test.mjs --page ${CMAKE_BINARY_DIR}/page
+      --out ${CMAKE_BINARY_DIR}/browser-test --figures ${CMAKE_BINARY_DIR}/browser-test/figures.json)
+  set_tests_properties(browser/play-through PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
 endfunction()

@@ -70,7 +70,9 @@ unpack_source() {
   if [ ! -d "$dest" ]; then
     local work
     work="$(mktemp -d "$cache/src/.fetch.XXXXXX")"
-    (cd "$work" && apt-get source -qq "$package=$version" </dev/null >/dev/null)
+    # apt's download user may not write here; apt then fetches as root, which is fine.
+    (cd "$work" && apt-get source -qq "$package=$version" </dev/null 2>&1 >/dev/null | grep -v "unsandboxed" >&2 || true)
+    [ -n "$(find "$work" -mindepth 1 -maxdepth 1 -type d)" ] || { echo "build-web: apt-get source $package failed" >&2; exit 1; }
     local unpacked
     unpacked="$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -1)"
     mv "$unpacked" "$dest"
@@ -79,7 +81,8 @@ unpack_source() {
   echo "$dest"
 }
 
-prefix="$cache/prefix"
+# Bump when a recipe below changes, so that caches built by the old one are not used.
+recipe=1
 emflags="-O2"
 
 # Runs `build_NAME SOURCE_DIR` once per source version; a stamp in the prefix marks it done.
@@ -88,13 +91,17 @@ build_dependency() {
   local version
   version="$(source_version "$package")"
   [ -n "$version" ] || { echo "no source package $package" >&2; exit 1; }
-  local stamp="$prefix/stamps/$package-${version//:/_}"
+  local stamp="$prefix/stamps/$package-${version//:/_}-r$recipe"
   [ -f "$stamp" ] && return
   echo "== web dependency $package $version"
-  local src
+  local src log="$cache/build/$package.log"
   src="$(unpack_source "$package" "${version}")"
   local started=$SECONDS
-  "$step" "$src"
+  if ! "$step" "$src" >"$log" 2>&1; then
+    tail -40 "$log"
+    echo "build-web: building $package failed; its log is $log" >&2
+    exit 1
+  fi
   mkdir -p "$prefix/stamps"
   touch "$stamp"
   echo "   built in $((SECONDS - started)) s"
@@ -196,6 +203,7 @@ build_libsdl2-ttf() {
 
 build_dependencies() {
   mkdir -p "$cache/src" "$cache/build" "$prefix"
+  echo "== web dependencies in $prefix"
   ensure_source_entries
   build_dependency zlib build_zlib
   build_dependency sqlite3 build_sqlite3
@@ -210,8 +218,19 @@ build_dependencies() {
 # Debian looks for modules only beside itself.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
+# The browser test's driver (puppeteer-core, which uses the machine's Chromium), as locked.
+install_browser_test_tools() {
+  local dir="$root/tests/web"
+  [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return
+  echo "== browser test tools (npm ci)"
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error </dev/null)
+}
+
 install_tools
+# One prefix per emscripten version: its libraries do not mix with another's.
+prefix="$cache/emscripten-$(emcc -dumpversion)/prefix"
 build_dependencies
+install_browser_test_tools
 
 echo "== web build"
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKERBSIDE_WEB=ON \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test (installing what it needs first): the unit tests and
 # scenario scripts in a normal build, again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the ads tests under ThreadSanitizer.
+# the ads tests under ThreadSanitizer, and the browser build (its scenario scripts under node, and
+# the page played in headless Chromium).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -25,4 +26,7 @@ run_suite checked "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKE
 run_suite sanitized "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON -DKERBSIDE_BENCH=OFF
 echo "== threads build and ads tests"
 "$root/tools/test-threads.sh" "$root/build/threads"
+echo "== web build and tests (scenario scripts under node, the page in headless Chromium)"
+"$root/tools/build-web.sh" "$root/build/web"
+(cd "$root/build/web" && ctest --output-on-failure -j"$jobs" --timeout 900 </dev/null)
 echo "All test suites passed."

@@ -1,7 +1,8 @@
 // The browser build played as a player would, in headless Chromium (software WebGL through
 // SwiftShader), at a desktop size with the mouse and at a phone's landscape size with touches:
 // the consent form accepted, the menu, level selection, bus selection, level 1 started and the bus
-// driven by the on-screen accelerator; then a reload keeps the progress (no consent form again),
+// driven by the on-screen accelerator, the browser's Back pausing the level; then a reload keeps the
+// progress (no consent form again),
 // and with the server gone the service worker's copy still starts the game. Every step's
 // screenshot must show content.
 //
@@ -157,8 +158,8 @@ async function shot(page, size, name) {
   return file;
 }
 
-// The mean brightness (0-255) of a rectangle of canvas units, read from a screenshot.
-async function brightness(page, size, [x0, y0, x1, y1]) {
+// The mean colour ([r, g, b], 0-255) of a rectangle of canvas units, read from a screenshot.
+async function meanColour(page, size, [x0, y0, x1, y1]) {
   const a = canvasPoint(size.viewport, [x0, y1]);
   const b = canvasPoint(size.viewport, [x1, y0]);
   const png = await page.screenshot({ encoding: "base64", clip: { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y } });
@@ -168,10 +169,15 @@ async function brightness(page, size, [x0, y0, x1, y1]) {
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    let sum = 0;
-    for (let i = 0; i < pixels.length; i += 4) sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
-    return sum / (pixels.length / 4);
+    const sum = [0, 0, 0];
+    for (let i = 0; i < pixels.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += pixels[i + c];
+    return sum.map((total) => total / (pixels.length / 4));
   }, png);
+}
+
+async function brightness(page, size, rect) {
+  const [r, g, b] = await meanColour(page, size, rect);
+  return (r + g + b) / 3;
 }
 
 // The minimap, top right of the visible canvas, as pixels: it follows the bus.
@@ -183,6 +189,8 @@ async function minimap(page, size) {
 
 // The consent form's white panel covers this band right of the menu's Play button.
 const kConsentProbe = [300, -30, 500, 30];
+// The pause page's green Resume button.
+const kResumeProbe = [300, 130, 400, 170];
 
 async function menuInteractiveSeconds(watch) {
   const line = await watch.waitFor(/main menu interactive/, 60000);
@@ -257,6 +265,12 @@ async function playThrough(browser, url, size) {
   const after = await minimap(page, size);
   check(before !== after, `${size.name}: the accelerator moved the bus (the minimap follows it)`);
   result.figures.memory = await memory(page);
+  // The phone's back gesture (the browser's Back) pauses the level and leaves the page where it is.
+  await page.goBack();
+  await sleep(1500);
+  await shot(page, size, "08-back-paused");
+  const [r, g, b] = await meanColour(page, size, kResumeProbe);
+  check(g > r + 60 && g > b + 60 && page.url().startsWith(url), `${size.name}: Back pauses the level (its Resume button shows)`);
   // The progress reaches IndexedDB a moment after each write.
   await sleep(1500);
   watch.clear();
@@ -264,7 +278,7 @@ async function playThrough(browser, url, size) {
   result.figures.reloadMenuInteractiveSeconds = await menuInteractiveSeconds(watch);
   // Longer than the fresh visit took to show the form.
   await sleep(3000);
-  await shot(page, size, "08-reloaded");
+  await shot(page, size, "09-reloaded");
   check((await brightness(page, size, kConsentProbe)) < 80, `${size.name}: after a reload the consent given is kept`);
   check(
     await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)),
@@ -280,7 +294,7 @@ async function offlineReload(run) {
   const seconds = await menuInteractiveSeconds(watch).catch(() => -1);
   check(seconds > 0, `${size.name}: with the server gone, a reload starts the game from the offline copy`);
   await sleep(1000);
-  await shot(page, size, "09-offline");
+  await shot(page, size, "10-offline");
 }
 
 async function main() {
