@@ -65,7 +65,8 @@ bool WindowLoop::Frame() {
 #endif
     Runtime& runtime = session_.Engine();
     window_.PollInput(runtime);
-    const double seconds = std::min(std::chrono::duration<double>(frameStart - last_).count(), kLongestFrameSeconds);
+    const double seconds =
+        std::min(std::chrono::duration<double>(frameStart - last_).count(), kLongestFrameSeconds);
     last_ = frameStart;
     runtime.RunFrame(SecondsToTicks(seconds));
     CheckMilestones();

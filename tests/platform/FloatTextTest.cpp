@@ -33,12 +33,52 @@ std::string StandardScientific(double value) {
 
 TEST(FloatTextTest, ReadsWhatFromCharsReadsAndRefusesTheRest) {
     const char* const texts[] = {
-        "0",      "-0",    "1",        "10",         "0.5",       ".5",     "5.",        "-2.25",  "1e3",
-        "1E3",    "1e+3",  "1e-3",     "2.5e-7",     "123456789", "1e308",  "1.8e308",   "1e-400", "5e-324",
-        "4e-320", "inf",   "-inf",     "INF",        "infinity",  "nan",    "NaN",       "",       "-",
-        "+1",     " 1",    "1 ",       "1x",         "0x10",      "0x1p3",  "1e",        "1e+",    "e5",
-        ".",      "--1",   "1.2.3",    "3~0.1",      "1,5",       "0.1f",   "999999999999999999999",
-        "1.7976931348623157e308",      "2.2250738585072014e-308", "0.30000000000000004",
+        "0",
+        "-0",
+        "1",
+        "10",
+        "0.5",
+        ".5",
+        "5.",
+        "-2.25",
+        "1e3",
+        "1E3",
+        "1e+3",
+        "1e-3",
+        "2.5e-7",
+        "123456789",
+        "1e308",
+        "1.8e308",
+        "1e-400",
+        "5e-324",
+        "4e-320",
+        "inf",
+        "-inf",
+        "INF",
+        "infinity",
+        "nan",
+        "NaN",
+        "",
+        "-",
+        "+1",
+        " 1",
+        "1 ",
+        "1x",
+        "0x10",
+        "0x1p3",
+        "1e",
+        "1e+",
+        "e5",
+        ".",
+        "--1",
+        "1.2.3",
+        "3~0.1",
+        "1,5",
+        "0.1f",
+        "999999999999999999999",
+        "1.7976931348623157e308",
+        "2.2250738585072014e-308",
+        "0.30000000000000004",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -49,15 +89,29 @@ TEST(FloatTextTest, ReadsWhatFromCharsReadsAndRefusesTheRest) {
         if (std::isnan(*standard)) {
             EXPECT_TRUE(std::isnan(*portable));
         } else {
-            EXPECT_EQ(std::memcmp(&*standard, &*portable, sizeof(double)), 0) << *standard << " " << *portable;
+            EXPECT_EQ(std::memcmp(&*standard, &*portable, sizeof(double)), 0)
+                << *standard << " " << *portable;
         }
     }
 }
 
 TEST(FloatTextTest, WritesTheShortestDigitsAsToCharsDoes) {
-    std::vector<double> values = {1,     -1,      0.1,   0.5,    1e-5,  1.5e20, 123.456, 1.0 / 3, 2.0 / 3,
-                                  1e300, 1e-300,  5e-324, std::numeric_limits<double>::max(),
-                                  std::numeric_limits<double>::min(), 9007199254740993.0, 0.30000000000000004};
+    std::vector<double> values = {1,
+                                  -1,
+                                  0.1,
+                                  0.5,
+                                  1e-5,
+                                  1.5e20,
+                                  123.456,
+                                  1.0 / 3,
+                                  2.0 / 3,
+                                  1e300,
+                                  1e-300,
+                                  5e-324,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  9007199254740993.0,
+                                  0.30000000000000004};
     std::mt19937_64 bits(42);
     while (values.size() < 20000) {
         double value = 0;

@@ -214,6 +214,38 @@ async function framesPerSecond(page, ms) {
   );
 }
 
+// Chromium's processes under the browser's, with their resident memory (Linux's /proc).
+function chromiumProcesses(browserPid) {
+  const processes = [];
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      const command = fs.readFileSync(`/proc/${entry}/cmdline`, "utf8").replace(/\0/g, " ");
+      const rss = /VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${entry}/status`, "utf8"));
+      processes.push({ pid: Number(entry), parent, command, rssKB: rss ? Number(rss[1]) : 0 });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const family = new Set([browserPid]);
+  for (let grown = true; grown; ) {
+    grown = false;
+    for (const p of processes)
+      if (family.has(p.parent) && !family.has(p.pid)) {
+        family.add(p.pid);
+        grown = true;
+      }
+  }
+  return processes.filter((p) => family.has(p.pid) && p.pid !== browserPid);
+}
+
+function largestRssMB(processes, type) {
+  const sizes = processes.filter((p) => p.command.includes(`--type=${type}`)).map((p) => p.rssKB);
+  return sizes.length ? +(Math.max(...sizes) / 1024).toFixed(1) : 0;
+}
+
 async function memory(page) {
   const client = await page.createCDPSession();
   await client.send("Performance.enable");
@@ -221,7 +253,14 @@ async function memory(page) {
   const jsHeap = metrics.find((m) => m.name === "JSHeapUsedSize").value;
   const wasmHeap = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
   await client.detach();
-  return { jsHeapMB: +(jsHeap / 2 ** 20).toFixed(1), wasmMemoryMB: +(wasmHeap / 2 ** 20).toFixed(1) };
+  const processes = page.browser().process() ? chromiumProcesses(page.browser().process().pid) : [];
+  return {
+    jsHeapMB: +(jsHeap / 2 ** 20).toFixed(1),
+    wasmMemoryMB: +(wasmHeap / 2 ** 20).toFixed(1),
+    // The tab's renderer (largest: each size has its own), and the GPU process that draws for it.
+    rendererRssMB: largestRssMB(processes, "renderer"),
+    gpuProcessRssMB: largestRssMB(processes, "gpu-process"),
+  };
 }
 
 async function playThrough(browser, url, size) {
