@@ -2,7 +2,7 @@
 // SwiftShader), at a desktop size with the mouse and at a phone's landscape size with touches:
 // the consent form accepted, the menu, level selection, bus selection, level 1 started and the bus
 // driven by the on-screen accelerator, the browser's Back pausing the level; then a reload keeps the
-// progress (no consent form again),
+// progress (no consent form again), a browser without WebGL 2 is told so,
 // and with the server gone the service worker's copy still starts the game. Every step's
 // screenshot must show content.
 //
@@ -336,6 +336,25 @@ async function offlineReload(run) {
   await shot(page, size, "10-offline");
 }
 
+// A browser without WebGL 2 gets a clear message, and the game is not started at all.
+async function withoutWebGl2(url, chromium, baseArgs) {
+  console.log("== without WebGL 2");
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: [...baseArgs, "--disable-webgl2"] });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(kSizes[1].viewport);
+    const watch = watchConsole(page);
+    await page.goto(url, { waitUntil: "load" });
+    await sleep(1500);
+    const message = await page.evaluate(() => document.getElementById("status").textContent);
+    await page.screenshot({ path: path.join(options.out, "no-webgl2.png") });
+    check(/needs WebGL 2/.test(message), `without WebGL 2 the page says so: "${message.slice(0, 60)}..."`);
+    check(!watch.lines.some((line) => /Initialization complete/.test(line)), "without WebGL 2 the game is not started");
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   if (!fs.existsSync(path.join(options.page, "index.html"))) throw new Error(`no page in ${options.page}`);
   const { server, url } = await startServer();
@@ -351,7 +370,8 @@ async function main() {
   ];
   // Chromium refuses to start as root with its sandbox on.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args });
+  const chromium = findChromium();
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
   const runs = [];
   try {
     for (const size of kSizes) {
@@ -361,6 +381,7 @@ async function main() {
       const errors = run.watch.lines.filter((line) => /page error|Aborted|exception/i.test(line));
       check(errors.length === 0, `${size.name}: no script errors${errors.length ? ": " + errors.join(" | ") : ""}`);
     }
+    await withoutWebGl2(url, chromium, args);
     server.kill();
     await sleep(300);
     for (const run of runs) await offlineReload(run);
