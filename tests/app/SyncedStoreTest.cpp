@@ -20,7 +20,8 @@ struct Recorded {
     SyncedStore store;
     Recorded()
         : store(std::make_unique<MemorySettingsStore>(),
-                [this] { saves.push_back(std::to_string(store.GetInt("a")) + "," + store.GetString("b")); }) {}
+                [this] { saves.push_back(std::to_string(store.GetInt("a")) + "," + store.GetString("b")); }) {
+    }
 };
 
 // Groups without the memory store's lock, so that in this test another thread's write can land
