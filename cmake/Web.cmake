@@ -34,21 +34,19 @@ function(kerbside_web_targets)
   kerbside_web_browser_test()
 endfunction()
 
-# The page: the game drawn through WebGL 2, its assets and font packed into one download
+# The page: the game drawn through WebGL 2, its assets (the font among them) packed into one download
 # (index.data) at the paths the game reads them from, the player's folder kept in IndexedDB, and
 # the files that make it installable and playable offline.
 function(kerbside_web_page)
   set(page_dir ${CMAKE_BINARY_DIR}/page)
   set(web_dir ${CMAKE_SOURCE_DIR}/web)
-  set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
   add_executable(kerbside_page ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
   target_link_libraries(kerbside_page PRIVATE kerbside_app)
   set_target_properties(kerbside_page PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${page_dir})
   target_link_options(kerbside_page PRIVATE
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sMINIFY_HTML=0 -lidbfs.js
     "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--shell-file ${web_dir}/shell.html"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets"
-    "SHELL:--preload-file ${font}@${font}")
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET kerbside_page APPEND PROPERTY LINK_DEPENDS
     ${web_dir}/pre.js ${web_dir}/shell.html ${asset_files})
