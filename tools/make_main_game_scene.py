@@ -18,6 +18,8 @@ import heapq
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENE_FILE = os.path.join(ROOT, "assets", "scenes", "MainGameScene.json")
+BUS_SELECTION_FILE = os.path.join(ROOT, "assets", "scenes", "BusSelection.json")
+VEHICLE_SHOP_FILE = os.path.join(ROOT, "assets", "scenes", "VehicleSelection.json")
 PREFAB_DIR = os.path.join(ROOT, "assets", "prefabs")
 DRIVE_SCRIPTS = os.path.join(ROOT, "tests", "scenarios", "level", "drive_level_%02d.scn")
 
@@ -130,20 +132,32 @@ def prefab(name, prefab_name, position, rotation=None, override=None, active=Non
 
 # ---------------------------------------------------------------- prefabs
 
+# The bus catalogue, in vehicle-index order: entry i is the level scene's template i, the vehicle
+# shop's vehicle i and the bus selection's bus i (its bus 5 is entry 0). Each has its own feel:
+# power-to-weight and gearing for the pull, brakes for the stop, wheelbase and lock for the turn,
+# springs for the lean. The dearer the bus, the more it pulls and the faster it goes. zero_to_50 is
+# the shown figure, as tests/physics/HandlingTest.cpp measures it (it fails when they part).
 BUS_KINDS = [
-    # name, boarding-object name, length, width, height, colour, stripe, mass, wheelbase front/rear, extras
-    dict(name="CityBus", car="Car1", length=12.0, width=2.55, height=3.0, color=[0.95, 0.75, 0.1, 1],
-         stripe=[0.15, 0.15, 0.2, 1], mass=12000, front=3.6, rear=-2.9, top=60, engine=36000, steer=35),
-    dict(name="Minibus", car="Car2", length=7.0, width=2.2, height=2.6, color=[0.2, 0.45, 0.9, 1],
-         stripe=[0.95, 0.95, 0.95, 1], mass=5000, front=2.2, rear=-1.9, top=70, engine=16000, steer=38),
-    dict(name="DoubleDecker", car="Car3", length=11.0, width=2.55, height=4.4, color=[0.85, 0.1, 0.1, 1],
-         stripe=[0.95, 0.85, 0.3, 1], mass=13000, front=3.3, rear=-2.6, top=55, engine=38000, steer=35,
-         decks=2),
-    dict(name="Coach", car="Car4", length=12.5, width=2.55, height=3.5, color=[0.85, 0.87, 0.9, 1],
-         stripe=[0.1, 0.3, 0.6, 1], mass=14000, front=3.5, rear=-3.0, top=65, engine=40000, steer=36),
-    dict(name="SchoolBus", car="Car5", length=10.0, width=2.45, height=2.9, color=[1.0, 0.62, 0.0, 1],
-         stripe=[0.05, 0.05, 0.05, 1], mass=10000, front=3.0, rear=-2.6, top=55, engine=30000, steer=36,
-         bonnet=True),
+    dict(name="Minibus", zero_to_50=12.1, label="MINIBUS", car="Car2", length=7.0, width=2.2, height=2.6, seats=22,
+         color=[0.2, 0.45, 0.9, 1], stripe=[0.95, 0.95, 0.95, 1], mass=5000, front=2.2, rear=-1.9,
+         top=60, engine=8500, power=75, gears=[25, 45, 65], brake=32000, steer=40, steer_rate=2.0,
+         springs=34),
+    dict(name="CityBus", zero_to_50=10.7, label="CITY BUS", car="Car1", length=12.0, width=2.55, height=3.0, seats=80,
+         color=[0.95, 0.75, 0.1, 1], stripe=[0.15, 0.15, 0.2, 1], mass=12000, front=3.6, rear=-2.9,
+         top=60, engine=24000, power=170, gears=[25, 45, 65], brake=60000, steer=38, steer_rate=1.5,
+         springs=30),
+    dict(name="SchoolBus", zero_to_50=9.8, label="SCHOOL BUS", car="Car5", length=10.0, width=2.45, height=2.9, seats=48,
+         color=[1.0, 0.62, 0.0, 1], stripe=[0.05, 0.05, 0.05, 1], mass=10000, front=3.0, rear=-2.6,
+         top=65, engine=20000, power=180, gears=[28, 48, 70], brake=55000, steer=38, steer_rate=1.7,
+         springs=32, bonnet=True),
+    dict(name="DoubleDecker", zero_to_50=9.1, label="DOUBLE DECKER", car="Car3", length=11.0, width=2.55, height=4.4,
+         seats=90, color=[0.85, 0.1, 0.1, 1], stripe=[0.95, 0.85, 0.3, 1], mass=13000, front=3.3,
+         rear=-2.6, top=65, engine=28000, power=250, gears=[28, 48, 70], brake=70000, steer=38,
+         steer_rate=1.4, springs=28, decks=2),
+    dict(name="Coach", zero_to_50=7.7, label="COACH", car="Car4", length=12.5, width=2.55, height=3.5, seats=55,
+         color=[0.85, 0.87, 0.9, 1], stripe=[0.1, 0.3, 0.6, 1], mass=14000, front=3.5, rear=-3.0,
+         top=80, engine=33000, power=330, gears=[30, 55, 90], brake=90000, steer=36, steer_rate=1.6,
+         springs=36),
 ]
 
 WHEEL_RADIUS = 0.5
@@ -207,7 +221,9 @@ def bus_prefab(kind):
     return obj(kind["name"], components=[
         {"type": "Rigidbody", "mass": kind["mass"]},
         {"type": "VehicleController", "wheelPositions": wheels, "steeredWheelCount": 2,
-         "wheelRadius": WHEEL_RADIUS, "engineForce": kind["engine"], "steerLockDegrees": kind["steer"],
+         "wheelRadius": WHEEL_RADIUS, "engineForce": kind["engine"], "enginePowerKw": kind["power"],
+         "gearTopSpeedsKmh": kind["gears"], "brakeForce": kind["brake"], "steerLockDegrees": kind["steer"],
+         "steerRate": kind["steer_rate"], "suspensionStiffness": kind["springs"], "rollInfluence": 0.2,
          "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.5, 0)},
     ], children=children)
 
@@ -746,6 +762,78 @@ def hud():
     ])
 
 
+# ---------------------------------------------------------------- the buses on the menu screens
+
+PICTURE_SCALE = 62  # pixels per metre of bus: the longest bus fills the picture's width
+WINDOW_COLOUR = [0.7, 0.85, 1, 1]
+
+
+def figures_text(kind):
+    return "TOP %d KM/H    0-50 KM/H IN %.1f S    %.1f M    %d SEATS" % (
+        kind["top"], kind["zero_to_50"], kind["length"], kind["seats"])
+
+
+def picture_part(name, centre, size, color, shape="Rectangle"):
+    return ui(name, (centre[0], centre[1], 0), rnd(size[0]), rnd(size[1]),
+              [{"type": "UIImage", "color": color, "shape": shape}])
+
+
+def bus_picture(kind, name, y, active):
+    """The side view of a bus template, front to the right, to the template's own measures and
+    colours, with its name and figures under it."""
+    k = PICTURE_SCALE
+    length, height = kind["length"] * k, kind["height"] * k
+    ground = -150
+    wheel = 2 * WHEEL_RADIUS * k * 1.4
+    floor = ground + wheel / 2
+    body_centre = (0, floor + height / 2)
+    parts = [picture_part("Body", body_centre, (length, height), kind["color"], "RoundedRectangle"),
+             picture_part("Stripe", (0, floor + 0.5 * k), (length, 0.25 * k), kind["stripe"])]
+    rows = [0.68] if kind.get("decks") != 2 else [0.42, 0.82]
+    for n, row in enumerate(rows):
+        parts.append(picture_part("Windows%d" % (n + 1), (-0.3 * k, floor + height * row),
+                                  (length - 1.6 * k, 0.8 * k), WINDOW_COLOUR))
+    parts.append(picture_part("Windscreen", (length / 2 - 0.15 * k, floor + height * 0.62),
+                              (0.3 * k, height * 0.45), WINDOW_COLOUR))
+    if kind.get("bonnet"):
+        parts.append(picture_part("Bonnet", (length / 2 + 0.7 * k, floor + 0.55 * k), (1.4 * k, 1.1 * k),
+                                  kind["color"], "RoundedRectangle"))
+    for label_, z in (("WheelFront", kind["front"]), ("WheelBack", kind["rear"])):
+        parts.append(picture_part(label_, (z * k, ground + wheel / 2), (wheel, wheel), [0.1, 0.1, 0.1, 1],
+                                  "Circle"))
+    parts.append(ui("Name", (0, -200, 0), 700, 70, [{"type": "UIText", "text": kind["label"], "fontSize": 56}]))
+    parts.append(ui("Figures", (0, -250, 0), 1200, 44, [{"type": "UIText", "text": figures_text(kind),
+                                                         "fontSize": 34, "color": [0.85, 0.9, 1, 1]}]))
+    return ui(name, (0, y, 0), 900, 380, children=parts, active=active)
+
+
+def rewrite_pictures(path, holder, pictures):
+    """Replaces the bus pictures of a menu scene and leaves the rest of it as it was written."""
+    with open(path) as f:
+        scene = json.load(f)
+
+    def replace(node):
+        if node.get("name") == holder:
+            node["children"] = pictures
+            return True
+        return any(replace(child) for child in node.get("children", []))
+
+    if not any(replace(node) for node in scene["objects"]):
+        raise RuntimeError("%s holds no %s" % (path, holder))
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=2)
+        f.write("\n")
+
+
+def menu_pictures():
+    count = len(BUS_KINDS)
+    # The bus selection's bus n is template n: its first bus is the one a level drives by default.
+    rewrite_pictures(BUS_SELECTION_FILE, "Buses", [
+        bus_picture(BUS_KINDS[n % count], "Bus%d" % n, 40, n == 1) for n in range(1, count + 1)])
+    rewrite_pictures(VEHICLE_SHOP_FILE, "Vehicles", [
+        bus_picture(kind, "Vehicle%d" % i, 60, False) for i, kind in enumerate(BUS_KINDS)])
+
+
 # ---------------------------------------------------------------- end-to-end scripts
 
 
@@ -847,6 +935,7 @@ def main():
         ],
     }
 
+    menu_pictures()
     os.makedirs(PREFAB_DIR, exist_ok=True)
     for name, node in prefabs.items():
         with open(os.path.join(PREFAB_DIR, name + ".json"), "w") as f:

@@ -94,7 +94,7 @@ for mode in 0 1 2 3; do
     echo "wait 2"
     echo "store set VehicleController.mobileControllerMode $mode"
     echo "store set CurrentLevel 1"
-    echo "set GameEnums.currentVehicleNum 0"
+    echo "set GameEnums.currentVehicleNum 1"
     echo "load MainGameScene"
     echo "frames 2"
     echo "wait 1"

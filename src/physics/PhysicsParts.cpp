@@ -21,12 +21,17 @@ const ClassInfo& VehicleController::StaticClass() {
                 .Field("rollInfluence", &VehicleController::rollInfluence)
                 .Field("centerOfMass", &VehicleController::centerOfMass)
                 .Field("engineForce", &VehicleController::engineForce)
+                .Field("enginePowerKw", &VehicleController::enginePowerKw)
+                .Field("gearTopSpeedsKmh", &VehicleController::gearTopSpeedsKmh)
+                .Field("shiftSeconds", &VehicleController::shiftSeconds)
                 .Field("brakeForce", &VehicleController::brakeForce)
                 .Field("steerLockDegrees", &VehicleController::steerLockDegrees)
+                .Field("steerRate", &VehicleController::steerRate)
                 .Field("topSpeedKmh", &VehicleController::topSpeedKmh)
                 .Field("reverseSpeedKmh", &VehicleController::reverseSpeedKmh)
                 .Field("playerControlled", &VehicleController::playerControlled)
-                .Field("speedKmh", &VehicleController::speedKmh);
+                .Field("speedKmh", &VehicleController::speedKmh)
+                .Field("gear", &VehicleController::gear);
         });
     return info;
 }

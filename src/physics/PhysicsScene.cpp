@@ -10,8 +10,10 @@ void PhysicsScene::Step(Runtime& runtime, float seconds) {
     DriveVehicles(runtime, seconds);
     world_.Step(seconds);
     bodies_.SyncAfterStep();
-    for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles())
+    for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
         vehicle.controller->speedKmh = vehicle.rig->SpeedKmh();
+        vehicle.controller->gear = vehicle.rig->Gear();
+    }
     contacts_.Collect(world_, bodies_);
     contacts_.Deliver(runtime);
 }

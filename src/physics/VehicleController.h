@@ -33,16 +33,26 @@ class VehicleController : public Described<VehicleController> {
     float rollInfluence = 0.1f;         // well below 1 so cornering forces cannot roll the bus over
     // Centre of mass relative to the root; kept low so cornering cannot lift the inner wheels.
     Vector3 centerOfMass = {0, 0.9f, 0};
-    float engineForce = 24000;  // newtons at full throttle, shared by the driven wheels
-    float brakeForce = 66000;   // newtons at full brake, shared by all wheels
+    // The drive: `engineForce` newtons at the wheels in first gear, shared by the driven wheels;
+    // each higher gear trades force for speed in the ratio of the gears' top speeds, and the
+    // engine's power caps the force as the bus gathers speed. Shifting up cuts the drive for
+    // `shiftSeconds`, which a driver feels as a nod of the body.
+    float engineForce = 24000;
+    float enginePowerKw = 0;  // 0: no cap but the gears
+    std::vector<float> gearTopSpeedsKmh = {22, 40, 65};
+    float shiftSeconds = 0.3f;
+    float brakeForce = 66000;  // newtons at full brake, shared by all wheels
     float steerLockDegrees = 35;
+    // Of full lock per second at rest; the rate falls to half by top speed, as a heavy wheel does.
+    float steerRate = 2.2f;
     float topSpeedKmh = 60;
-    float reverseSpeedKmh = 12;
+    float reverseSpeedKmh = 15;
     // True: keyboard, gamepad and the on-screen controls drive this bus. Traffic sets it false.
     bool playerControlled = true;
 
     // Written each step by physics, for the HUD, camera and autopilot.
     float speedKmh = 0;  // signed: negative while reversing
+    int gear = 0;        // -1 reverse, 0 neutral (at rest with no pedal), 1 and up the forward gears
     VehicleInput appliedInput;
     // When set, replaces the devices' input for the next steps (the autopilot drives this way).
     std::optional<VehicleInput> overrideInput;

@@ -13,12 +13,15 @@ namespace kerbside {
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
-constexpr float kPedalFlipSpeed = 0.5f;      // m/s: below this, "back" means reverse rather than brake
-constexpr float kHoldSpeed = 0.4f;           // m/s: below this, an idle bus holds still
-constexpr float kRollingResistance = 0.12f;  // m/s^2 of deceleration
-constexpr float kAirDrag = 0.00035f;         // m/s^2 per (m/s)^2
-constexpr float kSteerRate = 2.2f;           // of full lock per second, so keys steer smoothly
-constexpr float kLockAtTopSpeed = 0.45f;     // fraction of the lock left at top speed
+constexpr float kPedalFlipSpeed = 0.5f;       // m/s: below this, "back" means reverse rather than brake
+constexpr float kHoldSpeed = 0.4f;            // m/s: below this, an idle bus holds still
+constexpr float kRollingResistance = 0.12f;   // m/s^2 of deceleration
+constexpr float kAirDrag = 0.00035f;          // m/s^2 per (m/s)^2
+constexpr float kLockAtTopSpeed = 0.45f;      // fraction of the lock left at top speed
+constexpr float kSteerRateAtTopSpeed = 0.5f;  // fraction of the steering rate left at top speed
+constexpr float kReverseForceShare = 0.6f;    // of first gear's force, in reverse
+constexpr float kUpshiftShare = 0.92f;        // of a gear's top speed, where the next is taken
+constexpr float kDownshiftShare = 0.7f;       // of the gear below's top speed, where it is taken back
 
 // Rays for the wheels: every solid but the bus itself; trigger volumes are not road.
 class NotSelfRayCallback : public btCollisionWorld::ClosestRayResultCallback {
@@ -110,6 +113,7 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
 
     const int wheels = vehicle_->getNumWheels();
     const int driven = std::max(1, wheels - steeredWheels_);
+    ChooseGear(settings, throttle, speed, seconds);
     const float force = DriveForce(settings, throttle, speed);
     // Bullet's brake is the largest impulse a wheel may take in one step.
     const float brakeImpulse =
@@ -117,16 +121,10 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
     const float handbrakeImpulse =
         input.handbrake ? settings.brakeForce * seconds / static_cast<float>(driven) : 0;
 
-    const float topSpeed = settings.topSpeedKmh / 3.6f;
-    const float speedShare = topSpeed > 0 ? std::clamp(std::fabs(speed) / topSpeed, 0.0f, 1.0f) : 0;
-    const float lock = settings.steerLockDegrees * kDegToRad * (1 - (1 - kLockAtTopSpeed) * speedShare);
-    const float target = std::clamp(input.steer, -1.0f, 1.0f) * lock;
-    const float maxChange = settings.steerLockDegrees * kDegToRad * kSteerRate * seconds;
-    steering_ += std::clamp(target - steering_, -maxChange, maxChange);
-
+    const float steering = Steering(settings, input.steer, speed, seconds);
     for (int i = 0; i < wheels; ++i) {
         const bool steered = i < steeredWheels_;
-        vehicle_->setSteeringValue(steered ? steering_ : 0, i);
+        vehicle_->setSteeringValue(steered ? steering : 0, i);
         vehicle_->applyEngineForce(steered ? 0 : force / static_cast<float>(driven), i);
         vehicle_->setBrake(steered ? brakeImpulse : std::max(brakeImpulse, handbrakeImpulse), i);
     }
@@ -139,16 +137,63 @@ float VehicleRig::SpeedKmh() const {
     return chassis_.getLinearVelocity().dot(forward) * 3.6f;
 }
 
+// The lock narrows and the wheel turns slower as speed grows, so a swerve at speed stays a swerve.
+float VehicleRig::Steering(const VehicleController& settings, float steer, float speed, float seconds) {
+    const float topSpeed = settings.topSpeedKmh / 3.6f;
+    const float speedShare = topSpeed > 0 ? std::clamp(std::fabs(speed) / topSpeed, 0.0f, 1.0f) : 0;
+    const float fullLock = settings.steerLockDegrees * kDegToRad;
+    const float target = std::clamp(steer, -1.0f, 1.0f) * fullLock * (1 - (1 - kLockAtTopSpeed) * speedShare);
+    const float rate = settings.steerRate * (1 - (1 - kSteerRateAtTopSpeed) * speedShare);
+    const float maxChange = fullLock * rate * seconds;
+    steering_ += std::clamp(target - steering_, -maxChange, maxChange);
+    return steering_;
+}
+
+// An automatic gearbox: up near the top of a gear (the drive cut while it shifts), down again
+// when the bus has slowed well into the gear below; reverse is its own gear, neutral is at rest.
+void VehicleRig::ChooseGear(const VehicleController& settings, float throttle, float speed, float seconds) {
+    shiftLeft_ = std::max(0.0f, shiftLeft_ - seconds);
+    if (throttle < 0 && speed < kPedalFlipSpeed) {
+        gear_ = -1;
+        return;
+    }
+    if (speed < -kPedalFlipSpeed) return;  // still rolling back: reverse until it stops
+    if (throttle <= 0 && std::fabs(speed) < kHoldSpeed) {
+        gear_ = 0;
+        return;
+    }
+    const int gears = static_cast<int>(settings.gearTopSpeedsKmh.size());
+    gear_ = std::clamp(gear_, 1, std::max(1, gears));
+    if (gears == 0) return;
+    const float kmh = speed * 3.6f;
+    const auto top = [&](int gear) { return settings.gearTopSpeedsKmh[static_cast<std::size_t>(gear - 1)]; };
+    if (gear_ < gears && throttle > 0 && kmh > kUpshiftShare * top(gear_)) {
+        ++gear_;
+        shiftLeft_ = settings.shiftSeconds;
+    } else if (gear_ > 1 && kmh < kDownshiftShare * top(gear_ - 1)) {
+        --gear_;
+    }
+}
+
 float VehicleRig::DriveForce(const VehicleController& settings, float throttle, float speed) const {
-    // Full force up to 90 % of the limit, fading to none at it: the governor of a city bus.
+    // Full force up to 90 % of the limit, fading to none at it: the governor of a city bus. A higher
+    // gear gives less force than the one below, though not in the full ratio: the torque converter
+    // of a bus's automatic gearbox fills the gap.
     auto governed = [](float limitKmh, float forwardSpeed) {
         const float limit = limitKmh / 3.6f;
         return limit <= 0 ? 0.0f : std::clamp((limit - forwardSpeed) / (0.1f * limit), 0.0f, 1.0f);
     };
-    if (throttle > 0) return settings.engineForce * throttle * governed(settings.topSpeedKmh, speed);
     if (throttle < 0)
-        return settings.engineForce * 0.5f * throttle * governed(settings.reverseSpeedKmh, -speed);
-    return 0;
+        return settings.engineForce * kReverseForceShare * throttle *
+               governed(settings.reverseSpeedKmh, -speed);
+    if (throttle <= 0 || shiftLeft_ > 0) return 0;
+    float force = settings.engineForce;
+    const std::vector<float>& gears = settings.gearTopSpeedsKmh;
+    if (gear_ > 1 && !gears.empty() && gears[static_cast<std::size_t>(gear_ - 1)] > 0)
+        force *= std::sqrt(gears.front() / gears[static_cast<std::size_t>(gear_ - 1)]);
+    if (settings.enginePowerKw > 0)
+        force = std::min(force, settings.enginePowerKw * 1000 / std::max(speed, 1.0f));
+    return force * throttle * governed(settings.topSpeedKmh, speed);
 }
 
 void VehicleRig::ApplyResistance(float speed) {

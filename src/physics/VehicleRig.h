@@ -27,12 +27,16 @@ class VehicleRig {
     void Apply(const VehicleController& settings, const VehicleInput& input, float seconds);
     // Signed forward speed in km/h now; 0 while frozen.
     float SpeedKmh() const;
+    // -1 reverse, 0 neutral, 1 and up the forward gear engaged (or being shifted into).
+    int Gear() const { return gear_; }
     bool Driving() const { return driving_; }
 
   private:
     class WheelRaycaster;
 
+    void ChooseGear(const VehicleController& settings, float throttle, float speed, float seconds);
     float DriveForce(const VehicleController& settings, float throttle, float speed) const;
+    float Steering(const VehicleController& settings, float steer, float speed, float seconds);
     void ApplyResistance(float speed);
 
     btDiscreteDynamicsWorld& world_;
@@ -42,6 +46,8 @@ class VehicleRig {
     int steeredWheels_ = 0;
     bool driving_ = false;
     float steering_ = 0;
+    int gear_ = 0;
+    float shiftLeft_ = 0;  // seconds of a shift still to run, with the drive cut
 };
 
 }  // namespace kerbside
