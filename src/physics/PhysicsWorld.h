@@ -1,6 +1,7 @@
-// The Bullet world and the parts it is made of, stepped once per fixed step with exactly one
-// substep of the step's length: no interpolation, no catch-up substeps, so a run depends on the
-// sequence of steps alone.
+// The Bullet world and the parts it is made of, stepped once per fixed step in exactly kSubsteps
+// equal substeps: no interpolation, no catch-up substeps, so a run depends on the sequence of
+// steps alone. The substeps keep a bus at city speeds from sinking into what it hits: at 60 km/h
+// a 0.02 s step moves it a third of a metre, half that per substep.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -12,13 +13,14 @@ namespace kerbside {
 class PhysicsWorld {
   public:
     static constexpr float kGravity = 9.81f;
+    static constexpr int kSubsteps = 2;
 
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void Step(float seconds) { world_->stepSimulation(seconds, 0, seconds); }
+    void Step(float seconds) { world_->stepSimulation(seconds, kSubsteps, seconds / kSubsteps); }
     btDiscreteDynamicsWorld& Dynamics() { return *world_; }
     btCollisionDispatcher& Dispatcher() { return *dispatcher_; }
 

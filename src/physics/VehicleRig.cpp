@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "BulletMath.h"
@@ -19,9 +20,11 @@ constexpr float kRollingResistance = 0.12f;   // m/s^2 of deceleration
 constexpr float kAirDrag = 0.00035f;          // m/s^2 per (m/s)^2
 constexpr float kLockAtTopSpeed = 0.45f;      // fraction of the lock left at top speed
 constexpr float kSteerRateAtTopSpeed = 0.5f;  // fraction of the steering rate left at top speed
-constexpr float kReverseForceShare = 0.6f;    // of first gear's force, in reverse
-constexpr float kUpshiftShare = 0.92f;        // of a gear's top speed, where the next is taken
-constexpr float kDownshiftShare = 0.7f;       // of the gear below's top speed, where it is taken back
+constexpr float kStepHeight = 0.08f;    // m: a rise under a wheel from one step to the next that is a kerb
+constexpr float kStepSpeedLoss = 0.2f;  // of the speed, each time a wheel strikes a kerb's face
+constexpr float kReverseForceShare = 0.6f;  // of first gear's force, in reverse
+constexpr float kUpshiftShare = 0.92f;      // of a gear's top speed, where the next is taken
+constexpr float kDownshiftShare = 0.7f;     // of the gear below's top speed, where it is taken back
 
 // Rays for the wheels: every solid but the bus itself; trigger volumes are not road.
 class NotSelfRayCallback : public btCollisionWorld::ClosestRayResultCallback {
@@ -115,11 +118,12 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
     const int driven = std::max(1, wheels - steeredWheels_);
     ChooseGear(settings, throttle, speed, seconds);
     const float force = DriveForce(settings, throttle, speed);
-    // Bullet's brake is the largest impulse a wheel may take in one step.
+    // Bullet's brake is the largest impulse a wheel may take in one of the world's substeps.
+    const float substep = seconds / PhysicsWorld::kSubsteps;
     const float brakeImpulse =
-        settings.brakeForce * brake * seconds / static_cast<float>(std::max(1, wheels));
+        settings.brakeForce * brake * substep / static_cast<float>(std::max(1, wheels));
     const float handbrakeImpulse =
-        input.handbrake ? settings.brakeForce * seconds / static_cast<float>(driven) : 0;
+        input.handbrake ? settings.brakeForce * substep / static_cast<float>(driven) : 0;
 
     const float steering = Steering(settings, input.steer, speed, seconds);
     for (int i = 0; i < wheels; ++i) {
@@ -129,6 +133,7 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
         vehicle_->setBrake(steered ? brakeImpulse : std::max(brakeImpulse, handbrakeImpulse), i);
     }
     ApplyResistance(speed);
+    StrikeSteps();
 }
 
 float VehicleRig::SpeedKmh() const {
@@ -194,6 +199,27 @@ float VehicleRig::DriveForce(const VehicleController& settings, float throttle, 
     if (settings.enginePowerKw > 0)
         force = std::min(force, settings.enginePowerKw * 1000 / std::max(speed, 1.0f));
     return force * throttle * governed(settings.topSpeedKmh, speed);
+}
+
+// A wheel that meets a kerb's face climbs it at once in the raycast model; the blow the tyre takes
+// instead costs the bus a share of its speed, so a kerb is a step that slows it, not a ramp.
+void VehicleRig::StrikeSteps() {
+    const int wheels = vehicle_->getNumWheels();
+    groundHeights_.resize(static_cast<std::size_t>(wheels), std::numeric_limits<float>::quiet_NaN());
+    int strikes = 0;
+    for (int i = 0; i < wheels; ++i) {
+        const btWheelInfo& wheel = vehicle_->getWheelInfo(i);
+        float& last = groundHeights_[static_cast<std::size_t>(i)];
+        const float now = wheel.m_raycastInfo.m_isInContact ? wheel.m_raycastInfo.m_contactPointWS.y()
+                                                            : std::numeric_limits<float>::quiet_NaN();
+        if (!std::isnan(last) && !std::isnan(now) && now - last > kStepHeight) ++strikes;
+        last = now;
+    }
+    if (strikes == 0) return;
+    const btVector3 velocity = chassis_.getLinearVelocity();
+    const btVector3 flat(velocity.x(), 0, velocity.z());
+    chassis_.setLinearVelocity(velocity -
+                               flat * std::min(1.0f, kStepSpeedLoss * static_cast<float>(strikes)));
 }
 
 void VehicleRig::ApplyResistance(float speed) {

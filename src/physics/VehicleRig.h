@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <vector>
 
 #include "VehicleController.h"
 #include "VehicleInput.h"
@@ -38,6 +39,7 @@ class VehicleRig {
     float DriveForce(const VehicleController& settings, float throttle, float speed) const;
     float Steering(const VehicleController& settings, float steer, float speed, float seconds);
     void ApplyResistance(float speed);
+    void StrikeSteps();
 
     btDiscreteDynamicsWorld& world_;
     btRigidBody& chassis_;
@@ -47,7 +49,8 @@ class VehicleRig {
     bool driving_ = false;
     float steering_ = 0;
     int gear_ = 0;
-    float shiftLeft_ = 0;  // seconds of a shift still to run, with the drive cut
+    float shiftLeft_ = 0;               // seconds of a shift still to run, with the drive cut
+    std::vector<float> groundHeights_;  // under each wheel at the last step; NaN when airborne
 };
 
 }  // namespace kerbside

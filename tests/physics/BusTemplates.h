@@ -3,10 +3,9 @@
 // else a test puts in its way. Measures of the drive (0-50 km/h, braking, turning) live here too.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,19 +14,21 @@
 namespace kerbside::test {
 
 inline const std::vector<std::string>& BusTemplateNames() {
-    static const std::vector<std::string> names = {"Minibus", "CityBus", "SchoolBus", "DoubleDecker", "Coach"};
+    static const std::vector<std::string> names = {"Minibus", "CityBus", "SchoolBus", "DoubleDecker",
+                                                   "Coach"};
     return names;
 }
 
 class BusTemplateFixture : public PhysicsFixture {
   protected:
     // Boots the ground with the template `name` at the origin facing +z, and `extraObjects`.
-    void BootBus(const std::string& name, const std::string& extraObjects = "") {
+    void BootBus(const std::string& name, const std::string& extraObjects = "", float yawDegrees = 0) {
         CopyStrippedPrefab(name);
         BootScene(R"({"name": "Ground", "position": [0, -0.5, 0],
                       "components": [{"type": "BoxCollider", "size": [600, 1, 600]}]},
                      {"name": "Bus", "prefab": ")" +
-                  name + R"(", "position": [0, 0, -250]})" + (extraObjects.empty() ? "" : "," + extraObjects));
+                  name + R"(", "position": [0, 0, -250], "rotation": [0, )" + std::to_string(yawDegrees) +
+                  R"(, 0]})" + (extraObjects.empty() ? "" : "," + extraObjects));
         Seconds(1);  // settle on the springs
     }
     // Frames until `done` or `limit` seconds; the seconds it took.
@@ -67,13 +68,15 @@ class BusTemplateFixture : public PhysicsFixture {
         return std::max(highest.x - lowest.x, highest.z - lowest.z);
     }
 
-  private:
+    // The game's prefab `name`, without its game behaviours, for the test's scene to place.
     void CopyStrippedPrefab(const std::string& name) {
         std::ifstream in(std::string(KERBSIDE_ASSETS) + "/prefabs/" + name + ".json");
         nlohmann::json prefab = nlohmann::json::parse(in);
         Strip(prefab);
         std::ofstream(folder.File("prefabs/" + name + ".json")) << prefab.dump();
     }
+
+  private:
     static void Strip(nlohmann::json& node) {
         if (node.contains("components")) {
             nlohmann::json kept = nlohmann::json::array();

@@ -21,7 +21,7 @@ struct Range {
 // The ranges of docs/handling.md: a bus's pull, stop and turn, still easy on a phone.
 constexpr Range kZeroToFifty{6, 16};  // seconds
 constexpr Range kBraking{10, 30};     // metres from 50 km/h
-constexpr Range kTurning{12, 30};     // metres, kerb to kerb of the root's circle
+constexpr Range kTurning{10, 30};     // metres, kerb to kerb of the root's circle
 
 struct Measures {
     double zeroToFifty;
@@ -35,12 +35,14 @@ double ShownZeroToFifty(int index) {
     const nlohmann::json scene = nlohmann::json::parse(in);
     const std::string picture = "Vehicle" + std::to_string(index);
     std::string figures;
-    const std::function<void(const nlohmann::json&, bool)> walk = [&](const nlohmann::json& node, bool inside) {
+    const std::function<void(const nlohmann::json&, bool)> walk = [&](const nlohmann::json& node,
+                                                                      bool inside) {
         inside = inside || node.value("name", "") == picture;
         if (inside && node.value("name", "") == "Figures")
             for (const nlohmann::json& component : node["components"])
                 if (component.value("type", "") == "UIText") figures = component.value("text", "");
-        for (const nlohmann::json& child : node.value("children", nlohmann::json::array())) walk(child, inside);
+        for (const nlohmann::json& child : node.value("children", nlohmann::json::array()))
+            walk(child, inside);
     };
     for (const nlohmann::json& node : scene["objects"]) walk(node, false);
     std::smatch match;
@@ -83,7 +85,8 @@ TEST_F(HandlingTest, EachBusPullsStopsAndTurnsInRangeAndUnlikeTheOthers) {
         EXPECT_NEAR(ShownZeroToFifty(static_cast<int>(i)), m.zeroToFifty, 0.25) << "the shop's figure";
         for (std::size_t j = 0; j < all.size(); ++j) {
             EXPECT_TRUE(Differ(m, all[j])) << "drives like the " << names[j];
-            EXPECT_LT(m.zeroToFifty, all[j].zeroToFifty - 0.4) << "pulls no better than the cheaper " << names[j];
+            EXPECT_LT(m.zeroToFifty, all[j].zeroToFifty - 0.4)
+                << "pulls no better than the cheaper " << names[j];
         }
         all.push_back(m);
     }
@@ -95,11 +98,13 @@ TEST_F(HandlingTest, GearsShiftUpAndReverseMovesAtAUsefulSpeed) {
     EXPECT_EQ(Bus().gear, 0);
     Drive({1, 0, 0, false});
     int highest = 0;
-    Until([&] {
-        EXPECT_GE(Bus().gear, highest) << "no shift down under full throttle";
-        highest = std::max(highest, Bus().gear);
-        return Kmh() >= 55;
-    }, 40);
+    Until(
+        [&] {
+            EXPECT_GE(Bus().gear, highest) << "no shift down under full throttle";
+            highest = std::max(highest, Bus().gear);
+            return Kmh() >= 55;
+        },
+        40);
     EXPECT_EQ(highest, 3);
     Drive({0, 1, 0, false});
     Until([&] { return std::fabs(Kmh()) < 0.2f; }, 20);

@@ -1,0 +1,204 @@
+// Solid things are solid: a bus driven into a parked car, a wall or a lamp post at city speeds
+// never ends up inside it and loses most of its speed; a bus that clips a parked car's corner is
+// turned aside without passing through it; a kerb is a step the bus mounts slowly, losing speed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "BusTemplates.h"
+
+namespace kerbside::test {
+
+namespace {
+
+constexpr float kObstacleZ = -60;     // the bus starts at z = -250, heading +z
+constexpr float kInsideTolerance = 0.25f;  // metres a box may sink into the other before it counts
+
+struct Obstacle {
+    const char* name;
+    std::string json;      // the scene object, at x = 0 and z = kObstacleZ unless moved
+    Vector3 footprint;     // its solid box's size (x, _, z) in world axes
+    float x = 0;
+    float Near() const { return kObstacleZ - footprint.z / 2; }
+};
+
+std::string At(float x, float z) { return "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]"; }
+
+Obstacle ParkedCarAcross() {
+    return {"parked car", R"({"name": "Obstacle", "prefab": "ParkedCar", "rotation": [0, 90, 0], "position": )" +
+                              At(0, kObstacleZ) + "}",
+            {4.2f, 0, 1.8f}};
+}
+Obstacle Wall() {
+    return {"wall", R"({"name": "Obstacle", "position": )" + At(0, kObstacleZ) +
+                        R"(, "components": [{"type": "BoxCollider", "size": [14, 4, 1], "center": [0, 2, 0]}]})",
+            {14, 0, 1}};
+}
+Obstacle LampPost() {
+    return {"lamp post", R"({"name": "Obstacle", "prefab": "Lamp", "position": )" + At(0.4f, kObstacleZ) + "}",
+            {0.3f, 0, 0.3f}, 0.4f};
+}
+
+// A parked car along the road whose side overlaps the bus's path by 0.6 m.
+Obstacle ParkedCarClipped(float busHalfWidth) {
+    const float x = busHalfWidth + 0.9f - 0.6f;
+    return {"parked car's corner", R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
+            {1.8f, 0, 4.2f}, x};
+}
+
+}  // namespace
+
+class SolidContactTest : public BusTemplateFixture {
+  protected:
+    void Place(const std::string& bus, const Obstacle& obstacle, float yawDegrees = 0) {
+        CopyStrippedPrefab("ParkedCar");
+        CopyStrippedPrefab("Lamp");
+        BootBus(bus, obstacle.json, yawDegrees);
+        obstacle_ = obstacle;
+        const Vector3 size = Object("Bus").FindChild("Body")->LocalScale();
+        halfWidth_ = size.x / 2;
+        halfLength_ = size.z / 2;
+    }
+    // Throttle to `kmh` and hold it until the front meets the obstacle, then keep the foot down
+    // for a further second, as a startled driver would; the speed at the moment of the hit.
+    float DriveInto(float kmh) {
+        float impact = -1;
+        for (int frame = 0; frame < 60 * 90; ++frame) {
+            const bool hit = Front() >= obstacle_.Near() - 0.4f;  // less than a frame away at 60 km/h
+            if (hit && impact < 0) {
+                impact = Kmh();
+                hitFrame_ = frame;
+            }
+            const bool pressing = impact < 0 || frame < hitFrame_ + 60;
+            Drive({pressing && Kmh() < kmh ? 1.0f : 0.0f, 0, 0, false});
+            Frames(1);
+            deepest_ = std::max(deepest_, Sinking());
+            if (impact >= 0 && frame == hitFrame_ + 30) afterHalfSecond_ = std::fabs(Kmh());
+            if (impact >= 0 && frame > hitFrame_ + 150) break;
+        }
+        return impact;
+    }
+    // How far the bus's footprint reaches into the obstacle's, in metres (0: apart).
+    float Sinking() {
+        const GameObject& bus = Object("Bus");
+        const Vector3 centre = bus.Position(), forward = bus.Forward(), right = bus.Right();
+        float deepest = 0;
+        const Vector3 half = obstacle_.footprint * 0.5f;
+        for (float u = -1; u <= 1.001f; u += 0.1f)
+            for (float w = -1; w <= 1.001f; w += 0.1f) {
+                const Vector3 point{obstacle_.x + u * half.x, 0, kObstacleZ + w * half.z};
+                const Vector3 offset = point - centre;
+                const float along = halfLength_ - std::fabs(Vector3::Dot(offset, forward));
+                const float across = halfWidth_ - std::fabs(Vector3::Dot(offset, right));
+                deepest = std::max(deepest, std::min(along, across));
+            }
+        return deepest;
+    }
+    float Front() { return Object("Bus").Position().z + halfLength_; }
+
+    Obstacle obstacle_;
+    float halfWidth_ = 0, halfLength_ = 0;
+    float deepest_ = 0;
+    float afterHalfSecond_ = -1;
+    int hitFrame_ = 0;
+};
+
+TEST_F(SolidContactTest, ABusDrivenIntoACarAWallOrALampPostStopsAtItsFace) {
+    struct Case {
+        const char* bus;
+        float kmh;
+    };
+    for (const Case& run : {Case{"CityBus", 20}, Case{"CityBus", 40}, Case{"Coach", 20}, Case{"Coach", 40},
+                            Case{"Coach", 60}, Case{"Minibus", 60}})
+        for (const Obstacle& obstacle : {ParkedCarAcross(), Wall(), LampPost()}) {
+            SCOPED_TRACE(std::string(run.bus) + " at " + std::to_string(run.kmh) + " km/h into a " + obstacle.name);
+            deepest_ = 0;
+            afterHalfSecond_ = -1;
+            Place(run.bus, obstacle);
+            const float impact = DriveInto(run.kmh);
+            ASSERT_GT(impact, run.kmh - 4) << "the bus reached the obstacle at its speed";
+            EXPECT_LT(deepest_, kInsideTolerance) << "the bus sank into it";
+            EXPECT_LT(Sinking(), kInsideTolerance) << "the bus ended inside it";
+            EXPECT_LT(afterHalfSecond_, impact * 0.4f) << "it kept its speed";
+        }
+}
+
+// Alongside a parked car with 0.3 m to spare, the driver steers into it: the bus's side meets the
+// car's side and is pushed off it, losing some speed (a glancing touch of a 12 t bus costs little),
+// and never sinks into it.
+TEST_F(SolidContactTest, ABusSteeredIntoAParkedCarsSideScrapesAlongItNotThroughIt) {
+    const float x = 1.275f + 0.3f + 0.9f;
+    for (float kmh : {20.0f, 40.0f, 56.0f}) {
+        SCOPED_TRACE(std::to_string(kmh) + " km/h");
+        deepest_ = 0;
+        Place("CityBus", {"parked car's side",
+                          R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
+                          {1.8f, 0, 4.2f}, x});
+        float impact = -1, after = -1;
+        for (int frame = 0, hit = 0; frame < 60 * 60 && Object("Bus").Position().z < kObstacleZ + 30; ++frame) {
+            const bool alongside = impact < 0 && Front() > kObstacleZ - 2.1f + 1;
+            Drive({Kmh() < kmh ? 1.0f : 0.0f, 0, alongside ? 0.5f : 0.0f, false});
+            Frames(1);
+            deepest_ = std::max(deepest_, Sinking());
+            if (impact < 0 && Sinking() > 0) {
+                impact = Kmh();
+                hit = frame;
+            }
+            if (impact >= 0 && frame == hit + 30) after = Kmh();
+        }
+        ASSERT_GT(impact, 0) << "the bus met the car";
+        EXPECT_LT(deepest_, kInsideTolerance) << "the bus sank into it";
+        EXPECT_LT(after, impact) << "the scrape cost nothing";
+    }
+}
+
+TEST_F(SolidContactTest, ABusClippingAParkedCarsEndStopsAtItNotThroughIt) {
+    for (float kmh : {20.0f, 40.0f, 56.0f}) {
+        SCOPED_TRACE(std::to_string(kmh) + " km/h");
+        deepest_ = 0;
+        Place("Coach", ParkedCarClipped(1.275f));
+        const float impact = DriveInto(kmh);
+        EXPECT_LT(deepest_, kInsideTolerance) << "the bus sank into it";
+        EXPECT_LT(afterHalfSecond_, impact * 0.4f) << "it kept its speed";
+    }
+}
+
+// A kerb 0.2 m high across the road from z = -230 on: coasting onto it at 15 km/h, the bus
+// climbs it (ending 0.2 m higher) and each axle's blow costs it speed; at walking pace with a
+// little throttle it still gets up.
+TEST_F(SolidContactTest, AKerbIsAStepTheBusMountsSlowlyAndThatSlowsIt) {
+    const std::string kerb = R"({"name": "Kerb", "position": [0, 0.1, -180],
+        "components": [{"type": "BoxCollider", "size": [40, 0.2, 100]}]})";
+    BootBus("CityBus", kerb);
+    halfLength_ = Object("Bus").FindChild("Body")->LocalScale().z / 2;
+    const float startHeight = Object("Bus").Position().y;
+    Drive({1, 0, 0, false});
+    Until([&] { return Kmh() >= 15; }, 20);
+    Drive({});
+    const float kerbFace = -230;
+    Until([&] { return Front() > kerbFace - 0.6f; }, 20);
+    const float before = Kmh();
+    Until([&] { return Object("Bus").Position().z - halfLength_ > kerbFace + 1; }, 20);
+    const float after = Kmh();
+    EXPECT_LT(after, before * 0.7f) << "the kerb cost the bus nothing";
+    EXPECT_NEAR(Object("Bus").Position().y - startHeight, 0.2f, 0.05f) << "the bus is up on the kerb";
+
+    BootBus("CityBus", kerb);
+    Drive({0.25f, 0, 0, false});
+    Until([&] { return Object("Bus").Position().z - halfLength_ > kerbFace + 1; }, 60);
+    EXPECT_GT(Object("Bus").Position().z - halfLength_, kerbFace + 1) << "the bus could not climb the kerb";
+}
+
+// Two identical drives into a wall, substeps, blows and all, end in the same pose.
+TEST_F(SolidContactTest, TheSameCrashTwiceEndsTheSame) {
+    auto crash = [this] {
+        Place("Coach", Wall());
+        DriveInto(60);
+        return std::pair(Object("Bus").Position(), Object("Bus").Rotation());
+    };
+    const auto first = crash();
+    EXPECT_EQ(crash(), first);
+}
+
+}  // namespace kerbside::test
