@@ -36,6 +36,9 @@ LANE = 3              # street centre to the middle of the right-hand lane
 TURN_RADIUS = 10      # of the lane arcs through crossings
 KERB_HEIGHT = 0.2
 STOP_LENGTH = 20      # trigger volumes along the lane
+STOP_WIDTH = 7
+PAR_SPEED = 6.5       # m/s: a good drive's average along the route, corners and stops included
+PAR_STOPS = 20.0      # s: the boarding and the two parks
 OBSTACLE_CLEARANCE = 6.0  # from a route's lane line to an obstacle's centre
 
 DIRS = {"E": (1, 0), "N": (0, 1), "W": (-1, 0), "S": (0, -1)}
@@ -572,7 +575,7 @@ def pick_up_group(point, d):
     shelter = add(add(kerb, r, 1.8), d, -4)
     return [
         obj("PickUpStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="busstop",
-            components=[box(vec(7, 4, STOP_LENGTH), trigger=True)], children=[
+            components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
                 obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
                     components=[mesh("cube", [0.2, 0.8, 0.3, 0.5], shadows=False)]),
             ]),
@@ -591,7 +594,7 @@ def pick_up_group(point, d):
 def drop_off_stop(point, d):
     yaw = HEADING_DEGREES[dir_name(d)]
     return obj("DropOffStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="destination", active=False,
-               components=[box(vec(7, 4, STOP_LENGTH), trigger=True)], children=[
+               components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
                    obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
                        components=[mesh("cube", [0.95, 0.75, 0.1, 0.5], shadows=False)]),
                ])
@@ -837,6 +840,11 @@ def menu_pictures():
 # ---------------------------------------------------------------- end-to-end scripts
 
 
+def par_seconds(plan_):
+    """The time a good drive of a level takes: three stars for time at or under it."""
+    return round(plan_["length"] / PAR_SPEED + PAR_STOPS)
+
+
 def drive_script(number, length):
     """The end-to-end drive of one level, by the autopilot, with the bus of vehicle (number-1) % 5."""
     vehicle = (number - 1) % len(BUS_KINDS)
@@ -864,9 +872,11 @@ def drive_script(number, length):
         "drive-to LevelManager.ParkBusStops[%d] 150" % (number - 1),
         "expect ParkingCheck.Health 100",
         "press HudBusControls.DestParkButtonAction",
+        "expect LevelStars.stars 3",
         "wait 2.1",
         "expect scene LevelComplete",
         "expect store FailedReason missing",
+        "expect store Stars%d 3" % number,
     ]
     return "\n".join(lines) + "\n"
 
@@ -908,7 +918,8 @@ def main():
         kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
                                        "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
              for n, kind in enumerate(BUS_KINDS)]
-    manager = obj("LevelManager", components=[{
+    manager = obj("LevelManager", components=[{"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
+                                               "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH}, {
         "type": "LevelManager",
         "Levels": ["Levels/Level%02d" % (i + 1) for i in range(LEVEL_COUNT)],
         "Buses": ["BusTemplates/%s" % kind["name"] for kind in BUS_KINDS],

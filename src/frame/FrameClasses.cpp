@@ -2,6 +2,7 @@
 
 #include "GameEnums.h"
 #include "KeepAcrossScenes.h"
+#include "LevelStars.h"
 #include "Loading.h"
 #include "PreLoader.h"
 
@@ -9,7 +10,7 @@ namespace kerbside {
 
 std::vector<const ClassInfo*> FrameClasses() {
     return {&GameEnums::StaticClass(), &Loading::StaticClass(), &KeepAcrossScenes::StaticClass(),
-            &PreLoader::StaticClass()};
+            &PreLoader::StaticClass(), &LevelStars::StaticClass()};
 }
 
 }  // namespace kerbside

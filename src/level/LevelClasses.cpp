@@ -3,6 +3,7 @@
 #include "CarDoor.h"
 #include "CarDriving.h"
 #include "CharacterControl.h"
+#include "DriveRating.h"
 #include "HudBusControls.h"
 #include "LevelManager.h"
 #include "MiniMap.h"
@@ -18,7 +19,7 @@ std::vector<const ClassInfo*> LevelClasses() {
     return {&LevelManager::StaticClass(),   &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
             &WalktoBus1::StaticClass(),     &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
             &CarDriving::StaticClass(),     &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
-            &HudBusControls::StaticClass(), &WalkerSwitch::StaticClass()};
+            &HudBusControls::StaticClass(), &WalkerSwitch::StaticClass(),     &DriveRating::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "DriveRating.h"
 #include "LevelManager.h"
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
@@ -120,7 +121,9 @@ void ParkingCheck::StartBus() {
     SetPlayerBusFrozen(false);
 }
 
+// The drive is rated before the bus freezes, while its speed still tells whether it stood still.
 void ParkingCheck::DestParkButtonAction() {
+    if (DriveRating* rating = DriveRating::Instance.Get()) rating->Rate(Health);
     SetPlayerBusFrozen(true);
     Invoke("LevelComplete", 2);
 }

@@ -3,6 +3,7 @@
 #include "ads/GoogleAdMobController.h"
 #include "common/SceneRelay.h"
 #include "common/StoredKeys.h"
+#include "frame/LevelStars.h"
 #include "platform/SettingsStore.h"
 
 namespace kerbside {
@@ -23,7 +24,11 @@ void LevelComplete::Start() {
     GoogleAdMobController::instance->RequestBannerAd();
     GoogleAdMobController::instance->ShowInterstitialAd();
     CurrentLevel = world().Store().GetInt(stored_keys::kCurrentLevel);
-    UnlockNextLevel();
+    // The level's writes go together: the next level opens exactly when its stars are kept.
+    world().Store().Group([this] {
+        UnlockNextLevel();
+        LevelStars::KeepBest(CurrentLevel);
+    });
     BeginTally();
 }
 

@@ -3,11 +3,13 @@
 #include "LevelComplete.h"
 #include "LevelCompleteNew.h"
 #include "LevelFail.h"
+#include "StarsPanel.h"
 
 namespace kerbside {
 
 std::vector<const ClassInfo*> ResultClasses() {
-    return {&LevelComplete::StaticClass(), &LevelCompleteNew::StaticClass(), &LevelFail::StaticClass()};
+    return {&LevelComplete::StaticClass(), &LevelCompleteNew::StaticClass(), &LevelFail::StaticClass(),
+            &StarsPanel::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -12,13 +12,13 @@ namespace kerbside::test {
 
 namespace {
 
-constexpr float kObstacleZ = -60;     // the bus starts at z = -250, heading +z
+constexpr float kObstacleZ = -60;          // the bus starts at z = -250, heading +z
 constexpr float kInsideTolerance = 0.25f;  // metres a box may sink into the other before it counts
 
 struct Obstacle {
     const char* name;
-    std::string json;      // the scene object, at x = 0 and z = kObstacleZ unless moved
-    Vector3 footprint;     // its solid box's size (x, _, z) in world axes
+    std::string json;   // the scene object, at x = 0 and z = kObstacleZ unless moved
+    Vector3 footprint;  // its solid box's size (x, _, z) in world axes
     float x = 0;
     float Near() const { return kObstacleZ - footprint.z / 2; }
 };
@@ -26,25 +26,31 @@ struct Obstacle {
 std::string At(float x, float z) { return "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]"; }
 
 Obstacle ParkedCarAcross() {
-    return {"parked car", R"({"name": "Obstacle", "prefab": "ParkedCar", "rotation": [0, 90, 0], "position": )" +
-                              At(0, kObstacleZ) + "}",
+    return {"parked car",
+            R"({"name": "Obstacle", "prefab": "ParkedCar", "rotation": [0, 90, 0], "position": )" +
+                At(0, kObstacleZ) + "}",
             {4.2f, 0, 1.8f}};
 }
 Obstacle Wall() {
-    return {"wall", R"({"name": "Obstacle", "position": )" + At(0, kObstacleZ) +
-                        R"(, "components": [{"type": "BoxCollider", "size": [14, 4, 1], "center": [0, 2, 0]}]})",
+    return {"wall",
+            R"({"name": "Obstacle", "position": )" + At(0, kObstacleZ) +
+                R"(, "components": [{"type": "BoxCollider", "size": [14, 4, 1], "center": [0, 2, 0]}]})",
             {14, 0, 1}};
 }
 Obstacle LampPost() {
-    return {"lamp post", R"({"name": "Obstacle", "prefab": "Lamp", "position": )" + At(0.4f, kObstacleZ) + "}",
-            {0.3f, 0, 0.3f}, 0.4f};
+    return {"lamp post",
+            R"({"name": "Obstacle", "prefab": "Lamp", "position": )" + At(0.4f, kObstacleZ) + "}",
+            {0.3f, 0, 0.3f},
+            0.4f};
 }
 
 // A parked car along the road whose side overlaps the bus's path by 0.6 m.
 Obstacle ParkedCarClipped(float busHalfWidth) {
     const float x = busHalfWidth + 0.9f - 0.6f;
-    return {"parked car's corner", R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
-            {1.8f, 0, 4.2f}, x};
+    return {"parked car's corner",
+            R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
+            {1.8f, 0, 4.2f},
+            x};
 }
 
 }  // namespace
@@ -112,7 +118,8 @@ TEST_F(SolidContactTest, ABusDrivenIntoACarAWallOrALampPostStopsAtItsFace) {
     for (const Case& run : {Case{"CityBus", 20}, Case{"CityBus", 40}, Case{"Coach", 20}, Case{"Coach", 40},
                             Case{"Coach", 60}, Case{"Minibus", 60}})
         for (const Obstacle& obstacle : {ParkedCarAcross(), Wall(), LampPost()}) {
-            SCOPED_TRACE(std::string(run.bus) + " at " + std::to_string(run.kmh) + " km/h into a " + obstacle.name);
+            SCOPED_TRACE(std::string(run.bus) + " at " + std::to_string(run.kmh) + " km/h into a " +
+                         obstacle.name);
             deepest_ = 0;
             afterHalfSecond_ = -1;
             Place(run.bus, obstacle);
@@ -132,11 +139,14 @@ TEST_F(SolidContactTest, ABusSteeredIntoAParkedCarsSideScrapesAlongItNotThroughI
     for (float kmh : {20.0f, 40.0f, 56.0f}) {
         SCOPED_TRACE(std::to_string(kmh) + " km/h");
         deepest_ = 0;
-        Place("CityBus", {"parked car's side",
-                          R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
-                          {1.8f, 0, 4.2f}, x});
+        Place("CityBus",
+              {"parked car's side",
+               R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
+               {1.8f, 0, 4.2f},
+               x});
         float impact = -1, after = -1;
-        for (int frame = 0, hit = 0; frame < 60 * 60 && Object("Bus").Position().z < kObstacleZ + 30; ++frame) {
+        for (int frame = 0, hit = 0; frame < 60 * 60 && Object("Bus").Position().z < kObstacleZ + 30;
+             ++frame) {
             const bool alongside = impact < 0 && Front() > kObstacleZ - 2.1f + 1;
             Drive({Kmh() < kmh ? 1.0f : 0.0f, 0, alongside ? 0.5f : 0.0f, false});
             Frames(1);

@@ -1,5 +1,7 @@
 // drive-to PATH [TIMEOUT]: the autopilot drives the player's bus along the level's route, through
 // its pedals and steering only, until it is at rest inside the trigger volume of the object at PATH.
+// turn PATH DEGREES: a tester's hand turns the object about the world's up axis (a bus so turned is
+// put down at rest), to set up what a driver would take long to: a bus parked across its bay.
 #include <optional>
 #include <sstream>
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr double kDefaultTimeout = 120;
 const char* const kUsage = "drive-to PATH [TIMEOUT]";
+const char* const kTurnUsage = "turn PATH DEGREES";
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -54,10 +57,28 @@ CommandOutcome DriveTo(ScenarioContext& context, const CommandArgs& args) {
     }
 }
 
+CommandOutcome CheckTurn(ScenarioContext& context, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 2, 2, kTurnUsage);
+    if (!count.IsOk()) return count;
+    if (!ArgumentRules::Number(args[1]))
+        return CommandOutcome::Refused("DEGREES is a number, not " + args[1].text);
+    return ArgumentRules::CheckPath(context, args[0]);
+}
+
+CommandOutcome Turn(ScenarioContext& context, const CommandArgs& args) {
+    GameObject* object = nullptr;
+    CommandOutcome found = ArgumentRules::ResolveObject(context, args[0], object);
+    if (!found.IsOk()) return found;
+    const float degrees = static_cast<float>(*ArgumentRules::Number(args[1]));
+    object->SetRotation(Quaternion::Euler({0, degrees, 0}) * object->Rotation());
+    return CommandOutcome::Ok();
+}
+
 }  // namespace
 
 void AddAutopilotCommands(ScenarioCommands& commands) {
     commands.Add("drive-to", {kUsage, CheckDriveTo, DriveTo});
+    commands.Add("turn", {kTurnUsage, CheckTurn, Turn});
 }
 
 }  // namespace kerbside::scenario
