@@ -532,6 +532,23 @@ def hills():
     return out
 
 
+def edge_barrier(extent, span):
+    """A guard rail round the city, on the grass just past the outer streets' asphalt: a bus that
+    overshoots a corner at the edge meets it long before it could roll onto a hill."""
+    reach = span / 2 + 4
+    centre = extent / 2
+    length = 2 * reach + 0.4
+    sides = [("North", (0, reach), (length, 0.4)), ("South", (0, -reach), (length, 0.4)),
+             ("East", (reach, 0), (0.4, length)), ("West", (-reach, 0), (0.4, length))]
+    out = []
+    for name, (dx, dz), (w, d) in sides:
+        out.append(obj("Rail" + name, vec(centre + dx, 0.65, centre + dz), scale=vec(w, 1.3, d),
+                       components=[mesh("cube", [0.85, 0.12, 0.1, 1]), box([1, 1, 1])]))
+        out.append(visual_box("Band" + name, vec(centre + dx, 1.1, centre + dz), (w + 0.02, 0.2, d + 0.02),
+                              [0.95, 0.95, 0.95, 1]))
+    return out
+
+
 def traffic():
     """Cars shuttling on the two traffic streets, which no level's route uses."""
     lanes = []
@@ -911,6 +928,7 @@ def main():
         obj("Markings", children=street_markings()),
         obj("Lamps", children=lamps),
         obj("RoadWorks", children=unused_segment_roadworks(plans)),
+        obj("EdgeBarrier", children=edge_barrier(extent, streets)),
         obj("Hills", children=hills()),
     ])
     levels = [level_node(i + 1, p) for i, p in enumerate(plans)]

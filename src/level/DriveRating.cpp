@@ -16,10 +16,10 @@ namespace kerbside {
 
 namespace {
 
-constexpr float kParallelDegrees = 10;     // from the bay's line, either way round
-constexpr float kAtRestSpeed = 0.3f;       // m/s, about 1 km/h
-constexpr float kBayTolerance = 0.5f;      // metres a corner may stand over the bay's paint
-constexpr float kSlowShareOfPar = 1.6f;    // up to this many par times earns two stars
+constexpr float kParallelDegrees = 10;   // from the bay's line, either way round
+constexpr float kAtRestSpeed = 0.3f;     // m/s, about 1 km/h
+constexpr float kBayTolerance = 0.5f;    // metres a corner may stand over the bay's paint
+constexpr float kSlowShareOfPar = 1.6f;  // up to this many par times earns two stars
 constexpr int kHealthForTwoStars = 60;
 
 float FlatAngleDegrees(Vector3 a, Vector3 b) {
@@ -60,7 +60,8 @@ void DriveRating::Rate(int healthLeft) {
     LevelStars::timeStars = TimeStars(level);
     LevelStars::healthStars = HealthStars(healthLeft);
     LevelStars::parkingStars = ParkingStars(*manager.PlayerBus(), manager.DropOffStop());
-    LevelStars::stars = LevelStars::Of(LevelStars::timeStars, LevelStars::healthStars, LevelStars::parkingStars);
+    LevelStars::stars =
+        LevelStars::Of(LevelStars::timeStars, LevelStars::healthStars, LevelStars::parkingStars);
 }
 
 int DriveRating::TimeStars(int level) const {
@@ -91,9 +92,11 @@ bool DriveRating::InsideBay(const GameObject& bus, const GameObject& stop) const
     const Quaternion toStop = stop.Rotation().Inverse();
     for (float along : {-0.5f, 0.5f})
         for (float across : {-0.5f, 0.5f}) {
-            const Vector3 corner = bus.Position() + bus.Forward() * (along * size.z) + bus.Right() * (across * size.x);
+            const Vector3 corner =
+                bus.Position() + bus.Forward() * (along * size.z) + bus.Right() * (across * size.x);
             const Vector3 local = toStop * (corner - stop.Position());
-            if (std::fabs(local.z) > bayLength / 2 + kBayTolerance || std::fabs(local.x) > bayWidth / 2 + kBayTolerance)
+            if (std::fabs(local.z) > bayLength / 2 + kBayTolerance ||
+                std::fabs(local.x) > bayWidth / 2 + kBayTolerance)
                 return false;
         }
     return true;

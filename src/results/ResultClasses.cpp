@@ -1,5 +1,6 @@
 #include "ResultClasses.h"
 
+#include "FailReasonView.h"
 #include "LevelComplete.h"
 #include "LevelCompleteNew.h"
 #include "LevelFail.h"
@@ -9,7 +10,7 @@ namespace kerbside {
 
 std::vector<const ClassInfo*> ResultClasses() {
     return {&LevelComplete::StaticClass(), &LevelCompleteNew::StaticClass(), &LevelFail::StaticClass(),
-            &StarsPanel::StaticClass()};
+            &StarsPanel::StaticClass(), &FailReasonView::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -11,7 +11,9 @@
 namespace kerbside {
 
 namespace {
-std::string OutOfThree(const char* what, int stars) { return std::string(what) + " " + std::to_string(stars) + "/3"; }
+std::string OutOfThree(const char* what, int stars) {
+    return std::string(what) + " " + std::to_string(stars) + "/3";
+}
 }  // namespace
 
 const ClassInfo& StarsPanel::StaticClass() {
@@ -31,7 +33,8 @@ void StarsPanel::Start() {
     const int level = world().Store().GetInt("CurrentLevel");
     const bool rated = LevelStars::Rated(level);
     const int stars = rated ? LevelStars::stars : 0;
-    for (std::size_t i = 0; i < Stars.size(); ++i) Stars[i]->color = static_cast<int>(i) < stars ? lit : unlit;
+    for (std::size_t i = 0; i < Stars.size(); ++i)
+        Stars[i]->color = static_cast<int>(i) < stars ? lit : unlit;
     Parts->text = rated ? OutOfThree("TIME", LevelStars::timeStars) + "     " +
                               OutOfThree("HEALTH", LevelStars::healthStars) + "     " +
                               OutOfThree("PARKING", LevelStars::parkingStars)
