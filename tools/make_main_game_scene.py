@@ -223,6 +223,7 @@ def bus_prefab(kind):
     wheels.sort(key=lambda w: -w[2])
     return obj(kind["name"], components=[
         {"type": "Rigidbody", "mass": kind["mass"]},
+        {"type": "VehicleGauge"},
         {"type": "VehicleController", "wheelPositions": wheels, "steeredWheelCount": 2,
          "wheelRadius": WHEEL_RADIUS, "engineForce": kind["engine"], "enginePowerKw": kind["power"],
          "gearTopSpeedsKmh": kind["gears"], "brakeForce": kind["brake"], "steerLockDegrees": kind["steer"],
@@ -724,11 +725,11 @@ def label(text, size=44, color=None):
     return ui("Label", (0, 0, 0), 400, 80, [component])
 
 
-def button(name, position, width, height, target, method, text, color, active=None, picture=None):
+def button(name, position, width, height, target, method, text, color, active=None, picture=None, text_size=40):
     image = {"type": "UIImage", "color": color, "shape": "RoundedRectangle"}
     if picture:
         image["picture"] = picture
-    children = [label(text, 40)] if text else None
+    children = [label(text, text_size)] if text else None
     return ui(name, position, width, height, [image, {"type": "UIButton", "target": target, "method": method}],
               children, active)
 
@@ -750,8 +751,19 @@ def hud():
                active=False),
         button("DestButton", (700, -120, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
                [0.9, 0.6, 0.1, 0.95], active=False),
-        button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "DOOR +", [0.2, 0.3, 0.5, 0.9]),
-        button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "DOOR -", [0.2, 0.3, 0.5, 0.9]),
+        button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "OPEN DOOR", [0.2, 0.3, 0.5, 0.9],
+               text_size=24),
+        button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "CLOSE DOOR", [0.2, 0.3, 0.5, 0.9],
+               text_size=24),
+        # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
+        ui("Way", (0, 405, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
+                                            "color": [1, 0.9, 0.4, 1]}]),
+        ui("Gauge", (0, -470, 0), 380, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
+                                               "shape": "RoundedRectangle"}], children=[
+            ui("Speed", (-60, 0, 0), 260, 100, [{"type": "UIText", "text": "0 km/h", "fontSize": 56}]),
+            ui("Gear", (130, 0, 0), 90, 90, [{"type": "UIText", "text": "N", "fontSize": 64,
+                                              "color": [0.4, 0.9, 1, 1]}]),
+        ]),
         button("WalkButton", (-420, 360, 0), 200, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9]),
     ]
     pause_children = [
@@ -769,13 +781,17 @@ def hud():
         ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": [0.08, 0.12, 0.2, 0.92],
                                             "shape": "RoundedRectangle"}]),
         ui("Title", (0, 250, 0), 1000, 100, [{"type": "UIText", "text": "HOW TO PLAY", "fontSize": 80}]),
-        ui("Text", (0, 40, 0), 1100, 300, [{"type": "UIText", "fontSize": 40, "text":
+        ui("Text", (0, 30, 0), 1150, 340, [{"type": "UIText", "fontSize": 34, "text":
             "Drive to the green bus stop and press PARK.\nWait for the passengers to board,\n"
-            "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock."}]),
+            "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock.\n"
+            "OPEN DOOR and CLOSE DOOR work the front door."}]),
         button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", [0.1, 0.6, 0.2, 1]),
     ]
     return obj("Canvas", components=[{"type": "UIRect", "width": 1920, "height": 1080}], children=[
         ui("HUD", (0, 0, 0), 1920, 1080, [{"type": "HudBusControls"},
+                                          {"type": "DriveInstruments", "Speed": relay + "/Gauge/Speed",
+                                           "Gear": relay + "/Gauge/Gear", "Way": relay + "/Way",
+                                           "Routes": ["Levels/Level%02d/Route" % (i + 1) for i in range(LEVEL_COUNT)]},
                                           {"type": "WalkerSwitch", "walker": "Walker"}], hud_children),
         ui("PausePage", (0, 0, 0), 1920, 1080, None, pause_children, active=False),
         ui("Help", (0, 0, 0), 1920, 1080, None, help_children, active=False),

@@ -15,6 +15,7 @@
 #include "platform/UIRect.h"
 #include "platform/UISlider.h"
 #include "platform/UIText.h"
+#include "platform/VehicleGauge.h"
 
 namespace kerbside {
 
@@ -24,7 +25,8 @@ void RegisterEngineClasses(ClassRegistry& classes) {
           &UIButton::StaticClass(), &Rigidbody::StaticClass(), &CharacterController::StaticClass(),
           &Animator::StaticClass(), &MeshRenderer::StaticClass(), &BoxCollider::StaticClass(),
           &CapsuleCollider::StaticClass(), &StoredSettingSlider::StaticClass(),
-          &StoredSettingChoice::StaticClass(), &ProgressReset::StaticClass(), &SceneSwitch::StaticClass()})
+          &StoredSettingChoice::StaticClass(), &ProgressReset::StaticClass(), &SceneSwitch::StaticClass(),
+          &VehicleGauge::StaticClass()})
         classes.Add(*info);
 }
 

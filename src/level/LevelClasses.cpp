@@ -3,6 +3,7 @@
 #include "CarDoor.h"
 #include "CarDriving.h"
 #include "CharacterControl.h"
+#include "DriveInstruments.h"
 #include "DriveRating.h"
 #include "HudBusControls.h"
 #include "LevelManager.h"
@@ -16,10 +17,11 @@
 namespace kerbside {
 
 std::vector<const ClassInfo*> LevelClasses() {
-    return {&LevelManager::StaticClass(),   &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
-            &WalktoBus1::StaticClass(),     &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
-            &CarDriving::StaticClass(),     &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
-            &HudBusControls::StaticClass(), &WalkerSwitch::StaticClass(),     &DriveRating::StaticClass()};
+    return {&LevelManager::StaticClass(),    &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
+            &WalktoBus1::StaticClass(),      &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
+            &CarDriving::StaticClass(),      &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
+            &HudBusControls::StaticClass(),  &WalkerSwitch::StaticClass(),     &DriveRating::StaticClass(),
+            &DriveInstruments::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -2,6 +2,7 @@
 
 #include "DrivingControls.h"
 #include "engine/Runtime.h"
+#include "platform/VehicleGauge.h"
 
 namespace kerbside {
 
@@ -13,6 +14,10 @@ void PhysicsScene::Step(Runtime& runtime, float seconds) {
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
         vehicle.controller->speedKmh = vehicle.rig->SpeedKmh();
         vehicle.controller->gear = vehicle.rig->Gear();
+        if (VehicleGauge* gauge = vehicle.controller->Owner().GetComponent<VehicleGauge>()) {
+            gauge->speedKmh = vehicle.controller->speedKmh;
+            gauge->gear = vehicle.controller->gear;
+        }
     }
     contacts_.Collect(world_, bodies_);
     contacts_.Deliver(runtime);

@@ -9,6 +9,7 @@
 #include "UIRect.h"
 #include "UISlider.h"
 #include "UIText.h"
+#include "VehicleGauge.h"
 
 namespace kerbside {
 
@@ -65,6 +66,14 @@ const ClassInfo& Rigidbody::StaticClass() {
             .Field("useGravity", &Rigidbody::useGravity)
             .Field("velocity", &Rigidbody::velocity);
     });
+    return info;
+}
+
+const ClassInfo& VehicleGauge::StaticClass() {
+    static const ClassInfo info =
+        DescribeClass<VehicleGauge>("VehicleGauge", [](ClassBuilder<VehicleGauge>& c) {
+            c.Field("speedKmh", &VehicleGauge::speedKmh).Field("gear", &VehicleGauge::gear);
+        });
     return info;
 }
 

@@ -21,7 +21,8 @@ TEST(EdgeBarrier, ABusDrivenOffTheOuterStreetStopsAtTheRailNotOnAHill) {
         GameSession session(options);
         session.Boot();
         auto seconds = [&](double s) {
-            for (int frame = 0; frame < static_cast<int>(s * 60); ++frame) session.Engine().RunFrame(kFrameTicks60);
+            for (int frame = 0; frame < static_cast<int>(s * 60); ++frame)
+                session.Engine().RunFrame(kFrameTicks60);
         };
         seconds(2);
         session.Store().SetInt("CurrentLevel", 2);

@@ -1,0 +1,143 @@
+#include "DriveInstruments.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "LevelManager.h"
+#include "platform/ClassBuilder.h"
+#include "platform/GameObject.h"
+#include "platform/SettingsStore.h"
+#include "platform/VehicleGauge.h"
+#include "platform/World.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr float kTurnDegrees = 35;     // a change of heading that counts as a turn
+constexpr float kStraightDegrees = 5;  // less at a waypoint is the road running on
+constexpr float kTurnHorizon = 250;  // metres ahead within which the next turn is named
+
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+std::string Metres(float metres) {
+    const int rounded = metres < 100 ? static_cast<int>(std::lround(metres / 5)) * 5
+                                     : static_cast<int>(std::lround(metres / 10)) * 10;
+    return std::to_string(rounded) + " M";
+}
+
+const char* GearLetter(int gear) {
+    if (gear < 0) return "R";
+    return gear == 0 ? "N" : "D";
+}
+
+}  // namespace
+
+const ClassInfo& DriveInstruments::StaticClass() {
+    static const ClassInfo info =
+        DescribeClass<DriveInstruments>("DriveInstruments", [](ClassBuilder<DriveInstruments>& c) {
+            c.Field("Speed", &DriveInstruments::Speed)
+                .Field("Gear", &DriveInstruments::Gear)
+                .Field("Way", &DriveInstruments::Way)
+                .Field("Routes", &DriveInstruments::Routes);
+        });
+    return info;
+}
+
+void DriveInstruments::Update() {
+    const LevelManager* manager = LevelManager::Instance.Get();
+    if (!manager || manager->Buses.empty()) return;
+    const GameObject* bus = manager->PlayerBus().Get();
+    if (!bus) return;
+    ShowGauge(*bus);
+    ShowWay(*bus);
+}
+
+void DriveInstruments::ShowGauge(const GameObject& bus) {
+    const VehicleGauge* gauge = bus.GetComponent<VehicleGauge>();
+    if (!gauge) return;
+    Speed->text = std::to_string(static_cast<int>(std::lround(std::fabs(gauge->speedKmh)))) + " km/h";
+    Gear->text = GearLetter(gauge->gear);
+}
+
+void DriveInstruments::ShowWay(const GameObject& bus) {
+    const std::vector<Vector3> route = Waypoints();
+    const GameObject* stop = NextStop();
+    if (route.size() < 2 || !stop) {
+        Way->text = "";
+        return;
+    }
+    const OnRoute at = Project(route, bus.Position());
+    const OnRoute target = Project(route, stop->Position());
+    const float left = std::max(0.0f, target.distance - at.distance);
+    const std::string name = stop->Name() == "PickUpStop" ? "PICK-UP " : "DROP-OFF ";
+    const std::string turn = TurnAhead(route, at, target.distance);
+    Way->text = name + Metres(left) + (turn.empty() ? "" : "     " + turn);
+}
+
+std::vector<Vector3> DriveInstruments::Waypoints() const {
+    const int level = world().Store().GetInt("CurrentLevel");
+    const std::size_t index = static_cast<std::size_t>(std::max(level - 1, 0));
+    if (index >= Routes.size()) return {};
+    const GameObject* route = Routes[index].Get();
+    if (!route) return {};
+    std::vector<Vector3> points;
+    for (const auto& child : route->Children()) points.push_back(Flat(child->Position()));
+    return points;
+}
+
+const GameObject* DriveInstruments::NextStop() const {
+    if (const GameObject* pickUp = world().Find("PickUpStop")) return pickUp;
+    const GameObject& dropOff = LevelManager::Instance->DropOffStop();
+    return dropOff.ActiveInHierarchy() ? &dropOff : nullptr;
+}
+
+DriveInstruments::OnRoute DriveInstruments::Project(const std::vector<Vector3>& route, Vector3 point) {
+    OnRoute best{0, 0};
+    float closest = std::numeric_limits<float>::max(), walked = 0;
+    const Vector3 p = Flat(point);
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+        const Vector3 ab = route[i + 1] - route[i];
+        const float length = ab.Length();
+        const float t = length > 0 ? std::clamp(Vector3::Dot(p - route[i], ab) / (length * length), 0.0f, 1.0f) : 0;
+        const float offset = Vector3::Distance(p, route[i] + ab * t);
+        if (offset < closest) {
+            closest = offset;
+            best = {walked + t * length, i};
+        }
+        walked += length;
+    }
+    return best;
+}
+
+// The first turn ahead, before the stop: "LEFT IN 80 M". A corner's arc spreads its turn over a
+// few waypoints, so the heading changes of neighbouring waypoints add up into one turn.
+std::string DriveInstruments::TurnAhead(const std::vector<Vector3>& route, OnRoute bus, float stopDistance) {
+    float walked = 0, turning = 0, turnStart = 0;
+    for (std::size_t i = 0; i + 2 < route.size(); ++i) {
+        walked += Vector3::Distance(route[i], route[i + 1]);
+        const std::size_t corner = i + 1;
+        if (corner <= bus.segment) continue;
+        if (walked > stopDistance || walked - bus.distance > kTurnHorizon) break;
+        const float change = HeadingChange(route[i], route[corner], route[corner + 1]);
+        if (std::fabs(change) > kStraightDegrees) {
+            if (turning == 0) turnStart = walked;
+            turning += change;
+            continue;
+        }
+        if (std::fabs(turning) >= kTurnDegrees) break;
+        turning = 0;
+    }
+    if (std::fabs(turning) < kTurnDegrees) return "";
+    return std::string(turning > 0 ? "RIGHT" : "LEFT") + " IN " + Metres(std::max(0.0f, turnStart - bus.distance));
+}
+
+// Degrees the heading turns at `corner`; heading +z with +x on the right, a right turn is positive.
+float DriveInstruments::HeadingChange(Vector3 from, Vector3 corner, Vector3 to) {
+    const Vector3 in = (corner - from).Normalized();
+    const Vector3 out = (to - corner).Normalized();
+    return std::atan2(Vector3::Cross(in, out).y, Vector3::Dot(in, out)) * 180 / std::numbers::pi_v<float>;
+}
+
+}  // namespace kerbside

@@ -1,0 +1,45 @@
+// The HUD's instruments: the player's bus's speed in km/h and its gear (D, N or R, from the bus's
+// VehicleGauge), and the way to the next stop along the level's route: the distance to it and the
+// turn the route takes next. Before the boarding the next stop is the pick-up stop ("PickUpStop"),
+// after it the level's drop-off stop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ClassInfo.h"
+#include "platform/Ref.h"
+#include "platform/UIText.h"
+#include "platform/Vector3.h"
+
+namespace kerbside {
+
+class GameObject;
+
+class DriveInstruments : public Described<DriveInstruments, Behaviour> {
+  public:
+    static const ClassInfo& StaticClass();
+    void Update() override;
+
+    Ref<UIText> Speed;
+    Ref<UIText> Gear;
+    Ref<UIText> Way;
+    // Entry i: the route of level i + 1, an object whose children are its waypoints in order.
+    std::vector<Ref<GameObject>> Routes;
+
+  private:
+    struct OnRoute {
+        float distance;  // metres from the route's start
+        std::size_t segment;
+    };
+    std::vector<Vector3> Waypoints() const;
+    static OnRoute Project(const std::vector<Vector3>& route, Vector3 point);
+    static std::string TurnAhead(const std::vector<Vector3>& route, OnRoute bus, float stopDistance);
+    static float HeadingChange(Vector3 from, Vector3 corner, Vector3 to);
+    const GameObject* NextStop() const;
+    void ShowGauge(const GameObject& bus);
+    void ShowWay(const GameObject& bus);
+};
+
+}  // namespace kerbside
