@@ -37,6 +37,8 @@ TURN_RADIUS = 10      # of the lane arcs through crossings
 KERB_HEIGHT = 0.2
 STOP_LENGTH = 20      # trigger volumes along the lane
 STOP_WIDTH = 7
+PICK_UP_COLOUR = [0.2, 0.85, 0.35, 1]
+DROP_OFF_COLOUR = [1.0, 0.78, 0.1, 1]
 PAR_SPEED = 6.5       # m/s: a good drive's average along the route, corners and stops included
 PAR_STOPS = 20.0      # s: the boarding and the two parks
 OBSTACLE_CLEARANCE = 6.0  # from a route's lane line to an obstacle's centre
@@ -282,6 +284,10 @@ def simple_prefabs():
             obj("Back", vec(0, 1.3, 0.65), scale=vec(4.0, 2.4, 0.08), components=[mesh("cube", [0.7, 0.85, 0.9, 1])]),
             obj("Bench", vec(0, 0.45, 0.3), scale=vec(3.0, 0.1, 0.5), components=[mesh("cube", [0.5, 0.35, 0.2, 1])]),
             obj("Sign", vec(2.3, 1.6, -0.6), scale=vec(0.1, 3.2, 0.1), components=[mesh("cylinder", [0.3, 0.3, 0.3, 1])]),
+            obj("SignPlate", vec(2.3, 3.1, -0.6), scale=vec(0.08, 0.8, 0.8),
+                components=[mesh("cube", [0.1, 0.35, 0.85, 1])]),
+            obj("SignBand", vec(2.3, 3.1, -0.6), scale=vec(0.1, 0.2, 0.82),
+                components=[mesh("cube", [0.95, 0.95, 0.95, 1], shadows=False)]),
         ]),
     }
 
@@ -583,7 +589,57 @@ def stop_frame(point, d):
     return point, HEADING_DEGREES[dir_name(d)]
 
 
-def pick_up_group(point, d):
+BEACON_HEIGHT = 70   # taller than any building, so the next stop shows over the roofs
+ARROW_SPACING = 30   # metres between the chevrons painted along a route
+
+
+def beacon(color):
+    """A tall light column and a downward arrow over a stop, as children of its trigger volume
+    (whose centre stands 2 m up): they go with the pick-up stop and come with the drop-off stop."""
+    return [
+        obj("Beacon", vec(0, BEACON_HEIGHT / 2 - 2, 0), scale=vec(1.2, BEACON_HEIGHT, 1.2),
+            components=[mesh("cylinder", color[:3] + [0.35], shadows=False)]),
+        obj("BeaconArrow", vec(0, 9, 0), vec(180, 0, 0), scale=vec(2.6, 3.2, 2.6),
+            components=[mesh("cone", color, shadows=False)]),
+    ]
+
+
+def to_local(parent, yaw, point):
+    """A ground point in the frame of an object at `parent` (x, z) turned by `yaw` degrees."""
+    a = math.radians(yaw)
+    dx, dz = point[0] - parent[0], point[1] - parent[1]
+    return dx * math.cos(a) - dz * math.sin(a), dx * math.sin(a) + dz * math.cos(a)
+
+
+def road_arrows(points, parent, parent_yaw, parent_height, color):
+    """Chevrons on the road every ARROW_SPACING metres along a leg of the route, pointing the way."""
+    samples = route_samples(points)
+    out = []
+    walked, next_at = 0.0, ARROW_SPACING / 2
+    for a, b in zip(samples, samples[1:]):
+        walked += math.dist(a, b)
+        if walked < next_at or math.dist(b, samples[-1]) < STOP_LENGTH / 2 + 4:
+            continue
+        next_at += ARROW_SPACING
+        heading = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
+        lx, lz = to_local(parent, parent_yaw, b)
+        bars = [obj(side, vec(x, 0, 0.3), vec(0, yaw, 0), scale=vec(0.35, 0.02, 1.84),
+                    components=[mesh("cube", color, shadows=False)])
+                for side, x, yaw in (("Left", -0.6, 40.6), ("Right", 0.6, -40.6))]
+        out.append(obj("Arrow%02d" % len(out), vec(lx, 0.03 - parent_height, lz), vec(0, heading - parent_yaw, 0),
+                       scale=vec(2, 1, 2), children=bars))
+    return out
+
+
+def kerb_paint(name, point, d, color):
+    """The bay's kerb, painted along the stop's length."""
+    edge = add(point, right_of(d), HALF_STREET - LANE - 0.2)
+    yaw = HEADING_DEGREES[dir_name(d)]
+    return visual_box(name, vec(edge[0], KERB_HEIGHT + 0.015, edge[1]), (0.4, 0.03, STOP_LENGTH), color,
+                      rotation=vec(0, yaw, 0))
+
+
+def pick_up_group(point, d, leg=None):
     r = right_of(d)
     kerb = add(point, r, HALF_STREET - LANE + 2.5)
     climb = add(point, r, 2.2)
@@ -596,7 +652,8 @@ def pick_up_group(point, d):
             components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
                 obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
                     components=[mesh("cube", [0.2, 0.8, 0.3, 0.5], shadows=False)]),
-            ]),
+            ] + beacon(PICK_UP_COLOUR) + [obj("Arrows", children=road_arrows(leg, point, yaw, 2, PICK_UP_COLOUR))]),
+        kerb_paint("KerbPaint", point, d, PICK_UP_COLOUR),
         prefab("Shelter", "Shelter", vec(shelter[0], KERB_HEIGHT, shelter[1]), vec(0, yaw + 90, 0)),
         obj("ClimbPoint", vec(climb[0], 0, climb[1])),
         obj("Passenger1", vec(first[0], KERB_HEIGHT + 0.9, first[1]), vec(0, yaw - 90, 0), scale=vec(0.5, 0.9, 0.5),
@@ -609,13 +666,13 @@ def pick_up_group(point, d):
     ]
 
 
-def drop_off_stop(point, d):
+def drop_off_stop(point, d, leg):
     yaw = HEADING_DEGREES[dir_name(d)]
     return obj("DropOffStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="destination", active=False,
                components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
                    obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
                        components=[mesh("cube", [0.95, 0.75, 0.1, 0.5], shadows=False)]),
-               ])
+               ] + beacon(DROP_OFF_COLOUR) + [obj("Arrows", children=road_arrows(leg, point, yaw, 2, DROP_OFF_COLOUR))])
 
 
 def drop_off_shelter(point, d):
@@ -669,10 +726,14 @@ def level_node(number, plan_):
     samples = route_samples(plan_["points"])
     waypoints = [obj("WP%02d" % i, vec(p[0], 0, p[1])) for i, p in enumerate(plan_["points"])]
     name = "Level%02d" % number
+    points = plan_["points"]
+    at_pick = min(range(len(points)), key=lambda i: math.dist(points[i], pick))
+    first_leg, second_leg = points[:at_pick + 1], points[at_pick:]
     children = [
         obj("StartPoint", vec(start[0], 0.5, start[1]), vec(0, HEADING_DEGREES[dir_name(start_dir)], 0)),
-        obj("PickUp", children=pick_up_group(pick, pick_dir)),
-        drop_off_stop(drop, drop_dir),
+        obj("PickUp", children=pick_up_group(pick, pick_dir, first_leg)),
+        drop_off_stop(drop, drop_dir, second_leg),
+        kerb_paint("DropOffKerbPaint", drop, drop_dir, DROP_OFF_COLOUR),
         drop_off_shelter(drop, drop_dir),
         obj("Route", components=[{"type": "DrivingRoute", "cruiseSpeedKmh": 40,
                                   "waypoints": ["Levels/%s/Route/%s" % (name, w["name"]) for w in waypoints]}],
@@ -756,7 +817,7 @@ def hud():
         button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "CLOSE DOOR", [0.2, 0.3, 0.5, 0.9],
                text_size=24),
         # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
-        ui("Way", (0, 405, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
+        ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                             "color": [1, 0.9, 0.4, 1]}]),
         ui("Gauge", (0, -470, 0), 380, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
                                                "shape": "RoundedRectangle"}], children=[

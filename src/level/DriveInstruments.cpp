@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kTurnDegrees = 35;     // a change of heading that counts as a turn
 constexpr float kStraightDegrees = 5;  // less at a waypoint is the road running on
-constexpr float kTurnHorizon = 250;  // metres ahead within which the next turn is named
+constexpr float kTurnHorizon = 250;    // metres ahead within which the next turn is named
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -100,7 +100,8 @@ DriveInstruments::OnRoute DriveInstruments::Project(const std::vector<Vector3>& 
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
         const Vector3 ab = route[i + 1] - route[i];
         const float length = ab.Length();
-        const float t = length > 0 ? std::clamp(Vector3::Dot(p - route[i], ab) / (length * length), 0.0f, 1.0f) : 0;
+        const float t =
+            length > 0 ? std::clamp(Vector3::Dot(p - route[i], ab) / (length * length), 0.0f, 1.0f) : 0;
         const float offset = Vector3::Distance(p, route[i] + ab * t);
         if (offset < closest) {
             closest = offset;
@@ -130,7 +131,8 @@ std::string DriveInstruments::TurnAhead(const std::vector<Vector3>& route, OnRou
         turning = 0;
     }
     if (std::fabs(turning) < kTurnDegrees) return "";
-    return std::string(turning > 0 ? "RIGHT" : "LEFT") + " IN " + Metres(std::max(0.0f, turnStart - bus.distance));
+    return std::string(turning > 0 ? "RIGHT" : "LEFT") + " IN " +
+           Metres(std::max(0.0f, turnStart - bus.distance));
 }
 
 // Degrees the heading turns at `corner`; heading +z with +x on the right, a right turn is positive.
