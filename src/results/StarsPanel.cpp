@@ -11,9 +11,13 @@
 namespace kerbside {
 
 namespace {
-std::string OutOfThree(const char* what, int stars) {
-    return std::string(what) + " " + std::to_string(stars) + "/3";
+
+// Built by appending: GCC 12's optimiser warns falsely about chains of string additions.
+void AppendOutOfThree(std::string& text, const char* what, int stars) {
+    if (!text.empty()) text.append("     ");
+    text.append(what).append(" ").append(std::to_string(stars)).append("/3");
 }
+
 }  // namespace
 
 const ClassInfo& StarsPanel::StaticClass() {
@@ -35,12 +39,17 @@ void StarsPanel::Start() {
     const int stars = rated ? LevelStars::stars : 0;
     for (std::size_t i = 0; i < Stars.size(); ++i)
         Stars[i]->color = static_cast<int>(i) < stars ? lit : unlit;
-    Parts->text = rated ? OutOfThree("TIME", LevelStars::timeStars) + "     " +
-                              OutOfThree("HEALTH", LevelStars::healthStars) + "     " +
-                              OutOfThree("PARKING", LevelStars::parkingStars)
-                        : "";
+    std::string parts;
+    if (rated) {
+        AppendOutOfThree(parts, "TIME", LevelStars::timeStars);
+        AppendOutOfThree(parts, "HEALTH", LevelStars::healthStars);
+        AppendOutOfThree(parts, "PARKING", LevelStars::parkingStars);
+    }
+    Parts->text = parts;
     const int best = std::max(stars, LevelStars::Best(level));
-    Best->text = best > 0 ? "BEST " + std::to_string(best) + "/3" : "";
+    std::string bestText;
+    if (best > 0) AppendOutOfThree(bestText, "BEST", best);
+    Best->text = bestText;
 }
 
 }  // namespace kerbside

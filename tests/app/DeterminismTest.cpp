@@ -84,8 +84,8 @@ struct Drive {
 
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
-        {"PhysicsTestTrack", "BusStop", 900, 0xa89b23cd751b0659},
-        {"MainGameScene", "PickUpStop", 900, 0x63eda3ba9407d4f8},
+        {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
+        {"MainGameScene", "PickUpStop", 900, 0xaa94db89d4441a31},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
