@@ -159,7 +159,7 @@ BUS_KINDS = [
          seats=90, color=[0.85, 0.1, 0.1, 1], stripe=[0.95, 0.85, 0.3, 1], mass=13000, front=3.3,
          rear=-2.6, top=65, engine=28000, power=250, gears=[28, 48, 70], brake=70000, steer=38,
          steer_rate=1.4, springs=28, decks=2),
-    dict(name="Coach", zero_to_50=7.7, label="COACH", car="Car4", length=12.5, width=2.55, height=3.5, seats=55,
+    dict(name="Coach", zero_to_50=7.8, label="COACH", car="Car4", length=12.5, width=2.55, height=3.5, seats=55,
          color=[0.85, 0.87, 0.9, 1], stripe=[0.1, 0.3, 0.6, 1], mass=14000, front=3.5, rear=-3.0,
          top=80, engine=33000, power=330, gears=[30, 55, 90], brake=90000, steer=36, steer_rate=1.6,
          springs=36),
@@ -229,8 +229,8 @@ def bus_prefab(kind):
         {"type": "VehicleController", "wheelPositions": wheels, "steeredWheelCount": 2,
          "wheelRadius": WHEEL_RADIUS, "engineForce": kind["engine"], "enginePowerKw": kind["power"],
          "gearTopSpeedsKmh": kind["gears"], "brakeForce": kind["brake"], "steerLockDegrees": kind["steer"],
-         "steerRate": kind["steer_rate"], "suspensionStiffness": kind["springs"], "rollInfluence": 0.2,
-         "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.5, 0)},
+         "steerRate": kind["steer_rate"], "suspensionStiffness": kind["springs"], "rollInfluence": 0.3,
+         "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.9, 0)},
     ], children=children)
 
 
@@ -802,7 +802,9 @@ def hud():
         ui("Time", (0, 480, 0), 420, 100, [{"type": "UIText", "text": "", "fontSize": 72,
                                               "color": [1, 1, 1, 1]}]),
         ui("HealthBar", (-640, 480, 0), 420, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
-                                                   "maxValue": 100, "fillColor": [0.2, 0.8, 0.3, 1]}]),
+                                                   "maxValue": 100, "fillColor": [0.2, 0.8, 0.3, 1]},
+                                                  {"type": "HealthFlash", "Bar": relay + "/HealthBar",
+                                                   "flashColor": [1, 0.95, 0.9, 1]}]),
         ui("Heart", (-900, 480, 0), 72, 72, [{"type": "UIImage", "color": [0.9, 0.1, 0.15, 1], "picture": "heart"}]),
         # The banner ad takes the top-right corner (640 x 100): the mini-map and the pause button keep clear of it.
         ui("MiniMap", (760, 240, 0), 340, 340, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7]},

@@ -5,6 +5,7 @@
 #include "CharacterControl.h"
 #include "DriveInstruments.h"
 #include "DriveRating.h"
+#include "HealthFlash.h"
 #include "HudBusControls.h"
 #include "LevelManager.h"
 #include "MiniMap.h"
@@ -17,11 +18,11 @@
 namespace kerbside {
 
 std::vector<const ClassInfo*> LevelClasses() {
-    return {&LevelManager::StaticClass(),    &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
-            &WalktoBus1::StaticClass(),      &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
-            &CarDriving::StaticClass(),      &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
-            &HudBusControls::StaticClass(),  &WalkerSwitch::StaticClass(),     &DriveRating::StaticClass(),
-            &DriveInstruments::StaticClass()};
+    return {&LevelManager::StaticClass(),     &ParkingCheck::StaticClass(),     &WalktoBus::StaticClass(),
+            &WalktoBus1::StaticClass(),       &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
+            &CarDriving::StaticClass(),       &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
+            &HudBusControls::StaticClass(),   &WalkerSwitch::StaticClass(),     &DriveRating::StaticClass(),
+            &DriveInstruments::StaticClass(), &HealthFlash::StaticClass()};
 }
 
 }  // namespace kerbside

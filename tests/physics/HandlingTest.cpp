@@ -118,4 +118,36 @@ TEST_F(HandlingTest, GearsShiftUpAndReverseMovesAtAUsefulSpeed) {
     EXPECT_GT(Kmh(), -16) << "reverse is governed";
 }
 
+// The body nods under braking and leans in a turn, enough to see and never enough to tip.
+TEST_F(HandlingTest, TheBodyPitchesUnderBrakingAndRollsInATurn) {
+    for (const std::string& name : BusTemplateNames()) {
+        SCOPED_TRACE(name);
+        BootBus(name);
+        ZeroToFifty();
+        Drive({0, 1, 0, false});
+        float nose = 0;
+        Until(
+            [&] {
+                nose = std::min(nose, Object("Bus").Forward().y);
+                return std::fabs(Kmh()) < 0.2f;
+            },
+            20);
+        BootBus(name);
+        Drive({1, 0, 0, false});
+        Until([&] { return Kmh() >= 30; }, 30);
+        float lean = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            Drive({Kmh() < 30 ? 0.6f : 0.0f, 0, 0.6f, false});
+            Frames(1);
+            lean = std::max(lean, std::fabs(Object("Bus").Right().y));
+        }
+        const float pitchDegrees = std::asin(-nose) * 57.2958f, rollDegrees = std::asin(lean) * 57.2958f;
+        EXPECT_GT(pitchDegrees, 0.1f) << "the nose must dip";
+        EXPECT_LT(pitchDegrees, 5);
+        EXPECT_GT(rollDegrees, 0.5f) << "the body must lean";
+        EXPECT_LT(rollDegrees, 6);
+        EXPECT_GT(Object("Bus").Up().y, 0.99f);
+    }
+}
+
 }  // namespace kerbside::test

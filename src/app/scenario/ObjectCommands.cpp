@@ -112,8 +112,10 @@ CommandOutcome ColorOf(GameObject& object, const CommandArgs& args) {
         color = text->color;
     else if (const UIImage* image = object.GetComponent<UIImage>())
         color = image->color;
+    else if (const UISlider* slider = object.GetComponent<UISlider>())
+        color = slider->fillColor;
     else
-        return Missing("a UI text or image", args);
+        return Missing("a UI text, image or slider", args);
     return CompareNumbers("color", args, {color.r, color.g, color.b, color.a});
 }
 
