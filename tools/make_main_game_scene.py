@@ -590,6 +590,7 @@ def stop_frame(point, d):
 
 
 BEACON_HEIGHT = 70   # taller than any building, so the next stop shows over the roofs
+BEACON_FOOT = 7      # metres over the road where the column starts
 ARROW_SPACING = 30   # metres between the chevrons painted along a route
 
 
@@ -597,9 +598,10 @@ def beacon(color):
     """A tall light column and a downward arrow over a stop, as children of its trigger volume
     (whose centre stands 2 m up): they go with the pick-up stop and come with the drop-off stop."""
     return [
-        obj("Beacon", vec(0, BEACON_HEIGHT / 2 - 2, 0), scale=vec(1.2, BEACON_HEIGHT, 1.2),
+        # From above a bus's roof, so it never hides the bus parked under it.
+        obj("Beacon", vec(0, (BEACON_FOOT + BEACON_HEIGHT) / 2 - 2, 0), scale=vec(2.5, BEACON_HEIGHT - BEACON_FOOT, 2.5),
             components=[mesh("cylinder", color[:3] + [0.35], shadows=False)]),
-        obj("BeaconArrow", vec(0, 9, 0), vec(180, 0, 0), scale=vec(2.6, 3.2, 2.6),
+        obj("BeaconArrow", vec(0, BEACON_FOOT - 2 + 1.6, 0), vec(180, 0, 0), scale=vec(2.6, 3.2, 2.6),
             components=[mesh("cone", color, shadows=False)]),
     ]
 
