@@ -741,8 +741,45 @@ def level_node(number, plan_):
                                   "waypoints": ["Levels/%s/Route/%s" % (name, w["name"]) for w in waypoints]}],
             children=waypoints),
         obj("Obstacles", children=level_obstacles(plan_, samples, number)),
+        obj("Traffic", children=level_traffic(number, samples)),
     ]
     return obj(name, active=False, children=children)
+
+
+CLOSED_SEGMENTS = set()  # (crossing, direction E or N) of the segments the road works close
+
+
+def level_traffic(number, samples):
+    """Cars shuttling along the middle of streets the level's route keeps away from, more of them
+    the higher the level: they never reach a crossing, so they never cross the route."""
+    candidates = []
+    for x in range(ROUTE_MAX + 1):
+        for z in range(ROUTE_MAX + 1):
+            for d in (DIRS["E"], DIRS["N"]):
+                b = (x + d[0], z + d[1])
+                if not in_route_grid(b) or ((x, z), d) in CLOSED_SEGMENTS:
+                    continue
+                mid = add(node_pos((x, z)), d, BLOCK / 2)
+                if distance_to_route(mid, samples) > 30:
+                    candidates.append(((x, z), d))
+    # A spread that differs from level to level, without a draw from the shared generator.
+    candidates.sort(key=lambda c: ((c[0][0] * 7 + c[0][1] * 13 + c[1][0] * 3 + number * 5) % 17, c))
+    out = []
+    for k, (a, d) in enumerate(candidates[:number + 1]):
+        name = "Run%02d" % (k + 1)
+        start, end = lane_point(a, d, 18), lane_point(a, d, BLOCK - 18)
+        colour = [rnd(0.3 + 0.6 * ((k * 37 + number * 11) % 10) / 10), rnd(0.2 + 0.7 * ((k * 53) % 10) / 10),
+                  rnd(0.25 + 0.6 * ((k * 71 + number) % 10) / 10), 1]
+        path = "Levels/Level%02d/Traffic/%s" % (number, name)
+        out.append(obj(name, children=[
+            obj("Start", vec(start[0], 0, start[1])),
+            obj("End", vec(end[0], 0, end[1])),
+            prefab("Car", "TrafficCar", vec(start[0], 0.05, start[1]), override={
+                ".": {"CarDriving": {"mt_endPoint": path + "/End", "mv_startPoint": path + "/Start",
+                                     "mf_carSpeed": 6 + (k % 4)}},
+                "Body": {"MeshRenderer": {"color": colour}}}),
+        ]))
+    return out
 
 
 def unused_segment_roadworks(plans):
@@ -762,6 +799,7 @@ def unused_segment_roadworks(plans):
                 if distance_to_route(mid, used) < 30 or rng.random() < 0.5:
                     continue
                 n += 1
+                CLOSED_SEGMENTS.add(((x, z), d))
                 # Heading along the street turns the barriers' own x axis across it.
                 yaw = HEADING_DEGREES[dir_name(d)]
                 out.append(obj("RoadWorks%d" % n, vec(mid[0], 0, mid[1]), vec(0, yaw, 0), children=[

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <sstream>
 
 #include "LevelManager.h"
 #include "platform/ClassBuilder.h"
@@ -24,7 +25,9 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 std::string Metres(float metres) {
     const int rounded = metres < 100 ? static_cast<int>(std::lround(metres / 5)) * 5
                                      : static_cast<int>(std::lround(metres / 10)) * 10;
-    return std::to_string(rounded) + " M";
+    std::ostringstream text;
+    text << rounded << " M";
+    return text.str();
 }
 
 const char* GearLetter(int gear) {
@@ -57,15 +60,18 @@ void DriveInstruments::Update() {
 void DriveInstruments::ShowGauge(const GameObject& bus) {
     const VehicleGauge* gauge = bus.GetComponent<VehicleGauge>();
     if (!gauge) return;
-    Speed->text = std::to_string(static_cast<int>(std::lround(std::fabs(gauge->speedKmh)))) + " km/h";
-    Gear->text = GearLetter(gauge->gear);
+    std::ostringstream speed;
+    speed << std::lround(std::fabs(gauge->speedKmh)) << " km/h";
+    Speed->text = speed.str();
+    // A string, not a const char*, is assigned: GCC 12's Release optimiser warns falsely on the latter.
+    Gear->text = std::string(GearLetter(gauge->gear));
 }
 
 void DriveInstruments::ShowWay(const GameObject& bus) {
     const std::vector<Vector3> route = Waypoints();
     const GameObject* stop = NextStop();
     if (route.size() < 2 || !stop) {
-        Way->text = "";
+        Way->text.clear();
         return;
     }
     const OnRoute at = Project(route, bus.Position());
@@ -73,7 +79,10 @@ void DriveInstruments::ShowWay(const GameObject& bus) {
     const float left = std::max(0.0f, target.distance - at.distance);
     const std::string name = stop->Name() == "PickUpStop" ? "PICK-UP " : "DROP-OFF ";
     const std::string turn = TurnAhead(route, at, target.distance);
-    Way->text = name + Metres(left) + (turn.empty() ? "" : "     " + turn);
+    std::ostringstream way;
+    way << name << Metres(left);
+    if (!turn.empty()) way << "     " << turn;
+    Way->text = way.str();
 }
 
 std::vector<Vector3> DriveInstruments::Waypoints() const {
@@ -131,8 +140,9 @@ std::string DriveInstruments::TurnAhead(const std::vector<Vector3>& route, OnRou
         turning = 0;
     }
     if (std::fabs(turning) < kTurnDegrees) return "";
-    return std::string(turning > 0 ? "RIGHT" : "LEFT") + " IN " +
-           Metres(std::max(0.0f, turnStart - bus.distance));
+    std::ostringstream text;
+    text << (turning > 0 ? "RIGHT" : "LEFT") << " IN " << Metres(std::max(0.0f, turnStart - bus.distance));
+    return text.str();
 }
 
 // Degrees the heading turns at `corner`; heading +z with +x on the right, a right turn is positive.

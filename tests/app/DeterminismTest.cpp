@@ -85,7 +85,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0xd8cae121cf477513},
+        {"MainGameScene", "PickUpStop", 900, 0xd0ead09f25a7a89c},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
