@@ -1,8 +1,11 @@
 #include "ChaseCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Rigidbody.h"
+#include "platform/VehicleGauge.h"
 
 namespace kerbside {
 
@@ -10,26 +13,57 @@ namespace {
 
 Vector3 Horizontal(Vector3 v) { return Vector3{v.x, 0, v.z}.Normalized(); }
 
+constexpr float kShakeSeconds = 0.5f;
+constexpr float kWobbleHz = 17;
+
 }  // namespace
 
 CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds) {
-    Vector3 behind = Horizontal(-bus.Forward());
+    const VehicleGauge* gauge = bus.GetComponent<VehicleGauge>();
+    const bool reversing = gauge && gauge->gear < 0;
+    Vector3 behind = Horizontal(reversing ? bus.Forward() : -bus.Forward());
     if (behind.SquaredLength() < 0.5f) behind = initialised_ ? trailingDirection_ : Vector3{0, 0, -1};
     if (!initialised_) {
         trailingDirection_ = behind;
         initialised_ = true;
     } else {
-        // Exponential catch-up: the same feel at any frame rate.
+        // Exponential catch-up of the heading angle, the same feel at any frame rate; turning by
+        // the angle (not blending vectors) also swings right round when reverse flips the side.
         const float blend = 1 - std::exp(-settings_.sharpness * seconds);
-        const Vector3 mixed = Horizontal(Vector3::Lerp(trailingDirection_, behind, blend));
-        if (mixed.SquaredLength() > 0.5f) trailingDirection_ = mixed;
+        const float now = std::atan2(trailingDirection_.x, trailingDirection_.z);
+        const float turn = std::remainder(std::atan2(behind.x, behind.z) - now, 6.2831853f);
+        const float swung = now + turn * blend;
+        trailingDirection_ = {std::sin(swung), 0, std::cos(swung)};
     }
     const Vector3 root = bus.Position();
     CameraPose pose;
-    pose.position = root + trailingDirection_ * settings_.distance + Vector3{0, settings_.height, 0};
+    const Vector3 shake = Shake(bus, seconds);
+    pose.position = root + trailingDirection_ * settings_.distance + Vector3{0, settings_.height, 0} + shake;
     const Vector3 target = root + Vector3{0, settings_.lookHeight, 0};
     pose.rotation = Quaternion::LookRotation(target - pose.position);
     return pose;
+}
+
+Vector3 ChaseCamera::Shake(const GameObject& bus, float seconds) {
+    const VehicleGauge* gauge = bus.GetComponent<VehicleGauge>();
+    const Rigidbody* body = bus.GetComponent<Rigidbody>();
+    // A frozen bus (parked, boarding) reads 0 at once: that is no blow.
+    const bool frozen = body && body->isKinematic;
+    const float speed = gauge && !frozen ? std::fabs(gauge->speedKmh) : 0;
+    const float lost = lastSpeedKmh_ - speed;
+    lastSpeedKmh_ = speed;
+    if (!frozen && seconds > 0 && lost > kHitKmhPerSecond * seconds) {
+        shake_ = std::max(shake_, std::min(1.0f, lost / kFullShakeKmh));
+        shakeClock_ = 0;
+    } else {
+        shake_ = std::max(0.0f, shake_ - seconds / kShakeSeconds);
+    }
+    shakeClock_ += seconds;
+    if (shake_ <= 0) return {};
+    const float phase = shakeClock_ * kWobbleHz * 6.2831853f;
+    const float size = settings_.shakeMetres * shake_;
+    return {size * std::sin(phase), size * 0.6f * std::cos(phase * 1.3f),
+            size * 0.4f * std::sin(phase * 0.7f)};
 }
 
 }  // namespace kerbside

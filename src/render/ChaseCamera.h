@@ -1,6 +1,9 @@
 // The camera rig behind the player's bus: a pose that trails the bus at a set distance and height,
 // looks at a point above its roof and swings round after it smoothly, so steering jitter and
-// bumps do not shake the view. The window's camera choice calls Follow once per drawn frame.
+// bumps do not shake the view. In reverse gear (the bus's VehicleGauge) it swings round to the
+// front and looks back over the bus, the way the bus is going. A hit shakes it: a drop of speed
+// sharper than any braking starts a shake scaled by the drop, dying away in half a second.
+// The window's camera choice calls Follow once per drawn frame.
 #pragma once
 
 #include "platform/Quaternion.h"
@@ -18,11 +21,14 @@ struct CameraPose {
 class ChaseCamera {
   public:
     struct Settings {
-        float distance = 13;      // behind the bus root
-        float height = 5.5f;      // above the bus root
-        float lookHeight = 2.2f;  // the point looked at, above the bus root
-        float sharpness = 5;      // 1/s: how fast the rig catches up with the bus's heading
+        float distance = 13;        // behind the bus root
+        float height = 5.5f;        // above the bus root
+        float lookHeight = 2.2f;    // the point looked at, above the bus root
+        float sharpness = 5;        // 1/s: how fast the rig catches up with the bus's heading
+        float shakeMetres = 0.35f;  // the largest shake, for a blow of kFullShakeKmh or more
     };
+    static constexpr float kHitKmhPerSecond = 60;  // faster loss of speed than any brake: a hit
+    static constexpr float kFullShakeKmh = 25;     // speed lost in a blow that shakes the most
 
     ChaseCamera() = default;
     explicit ChaseCamera(Settings settings) : settings_(settings) {}
@@ -33,9 +39,14 @@ class ChaseCamera {
     void Reset() { initialised_ = false; }
 
   private:
+    Vector3 Shake(const GameObject& bus, float seconds);
+
     Settings settings_;
     bool initialised_ = false;
     Vector3 trailingDirection_;  // horizontal unit vector from the bus to the camera
+    float lastSpeedKmh_ = 0;
+    float shake_ = 0;       // 0 to 1, dying away
+    float shakeClock_ = 0;  // seconds since the shake began, for its wobble
 };
 
 }  // namespace kerbside
