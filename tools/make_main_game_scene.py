@@ -721,6 +721,25 @@ def level_obstacles(plan_, samples, number):
     return out
 
 
+# The light and air of each level, by level number: the city through a day, with fog and rain.
+MOODS = {
+    "noon": dict(sky=[0.62, 0.76, 0.9, 1], sunLight=[0.7, 0.66, 0.58, 1], ambient=[0.62, 0.66, 0.74, 1],
+                 towardSun=[-0.45, 0.8, -0.4], fogStart=120, fogEnd=520),
+    "morning": dict(sky=[0.78, 0.8, 0.86, 1], sunLight=[0.85, 0.7, 0.5, 1], ambient=[0.55, 0.58, 0.66, 1],
+                    towardSun=[0.8, 0.35, -0.3], fogStart=90, fogEnd=450),
+    "fog": dict(sky=[0.7, 0.72, 0.74, 1], sunLight=[0.35, 0.35, 0.34, 1], ambient=[0.7, 0.71, 0.73, 1],
+                towardSun=[-0.3, 0.9, -0.2], fogStart=25, fogEnd=190),
+    "rain": dict(sky=[0.42, 0.46, 0.52, 1], sunLight=[0.3, 0.31, 0.33, 1], ambient=[0.5, 0.53, 0.58, 1],
+                 towardSun=[-0.2, 0.9, 0.3], fogStart=50, fogEnd=300),
+    "dusk": dict(sky=[0.86, 0.55, 0.4, 1], sunLight=[0.9, 0.5, 0.3, 1], ambient=[0.42, 0.38, 0.5, 1],
+                 towardSun=[-0.85, 0.25, 0.3], fogStart=100, fogEnd=480),
+    "evening": dict(sky=[0.16, 0.2, 0.34, 1], sunLight=[0.25, 0.28, 0.42, 1], ambient=[0.36, 0.38, 0.5, 1],
+                    towardSun=[0.3, 0.7, 0.5], fogStart=70, fogEnd=380),
+}
+LEVEL_MOODS = ["noon", "noon", "morning", "noon", "fog", "morning", "rain", "dusk", "noon", "fog",
+               "dusk", "rain", "evening", "dusk", "evening"]
+
+
 def level_node(number, plan_):
     start, start_dir = plan_["start"]
     pick, pick_dir = plan_["pick"]
@@ -742,6 +761,7 @@ def level_node(number, plan_):
             children=waypoints),
         obj("Obstacles", children=level_obstacles(plan_, samples, number)),
         obj("Traffic", children=level_traffic(number, samples)),
+        obj("Atmosphere", components=[dict(type="Atmosphere", **MOODS[LEVEL_MOODS[number - 1]])]),
     ]
     return obj(name, active=False, children=children)
 

@@ -8,6 +8,7 @@
 #include "StoredSettingChoice.h"
 #include "StoredSettingSlider.h"
 #include "platform/Animator.h"
+#include "platform/Atmosphere.h"
 #include "platform/CharacterController.h"
 #include "platform/Rigidbody.h"
 #include "platform/UIButton.h"
@@ -26,7 +27,7 @@ void RegisterEngineClasses(ClassRegistry& classes) {
           &Animator::StaticClass(), &MeshRenderer::StaticClass(), &BoxCollider::StaticClass(),
           &CapsuleCollider::StaticClass(), &StoredSettingSlider::StaticClass(),
           &StoredSettingChoice::StaticClass(), &ProgressReset::StaticClass(), &SceneSwitch::StaticClass(),
-          &VehicleGauge::StaticClass()})
+          &VehicleGauge::StaticClass(), &Atmosphere::StaticClass()})
         classes.Add(*info);
 }
 

@@ -1,5 +1,6 @@
 // Reflection tables of the engine parts that behaviours use directly.
 #include "Animator.h"
+#include "Atmosphere.h"
 #include "CharacterController.h"
 #include "ClassBuilder.h"
 #include "GameObject.h"
@@ -65,6 +66,18 @@ const ClassInfo& Rigidbody::StaticClass() {
             .Field("mass", &Rigidbody::mass)
             .Field("useGravity", &Rigidbody::useGravity)
             .Field("velocity", &Rigidbody::velocity);
+    });
+    return info;
+}
+
+const ClassInfo& Atmosphere::StaticClass() {
+    static const ClassInfo info = DescribeClass<Atmosphere>("Atmosphere", [](ClassBuilder<Atmosphere>& c) {
+        c.Field("sky", &Atmosphere::sky)
+            .Field("sunLight", &Atmosphere::sunLight)
+            .Field("ambient", &Atmosphere::ambient)
+            .Field("towardSun", &Atmosphere::towardSun)
+            .Field("fogStart", &Atmosphere::fogStart)
+            .Field("fogEnd", &Atmosphere::fogEnd);
     });
     return info;
 }

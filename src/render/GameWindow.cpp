@@ -9,11 +9,7 @@
 
 namespace kerbside {
 
-namespace {
-
-constexpr float kSky[3] = {0.62f, 0.76f, 0.9f};
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, DebugLog& log,
                                              std::string& error) {
@@ -105,13 +101,14 @@ void GameWindow::Record(Runtime& runtime) {
 }
 
 void GameWindow::Render(Runtime& runtime) {
+    scene_.SetAtmosphere(atmosphere_.Get(runtime.Graph()));
     if (mapShown_) {
         const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
         miniMapPictures_.Render(runtime.Graph(), scene_, miniMap_, side, detail_.framesPerMapPicture, log_);
     }
     const WindowSize size = window_->DrawableSize();
     glViewport(0, 0, size.width, size.height);
-    glClearColor(kSky[0], kSky[1], kSky[2], 1);
+    glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     scene_.Draw(runtime.Graph(), camera_.View(), size, log_);

@@ -109,6 +109,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     MiniMapBuffering miniMapPictures_;
     LiveComponentWatch<ReadoutSource<LevelReadout>> level_;
     LiveComponentWatch<BackKeyHandler> backKey_;
+    LiveComponentWatch<Atmosphere> atmosphere_;
     SceneDetail detail_;
     AdOverlay adOverlay_;
     StatsOverlay stats_;

@@ -18,11 +18,6 @@ namespace kerbside {
 namespace {
 
 constexpr float kFarPlane = 700;
-constexpr float kFogStart = 120;
-constexpr float kFogEnd = 520;
-// The sun stands high in the south-west, so shadows fall short and to the north-east.
-const Vector3 kTowardSun = Vector3{-0.45f, 0.8f, -0.4f}.Normalized();
-constexpr float kSkyColor[3] = {0.62f, 0.76f, 0.9f};
 
 // Round shapes smaller than this on screen are drawn with few facets; no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
@@ -217,20 +212,35 @@ void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<Scene
         static_cast<GLsizei>(instances.size()));
 }
 
+// The sun stands where the atmosphere says (by default high in the south-west, so shadows fall
+// short and to the north-east); a sun below the horizon is held just over it.
+void SceneRenderer::SetAtmosphere(const Atmosphere* atmosphere) {
+    air_ = Air{};
+    if (!atmosphere) return;
+    air_.sky = atmosphere->sky;
+    air_.sunLight = atmosphere->sunLight;
+    air_.ambient = atmosphere->ambient;
+    const Vector3 toward{atmosphere->towardSun.x, std::max(atmosphere->towardSun.y, 0.05f),
+                         atmosphere->towardSun.z};
+    air_.towardSun = toward.Normalized();
+    air_.fogStart = std::max(0.0f, atmosphere->fogStart);
+    air_.fogEnd = std::clamp(atmosphere->fogEnd, air_.fogStart + 1, kFarPlane);
+}
+
 void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
                                      const CameraView& camera, bool shadowPass) {
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    glUniform3f(program.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
-    glUniform3f(program.Uniform("uSunColor"), 0.7f, 0.66f, 0.58f);
-    glUniform3f(program.Uniform("uAmbient"), 0.62f, 0.66f, 0.74f);
+    glUniform3f(program.Uniform("uTowardSun"), air_.towardSun.x, air_.towardSun.y, air_.towardSun.z);
+    glUniform3f(program.Uniform("uSunColor"), air_.sunLight.r, air_.sunLight.g, air_.sunLight.b);
+    glUniform3f(program.Uniform("uAmbient"), air_.ambient.r, air_.ambient.g, air_.ambient.b);
     glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
-    glUniform3f(program.Uniform("uFogColor"), kSkyColor[0], kSkyColor[1], kSkyColor[2]);
+    glUniform3f(program.Uniform("uFogColor"), air_.sky.r, air_.sky.g, air_.sky.b);
     // A top-down map sees everything from far above; fog there would only grey it out.
     if (camera.orthographicHalfHeight > 0)
         glUniform2f(program.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
     else
-        glUniform2f(program.Uniform("uFogRange"), kFogStart, kFogEnd);
+        glUniform2f(program.Uniform("uFogRange"), air_.fogStart, air_.fogEnd);
     glUniform1f(program.Uniform("uGroundY"), 0);
     glUniform1f(program.Uniform("uShadowPass"), shadowPass ? 1 : 0);
 }
@@ -267,7 +277,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // A top-down map sees everything below it; a perspective view nothing past the fog's end,
     // where all is the colour of the sky the frame is cleared to.
     const ViewVolume view(viewProjection, camera.position, viewport.height,
-                          ortho > 0 ? ViewVolume::kNoFarthest : kFogEnd, ortho > 0);
+                          ortho > 0 ? ViewVolume::kNoFarthest : air_.fogEnd, ortho > 0);
 
     for (Batch& batch : batches_) batch = {};
     for (GameObject* root : graph.Roots())

@@ -17,6 +17,7 @@
 #include "SceneDetail.h"
 #include "ShaderProgram.h"
 #include "ViewVolume.h"
+#include "platform/Atmosphere.h"
 
 namespace kerbside {
 
@@ -48,10 +49,24 @@ class SceneRenderer {
     SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
                         DebugLog& log);
     void SetDetail(SceneDetail detail) { detail_ = detail; }
+    // The light and air to draw with from now on; null for the renderer's own daylight.
+    void SetAtmosphere(const Atmosphere* atmosphere);
+    const Color& Sky() const { return air_.sky; }
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
 
   private:
+    // An Atmosphere's values (a component is not copied), the renderer's daylight by default.
+    struct Air {
+        Color sky = {0.62f, 0.76f, 0.9f, 1};
+        Color sunLight = {0.7f, 0.66f, 0.58f, 1};
+        Color ambient = {0.62f, 0.66f, 0.74f, 1};
+        Vector3 towardSun = Vector3{-0.45f, 0.8f, -0.4f}.Normalized();
+        float fogStart = 120;
+        float fogEnd = 520;
+    };
+    Air air_;
+
     struct MeshRange {
         std::string name;
         SurfaceKind surface;

@@ -17,7 +17,8 @@ class ChaseCameraTest : public EngineFixture {
     }
     Vector3 After(float seconds) {
         Vector3 at;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) at = camera.Follow(*bus, 1.0f / 60).position;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+            at = camera.Follow(*bus, 1.0f / 60).position;
         return at;
     }
     // How far the camera sits from where it would without a shake, the frame after a blow.

@@ -1,0 +1,24 @@
+// The light and air of a scene: the sky's colour (the fog's too), the sun's and the ambient light's
+// colours, where the sun stands and how far off the fog begins and closes in. The window draws with
+// the first live one (a level's own), and with its own daylight while there is none.
+#pragma once
+
+#include "ClassInfo.h"
+#include "Color.h"
+#include "Component.h"
+#include "Vector3.h"
+
+namespace kerbside {
+
+class Atmosphere : public Described<Atmosphere> {
+  public:
+    static const ClassInfo& StaticClass();
+    Color sky = {0.62f, 0.76f, 0.9f, 1};
+    Color sunLight = {0.7f, 0.66f, 0.58f, 1};
+    Color ambient = {0.62f, 0.66f, 0.74f, 1};
+    Vector3 towardSun = {-0.45f, 0.8f, -0.4f};  // need not be of unit length
+    float fogStart = 120;
+    float fogEnd = 520;
+};
+
+}  // namespace kerbside
