@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "BusTemplates.h"
@@ -23,23 +24,29 @@ struct Obstacle {
     float Near() const { return kObstacleZ - footprint.z / 2; }
 };
 
-std::string At(float x, float z) { return "[" + std::to_string(x) + ", 0, " + std::to_string(z) + "]"; }
+// Scene text built in a stream: GCC 12's Release optimiser warns falsely about chains of additions.
+std::string Placed(const char* head, float x, float z) {
+    std::ostringstream text;
+    text << head << "[" << x << ", 0, " << z << "]}";
+    return text.str();
+}
 
 Obstacle ParkedCarAcross() {
     return {"parked car",
-            R"({"name": "Obstacle", "prefab": "ParkedCar", "rotation": [0, 90, 0], "position": )" +
-                At(0, kObstacleZ) + "}",
+            Placed(R"({"name": "Obstacle", "prefab": "ParkedCar", "rotation": [0, 90, 0], "position": )", 0,
+                   kObstacleZ),
             {4.2f, 0, 1.8f}};
 }
 Obstacle Wall() {
     return {"wall",
-            R"({"name": "Obstacle", "position": )" + At(0, kObstacleZ) +
-                R"(, "components": [{"type": "BoxCollider", "size": [14, 4, 1], "center": [0, 2, 0]}]})",
+            Placed(R"({"name": "Obstacle", "components": [{"type": "BoxCollider", "size": [14, 4, 1],
+                       "center": [0, 2, 0]}], "position": )",
+                   0, kObstacleZ),
             {14, 0, 1}};
 }
 Obstacle LampPost() {
     return {"lamp post",
-            R"({"name": "Obstacle", "prefab": "Lamp", "position": )" + At(0.4f, kObstacleZ) + "}",
+            Placed(R"({"name": "Obstacle", "prefab": "Lamp", "position": )", 0.4f, kObstacleZ),
             {0.3f, 0, 0.3f},
             0.4f};
 }
@@ -48,7 +55,7 @@ Obstacle LampPost() {
 Obstacle ParkedCarClipped(float busHalfWidth) {
     const float x = busHalfWidth + 0.9f - 0.6f;
     return {"parked car's corner",
-            R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
+            Placed(R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )", x, kObstacleZ),
             {1.8f, 0, 4.2f},
             x};
 }
@@ -118,8 +125,8 @@ TEST_F(SolidContactTest, ABusDrivenIntoACarAWallOrALampPostStopsAtItsFace) {
     for (const Case& run : {Case{"CityBus", 20}, Case{"CityBus", 40}, Case{"Coach", 20}, Case{"Coach", 40},
                             Case{"Coach", 60}, Case{"Minibus", 60}})
         for (const Obstacle& obstacle : {ParkedCarAcross(), Wall(), LampPost()}) {
-            SCOPED_TRACE(std::string(run.bus) + " at " + std::to_string(run.kmh) + " km/h into a " +
-                         obstacle.name);
+            SCOPED_TRACE(testing::Message()
+                         << run.bus << " at " << run.kmh << " km/h into a " << obstacle.name);
             deepest_ = 0;
             afterHalfSecond_ = -1;
             Place(run.bus, obstacle);
@@ -137,11 +144,11 @@ TEST_F(SolidContactTest, ABusDrivenIntoACarAWallOrALampPostStopsAtItsFace) {
 TEST_F(SolidContactTest, ABusSteeredIntoAParkedCarsSideScrapesAlongItNotThroughIt) {
     const float x = 1.275f + 0.3f + 0.9f;
     for (float kmh : {20.0f, 40.0f, 56.0f}) {
-        SCOPED_TRACE(std::to_string(kmh) + " km/h");
+        SCOPED_TRACE(testing::Message() << kmh << " km/h");
         deepest_ = 0;
         Place("CityBus",
               {"parked car's side",
-               R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )" + At(x, kObstacleZ) + "}",
+               Placed(R"({"name": "Obstacle", "prefab": "ParkedCar", "position": )", x, kObstacleZ),
                {1.8f, 0, 4.2f},
                x});
         float impact = -1;
@@ -159,7 +166,7 @@ TEST_F(SolidContactTest, ABusSteeredIntoAParkedCarsSideScrapesAlongItNotThroughI
 
 TEST_F(SolidContactTest, ABusClippingAParkedCarsEndStopsAtItNotThroughIt) {
     for (float kmh : {20.0f, 40.0f, 56.0f}) {
-        SCOPED_TRACE(std::to_string(kmh) + " km/h");
+        SCOPED_TRACE(testing::Message() << kmh << " km/h");
         deepest_ = 0;
         Place("Coach", ParkedCarClipped(1.275f));
         const float impact = DriveInto(kmh);
