@@ -881,10 +881,10 @@ def hud():
         # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
         ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                             "color": [1, 0.9, 0.4, 1]}]),
-        ui("Gauge", (0, -470, 0), 380, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
+        ui("Gauge", (0, -470, 0), 440, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
                                                "shape": "RoundedRectangle"}], children=[
-            ui("Speed", (-60, 0, 0), 260, 100, [{"type": "UIText", "text": "0 km/h", "fontSize": 56}]),
-            ui("Gear", (130, 0, 0), 90, 90, [{"type": "UIText", "text": "N", "fontSize": 64,
+            ui("Speed", (-70, 0, 0), 260, 100, [{"type": "UIText", "text": "0 km/h", "fontSize": 56}]),
+            ui("Gear", (145, 0, 0), 110, 90, [{"type": "UIText", "text": "N", "fontSize": 60,
                                               "color": [0.4, 0.9, 1, 1]}]),
         ]),
         button("WalkButton", (-420, 360, 0), 200, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9]),

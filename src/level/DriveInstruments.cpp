@@ -30,9 +30,13 @@ std::string Metres(float metres) {
     return text.str();
 }
 
-const char* GearLetter(int gear) {
+// D with the forward gear engaged ("D2"), so each shift shows; R and N alone.
+std::string GearName(int gear) {
     if (gear < 0) return "R";
-    return gear == 0 ? "N" : "D";
+    if (gear == 0) return "N";
+    std::ostringstream text;
+    text << 'D' << gear;
+    return text.str();
 }
 
 }  // namespace
@@ -63,8 +67,7 @@ void DriveInstruments::ShowGauge(const GameObject& bus) {
     std::ostringstream speed;
     speed << std::lround(std::fabs(gauge->speedKmh)) << " km/h";
     Speed->text = speed.str();
-    // A string, not a const char*, is assigned: GCC 12's Release optimiser warns falsely on the latter.
-    Gear->text = std::string(GearLetter(gauge->gear));
+    Gear->text = GearName(gauge->gear);
 }
 
 void DriveInstruments::ShowWay(const GameObject& bus) {

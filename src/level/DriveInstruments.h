@@ -1,6 +1,6 @@
-// The HUD's instruments: the player's bus's speed in km/h and its gear (D, N or R, from the bus's
-// VehicleGauge), and the way to the next stop along the level's route: the distance to it and the
-// turn the route takes next. Before the boarding the next stop is the pick-up stop ("PickUpStop"),
+// The HUD's instruments: the player's bus's speed in km/h and its gear (D with the gear's number,
+// N or R, from the bus's VehicleGauge), and the way to the next stop along the level's route: the distance to
+// it and the turn the route takes next. Before the boarding the next stop is the pick-up stop ("PickUpStop"),
 // after it the level's drop-off stop.
 #pragma once
 

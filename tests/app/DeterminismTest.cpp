@@ -85,7 +85,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0x6f6fd139759f6f21},
+        {"MainGameScene", "PickUpStop", 900, 0xf80d0f5f14c077ba},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
