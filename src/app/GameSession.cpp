@@ -27,7 +27,8 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
     if (options.storePath.empty())
         store_ = std::make_unique<MemorySettingsStore>();
     else
-        store_ = KeptByBrowser(SqliteSettingsStore::Open(options.storePath, log_));
+        store_ = KeptByBrowser(SqliteSettingsStore::Open(options.storePath, log_,
+                                                         {.pathIsTheGames = options.storePathIsTheGames}));
     RegisterEngineClasses(classes_);
     RegisterPhysicsClasses(classes_);
     for (const auto& layer : {FrameClasses(), LevelClasses(), ResultClasses(), MenuClasses(), AdsClasses()})

@@ -21,8 +21,9 @@ namespace kerbside {
 
 struct SessionOptions {
     std::string assetsFolder = KERBSIDE_ASSETS;
-    std::string storePath;  // empty: the store is in memory and thrown away afterwards
-    std::string logFile;    // empty: no log file
+    std::string storePath;             // empty: the store is in memory and thrown away afterwards
+    bool storePathIsTheGames = false;  // the player's folder, not a path the player named
+    std::string logFile;               // empty: no log file
     bool headless = true;
     bool echoLog = true;
     std::vector<std::string>

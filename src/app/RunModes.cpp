@@ -7,6 +7,7 @@
 #include "PlayerFolder.h"
 #include "ScenarioRunner.h"
 #include "WindowMode.h"
+#include "engine/StoreFile.h"
 
 namespace kerbside {
 
@@ -16,6 +17,7 @@ SessionOptions PlayerSession(const CommandLine& line) {
     SessionOptions options;
     const std::string folder = PlayerFolder();
     options.storePath = !line.store.empty() ? line.store : folder.empty() ? "" : folder + "progress.db";
+    options.storePathIsTheGames = line.store.empty();
     options.logFile = folder.empty() ? "" : folder + "kerbside.log";
     options.headless = line.headless;
     options.echoLog = true;
@@ -56,6 +58,14 @@ int RunHeadlessDemo(const CommandLine& line) {
 }  // namespace
 
 int RunMode(const CommandLine& line) {
+    // A mistyped path must never cost the player a file: anything but a settings database is refused.
+    if (!line.store.empty()) {
+        if (const std::string refusal = store_file::Refusal(store_file::PlainPath(line.store));
+            !refusal.empty()) {
+            std::cerr << "kerbside: --store: " << refusal << "\n";
+            return 2;
+        }
+    }
     if (!line.script.empty()) return RunScenario(line);
     if (line.demo && line.headless) return RunHeadlessDemo(line);
     if (line.headless) return RunHeadless(line);

@@ -37,7 +37,7 @@ void SyncedStore::DeleteAll() {
 
 // Inside a group nothing is committed yet: the group's end is its one durable write. Another thread's
 // write (the ads SDK's) commits on its own meanwhile.
-void SyncedStore::Group(const std::function<void()>& writes) {
+bool SyncedStore::Group(const std::function<void()>& writes) {
     struct Inside {
         SyncedStore& store;
         explicit Inside(SyncedStore& s) : store(s) {
@@ -49,12 +49,16 @@ void SyncedStore::Group(const std::function<void()>& writes) {
             --store.groupDepth_;
         }
     };
+    bool ran = false;
     {
         Inside inside(*this);
-        inner_->Group(writes);
+        ran = inner_->Group(writes);
     }
-    Written();
+    if (ran) Written();
+    return ran;
 }
+
+std::string SyncedStore::SavingProblem() const { return inner_->SavingProblem(); }
 
 void SyncedStore::Written() {
     {

@@ -23,7 +23,8 @@ class SyncedStore : public SettingsStore {
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    void Group(const std::function<void()>& writes) override;
+    bool Group(const std::function<void()>& writes) override;
+    std::string SavingProblem() const override;
 
   private:
     void Written();

@@ -44,7 +44,7 @@ void MemorySettingsStore::DeleteAll() {
     values_.clear();
 }
 
-void MemorySettingsStore::Group(const std::function<void()>& writes) {
+bool MemorySettingsStore::Group(const std::function<void()>& writes) {
     std::lock_guard lock(mutex_);
     // Settings are a handful of small values, so a copy is the simplest way to undo a failed group.
     auto before = values_;
@@ -54,6 +54,7 @@ void MemorySettingsStore::Group(const std::function<void()>& writes) {
         values_ = std::move(before);
         throw;
     }
+    return true;
 }
 
 }  // namespace kerbside

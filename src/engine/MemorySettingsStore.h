@@ -1,5 +1,5 @@
-// Stored settings kept in memory only: the fallback when the player's folder cannot hold a database,
-// and a quick store for unit tests. Behaves like the SQLite store, including Group's all-or-nothing.
+// Stored settings kept in memory only: the store of runs that keep nothing (scenario scripts without a
+// store, unit tests). Behaves like the SQLite store, including Group's all-or-nothing.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class MemorySettingsStore : public SettingsStore {
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     // An exception thrown by `writes` restores the settings as they were before it and is rethrown.
-    void Group(const std::function<void()>& writes) override;
+    bool Group(const std::function<void()>& writes) override;
 
   private:
     using Value = std::variant<std::int32_t, std::string>;

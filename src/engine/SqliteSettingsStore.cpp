@@ -1,15 +1,16 @@
 #include "engine/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <system_error>
 
-#include "engine/MemorySettingsStore.h"
+#include "engine/StoreFile.h"
 
 namespace kerbside {
 
@@ -17,20 +18,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// SQLite keeps a database's journal beside it under these suffixes; a stale journal next to a fresh
-// database would be replayed into it, so they travel with the file they belong to.
-constexpr std::array<const char*, 4> kDatabaseFileSuffixes = {"", "-wal", "-shm", "-journal"};
 constexpr int kBusyTimeoutMs = 2000;
 
 // synchronous=FULL makes each commit wait for the WAL to reach the disk: a saved setting is never lost,
-// not even to a power cut, at the price of one fsync per write.
+// not even to a power cut, at the price of one fsync per write. The identity row is written again by
+// every commit (see StoreFile.h) and checkpointed into the file once, when it is made.
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS settings ("
     "  key TEXT PRIMARY KEY NOT NULL,"
     "  value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
-    ") WITHOUT ROWID;";
+    ") WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS store_identity (id TEXT NOT NULL, commits INTEGER NOT NULL);";
+constexpr const char* kMakeIdentity =
+    "INSERT INTO store_identity SELECT lower(hex(randomblob(16))), 0"
+    "  WHERE NOT EXISTS (SELECT 1 FROM store_identity);";
+constexpr const char* kCheckpoint = "PRAGMA wal_checkpoint(TRUNCATE);";
+// A write that is rolled back: it reaches the locks and the file's header checks without changing a thing.
+constexpr const char* kWriteProbe = "BEGIN IMMEDIATE; UPDATE store_identity SET commits = commits; ROLLBACK;";
 
 // Resets a cached statement when a call is done with it, so its bound key (a view of the caller's
 // string) never outlives the call and the next use starts clean.
@@ -54,52 +60,49 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                         SQLITE_UTF8);
 }
 
-bool IsDamage(int resultCode) {
-    const int primary = resultCode & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
+int Primary(int code) { return code & 0xff; }
 
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
+bool IsDamage(int code) { return Primary(code) == SQLITE_CORRUPT || Primary(code) == SQLITE_NOTADB; }
 
-// `<path>.damaged-YYYYMMDD-HHMMSS`, with a counter only if a file was already moved aside this second.
-std::string FreeDamagedName(const std::string& path) {
-    const std::string dated = path + ".damaged-" + LocalTimestamp();
-    std::string candidate = dated;
-    for (int attempt = 2; fs::exists(candidate); ++attempt) candidate = dated + "-" + std::to_string(attempt);
-    return candidate;
-}
-
-// Moves the database and its journals aside; returns the new name of the database, or an error.
-std::string MoveAside(const std::string& path, std::error_code& error) {
-    const std::string aside = FreeDamagedName(path);
-    for (const char* suffix : kDatabaseFileSuffixes) {
-        const std::string from = path + suffix;
-        if (!fs::exists(from)) continue;
-        fs::rename(from, aside + suffix, error);
-        if (error) return aside;
-    }
-    return aside;
-}
-
-std::error_code CreateParentFolder(const std::string& path) {
-    std::error_code error;
+bool Writable(const std::string& path) {
+    std::error_code ignored;
     const fs::path folder = fs::path(path).parent_path();
-    if (!folder.empty()) fs::create_directories(folder, error);
-    return error;
+    const bool folderWritable = access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    return folderWritable && (!fs::exists(path, ignored) || access(path.c_str(), W_OK) == 0);
 }
 
-std::unique_ptr<SettingsStore> FallBackToMemory(const std::string& path, const std::string& reason,
-                                                DebugLog& log) {
-    log.Error("settings: cannot keep settings in " + path + " (" + reason +
-              "); using an in-memory store, changes made in this run will not be saved");
-    return std::make_unique<MemorySettingsStore>();
+// A read-only run may leave the shared-memory index without write permission; it holds nothing that
+// is not in the log, and the owner may give the permission back.
+void RestoreIndexPermission(const std::string& path) {
+    const std::string index = path + "-shm";
+    struct stat info {};
+    if (stat(index.c_str(), &info) != 0 || access(index.c_str(), W_OK) == 0) return;
+    if (info.st_uid == geteuid()) chmod(index.c_str(), info.st_mode | S_IWUSR);
+}
+
+// The reason in the player's words, with what to do about it.
+std::string InPlayersWords(int code, const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    switch (Primary(code)) {
+        case SQLITE_FULL:
+            return "Your progress cannot be saved: the device's storage is full. Free some space; the game "
+                   "saves as soon as it can.";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "Your progress cannot be saved: another copy of the game is using the save file. Close "
+                   "the "
+                   "other copy; the game saves as soon as it can.";
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "Your progress cannot be saved: the folder " + (folder.empty() ? "." : folder) +
+                   " cannot be written. Check its permissions and free space; the game saves as soon as it "
+                   "can.";
+        default:
+            return "Your progress cannot be saved: the save file " + path +
+                   " cannot be written. The game keeps trying; what you earn stays for this run.";
+    }
 }
 
 }  // namespace
@@ -110,84 +113,260 @@ void SqliteSettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SettingsStore> SqliteSettingsStore::Open(const std::string& path, DebugLog& log) {
-    if (const auto folderError = CreateParentFolder(path)) {
-        return FallBackToMemory(path, "cannot create its folder: " + folderError.message(), log);
-    }
-    OpenAttempt attempt = TryOpen(path, log);
-    if (attempt.outcome == OpenOutcome::Damaged) {
-        std::error_code moveError;
-        const std::string aside = MoveAside(path, moveError);
-        if (moveError) {
-            return FallBackToMemory(
-                path,
-                "it is damaged (" + attempt.reason + ") and moving it aside failed: " + moveError.message(),
-                log);
-        }
-        log.Error("settings: " + path + " is damaged (" + attempt.reason + "); moved it aside to " + aside +
-                  " and starting from default settings");
-        attempt = TryOpen(path, log);
-    }
-    if (attempt.outcome != OpenOutcome::Ready) return FallBackToMemory(path, attempt.reason, log);
-    return std::move(attempt.store);
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, DebugLog& log,
+                                                               OpenOptions options) {
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(store_file::PlainPath(path), log));
+    store->OpenFile(options);
+    return store;
 }
 
-SqliteSettingsStore::OpenAttempt SqliteSettingsStore::Failed(sqlite3* database, int resultCode) {
-    const std::string message = database ? sqlite3_errmsg(database) : sqlite3_errstr(resultCode);
-    return {IsDamage(resultCode) ? OpenOutcome::Damaged : OpenOutcome::Unusable, message, nullptr};
+SqliteSettingsStore::SqliteSettingsStore(std::string path, DebugLog& log)
+    : path_(std::move(path)), log_(log) {}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    std::lock_guard lock(mutex_);
+    if (unsaved_.empty()) return;
+    Commit({}, false);
+    if (!unsaved_.empty())
+        log_.Error("settings: " + std::to_string(unsaved_.size()) +
+                   " changes made in this run could not be saved to " + path_);
 }
 
-SqliteSettingsStore::OpenAttempt SqliteSettingsStore::TryOpen(const std::string& path, DebugLog& log) {
+void SqliteSettingsStore::OpenFile(const OpenOptions& options) {
+    const std::string refusal = store_file::Refusal(path_);
     std::error_code ignored;
-    if (fs::is_directory(path, ignored)) return {OpenOutcome::Unusable, "it is a folder", nullptr};
-    if (fs::exists(path, ignored)) {
-        if (auto failure = CheckIntegrity(path)) return std::move(*failure);
+    const bool regular = fs::is_regular_file(path_, ignored);
+    if (!refusal.empty() && !(regular && options.pathIsTheGames)) {
+        problemCode_ = SQLITE_CANTOPEN;
+        problem_ = "Your progress cannot be saved: " + refusal + ".";
+        log_.Error("settings: cannot keep settings in " + refusal +
+                   "; keeping them in memory, changes made in this run will not be saved");
+        return;
     }
+    if (!refusal.empty()) {
+        ReplaceDamaged({SQLITE_NOTADB, "it is not a SQLite database"});
+        return;
+    }
+    RestoreIndexPermission(path_);
+    DropForeignLog();
+    Connection connection = ConnectWritable();
+    if (connection.verdict == Verdict::Damaged && !store_file::HasDatabaseHeader(path_) &&
+        !options.pathIsTheGames) {
+        connection.verdict = Verdict::CannotWrite;
+    }
+    switch (connection.verdict) {
+        case Verdict::Writable:
+            if (!UseConnection(std::move(connection.database), true))
+                ReplaceDamaged({SQLITE_CORRUPT, "its settings table is not in the expected form"});
+            return;
+        case Verdict::Damaged:
+            connection.database.reset();
+            ReplaceDamaged(connection.failure);
+            return;
+        case Verdict::CannotWrite:
+            connection.database.reset();
+            OpenReadOnly(connection.failure);
+            return;
+    }
+}
+
+SqliteSettingsStore::Connection SqliteSettingsStore::ConnectWritable() const {
+    std::error_code folderError;
+    const fs::path folder = fs::path(path_).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, folderError);
+    if (folderError)
+        return {Verdict::CannotWrite,
+                {SQLITE_CANTOPEN, "cannot create its folder: " + folderError.message()},
+                nullptr};
+
     sqlite3* opened = nullptr;
     const int openResult =
-        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite hands out a handle even when opening fails; it must be closed all the same.
     Database database(opened);
-    if (openResult != SQLITE_OK) return Failed(database.get(), openResult);
-    if (sqlite3_db_readonly(database.get(), "main") == 1) {
-        return {OpenOutcome::Unusable, "the file is read-only", nullptr};
-    }
-    sqlite3_extended_result_codes(database.get(), 1);
+    if (openResult != SQLITE_OK) return Classified(std::move(database), openResult);
+    sqlite3_extended_result_codes(opened, 1);
+    // Closing after a failed check must not fold a damaged file's log into it before both move aside.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another running copy of the game may hold the write lock for a moment.
-    sqlite3_busy_timeout(database.get(), kBusyTimeoutMs);
-    const int result = sqlite3_exec(database.get(), kSchema, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) return Failed(database.get(), result);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(opened, "main") == 1) return Classified(std::move(database), SQLITE_READONLY);
 
-    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(database), log));
-    if (!store->PrepareStatements()) {
-        return {OpenOutcome::Damaged, "its settings table is not in the expected form", nullptr};
-    }
-    return {OpenOutcome::Ready, "", std::move(store)};
-}
-
-std::optional<SqliteSettingsStore::OpenAttempt> SqliteSettingsStore::CheckIntegrity(const std::string& path) {
-    // Read-only, so that closing it cannot checkpoint or delete the journal of a damaged file before the
-    // file and its journal are moved aside together.
-    sqlite3* opened = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    const Database database(opened);
-    if (result != SQLITE_OK) return Failed(database.get(), result);
-    sqlite3_busy_timeout(database.get(), kBusyTimeoutMs);
+    // The first read rolls a hot journal back, as only a read-write connection can.
     sqlite3_stmt* prepared = nullptr;
-    // A file that is not a database at all fails here already, as SQLite reads its header.
-    result = sqlite3_prepare_v2(database.get(), "PRAGMA integrity_check", -1, &prepared, nullptr);
+    int result = sqlite3_prepare_v2(opened, "PRAGMA integrity_check", -1, &prepared, nullptr);
     const Statement check(prepared);
-    if (result != SQLITE_OK) return Failed(database.get(), result);
-    result = sqlite3_step(prepared);
-    if (result != SQLITE_ROW) return Failed(database.get(), result);
+    if (result == SQLITE_OK) result = sqlite3_step(prepared);
+    if (result != SQLITE_ROW) return Classified(std::move(database), result);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
     const std::string verdictText = verdict ? verdict : "";
-    if (verdictText == "ok") return std::nullopt;
-    return OpenAttempt{OpenOutcome::Damaged, "integrity check: " + verdictText, nullptr};
+    // A statement still stepping keeps a read transaction open, in which the journal mode cannot change.
+    sqlite3_reset(prepared);
+    if (verdictText != "ok")
+        return {Verdict::Damaged, {SQLITE_CORRUPT, "integrity check: " + verdictText}, nullptr};
+
+    for (const char* sql : {kSchema, kMakeIdentity, kCheckpoint, kWriteProbe}) {
+        result = sqlite3_exec(opened, sql, nullptr, nullptr, nullptr);
+        // Another copy holding the write lock still leaves a store that can be written.
+        if (result != SQLITE_OK && !(sql == kWriteProbe && Primary(result) == SQLITE_BUSY)) {
+            Connection refused = Classified(std::move(database), result);
+            return refused;
+        }
+    }
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {Verdict::Writable, {}, std::move(database)};
 }
 
-SqliteSettingsStore::SqliteSettingsStore(Database database, DebugLog& log)
-    : database_(std::move(database)), log_(log) {}
+// Damage is damage; a refused write is the folder's doing when the folder or file is not writable,
+// and the file's own (a flipped header byte, a foreign lock file) when both are.
+SqliteSettingsStore::Connection SqliteSettingsStore::Classified(Database database, int code) const {
+    Failure failure{code, database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(code)};
+    if (IsDamage(code)) return {Verdict::Damaged, failure, nullptr};
+    if (Primary(code) == SQLITE_READONLY && Writable(path_)) {
+        failure.code = SQLITE_CORRUPT;
+        failure.message = "it refuses every write (" + failure.message + ")";
+        return {Verdict::Damaged, failure, nullptr};
+    }
+    return {Verdict::CannotWrite, failure, nullptr};
+}
+
+// A log with frames whose identity differs from the file's is another database's: replaying it would
+// replace the player's values with that database's.
+void SqliteSettingsStore::DropForeignLog() {
+    std::error_code ignored;
+    const std::string log = path_ + "-wal";
+    if (!fs::exists(log, ignored) || fs::file_size(log, ignored) <= 32) return;
+    const std::string own = store_file::IdentityInFileAlone(path_);
+    if (own.empty()) return;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    Database database(opened);
+    if (result != SQLITE_OK) return;
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    sqlite3_stmt* prepared = nullptr;
+    std::string seen;
+    if (sqlite3_prepare_v2(opened, "SELECT id FROM store_identity", -1, &prepared, nullptr) == SQLITE_OK &&
+        sqlite3_step(prepared) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        seen = text ? text : "";
+    }
+    sqlite3_finalize(prepared);
+    // Another running copy has the file open: its log is this file's own.
+    if (seen == own ||
+        sqlite3_exec(opened, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return;
+    database.reset();
+    std::error_code moveError;
+    const std::string aside = store_file::MoveLogAside(path_, "foreign-wal", moveError);
+    if (moveError) {
+        log_.Error("settings: " + log +
+                   " belongs to another database and could not be moved aside: " + moveError.message());
+        return;
+    }
+    log_.Error("settings: " + log + " belongs to another database; moved it aside to " + aside +
+               "-wal and kept the settings in " + path_);
+}
+
+// What can still be read is copied into the fresh database, so a file that only refuses writes keeps
+// every value; one that cannot be read at all starts from defaults.
+void SqliteSettingsStore::ReplaceDamaged(const Failure& why) {
+    std::vector<Change> salvaged;
+    {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const Database database(opened);
+        sqlite3_stmt* prepared = nullptr;
+        if (result == SQLITE_OK && sqlite3_prepare_v2(opened, "SELECT key, value FROM settings", -1,
+                                                      &prepared, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(prepared) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+                if (!key) continue;
+                const int type = sqlite3_column_type(prepared, 1);
+                const sqlite3_int64 number = sqlite3_column_int64(prepared, 1);
+                if (type == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
+                    number <= std::numeric_limits<std::int32_t>::max()) {
+                    salvaged.push_back({Change::Kind::Set, key, static_cast<std::int32_t>(number)});
+                } else if (type == SQLITE_TEXT) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1));
+                    salvaged.push_back(
+                        {Change::Kind::Set, key,
+                         std::string(text ? text : "",
+                                     static_cast<std::size_t>(sqlite3_column_bytes(prepared, 1)))});
+                }
+            }
+        }
+        sqlite3_finalize(prepared);
+    }
+    std::error_code moveError;
+    const std::string aside = store_file::MoveAside(path_, "damaged", moveError);
+    if (moveError) {
+        problemCode_ = why.code;
+        problem_ = InPlayersWords(why.code, path_);
+        log_.Error("settings: " + path_ + " is damaged (" + why.message +
+                   ") and moving it aside failed: " + moveError.message() +
+                   "; keeping settings in memory, changes made in this run will not be saved");
+        return;
+    }
+    log_.Error("settings: " + path_ + " is damaged (" + why.message + "); moved it aside to " + aside +
+               (salvaged.empty()
+                    ? std::string(" and starting from default settings")
+                    : " and kept the " + std::to_string(salvaged.size()) + " settings it still held"));
+    Connection fresh = ConnectWritable();
+    if (fresh.verdict != Verdict::Writable || !UseConnection(std::move(fresh.database), true)) {
+        OpenReadOnly(fresh.failure);
+        unsaved_ = std::move(salvaged);
+        return;
+    }
+    if (!salvaged.empty()) Commit(salvaged, false);
+}
+
+// The player's progress is shown even when it cannot be saved; the writes of the run are kept in
+// memory and each later write tries to reach the disk again.
+void SqliteSettingsStore::OpenReadOnly(const Failure& why) {
+    problemCode_ = why.code;
+    problem_ = InPlayersWords(why.code, path_);
+    log_.Error(
+        "settings: cannot save settings to " + path_ + " (" + why.message +
+        "); showing the saved progress read-only, keeping changes in memory and saving them as soon as "
+        "the file can be written");
+    std::error_code ignored;
+    if (!fs::exists(path_, ignored)) return;
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    Database database(opened);
+    if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
+    // A WAL database in a folder that cannot be written has no index to share; with nothing to share,
+    // SQLite reads it as immutable.
+    std::string uri = "file:";
+    for (const char c : path_) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    opened = nullptr;
+    result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database.reset(opened);
+    if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
+    log_.Error("settings: cannot read " + path_ + " either; the run starts from default settings");
+}
+
+bool SqliteSettingsStore::UseConnection(Database database, bool writable) {
+    database_ = std::move(database);
+    sqlite3_extended_result_codes(database_.get(), 1);
+    sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
+    writable_ = writable;
+    if (PrepareStatements()) return true;
+    database_.reset();
+    writable_ = false;
+    return false;
+}
 
 SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) const {
     sqlite3_stmt* statement = nullptr;
@@ -197,136 +376,222 @@ SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) con
 
 bool SqliteSettingsStore::PrepareStatements() {
     select_ = Prepare("SELECT value FROM settings WHERE key = ?1");
+    if (!writable_) return select_ != nullptr;
     upsert_ = Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
     delete_ = Prepare("DELETE FROM settings WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM settings");
-    savepoint_ = Prepare("SAVEPOINT settings_group");
-    release_ = Prepare("RELEASE settings_group");
-    rollbackToSavepoint_ = Prepare("ROLLBACK TO settings_group");
+    touchIdentity_ = Prepare("UPDATE store_identity SET commits = commits + 1");
+    begin_ = Prepare("BEGIN IMMEDIATE");
+    commit_ = Prepare("COMMIT");
     rollback_ = Prepare("ROLLBACK");
-    return select_ && upsert_ && delete_ && deleteAll_ && savepoint_ && release_ && rollbackToSavepoint_ &&
-           rollback_;
+    return select_ && upsert_ && delete_ && deleteAll_ && touchIdentity_ && begin_ && commit_ && rollback_;
+}
+
+const SqliteSettingsStore::Change* SqliteSettingsStore::LatestChange(std::string_view key) const {
+    for (const std::vector<Change>* changes : {&groupChanges_, &unsaved_}) {
+        for (auto change = changes->rbegin(); change != changes->rend(); ++change) {
+            if (change->kind == Change::Kind::DeleteAll || change->key == key) return &*change;
+        }
+    }
+    return nullptr;
+}
+
+SqliteSettingsStore::Lookup SqliteSettingsStore::ReadStored(std::string_view key) const {
+    if (!select_) return {};
+    StatementUse use(select_.get());
+    BindText(select_.get(), 1, key);
+    if (sqlite3_step(select_.get()) != SQLITE_ROW) return {};
+    const int type = sqlite3_column_type(select_.get(), 0);
+    if (type == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
+        const int size = sqlite3_column_bytes(select_.get(), 0);
+        return {true, Value(text ? std::string(text, static_cast<std::size_t>(size)) : std::string())};
+    }
+    // The file may have been edited by hand; a value outside 32 bits is not one this store wrote.
+    const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
+    if (type != SQLITE_INTEGER || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return {true, std::nullopt};
+    }
+    return {true, Value(static_cast<std::int32_t>(value))};
+}
+
+SqliteSettingsStore::Lookup SqliteSettingsStore::Read(std::string_view key) const {
+    if (const Change* change = LatestChange(key)) {
+        if (change->kind != Change::Kind::Set) return {};
+        return {true, change->value};
+    }
+    return ReadStored(key);
 }
 
 std::int32_t SqliteSettingsStore::GetInt(std::string_view key, std::int32_t fallback) const {
     std::lock_guard lock(mutex_);
-    StatementUse use(select_.get());
-    BindText(select_.get(), 1, key);
-    if (sqlite3_step(select_.get()) != SQLITE_ROW) return fallback;
-    if (sqlite3_column_type(select_.get(), 0) != SQLITE_INTEGER) return fallback;
-    // The file may have been edited by hand; a value outside 32 bits is not one this store wrote.
-    const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return fallback;
-    }
-    return static_cast<std::int32_t>(value);
+    const Lookup found = Read(key);
+    const auto* value = found.value ? std::get_if<std::int32_t>(&*found.value) : nullptr;
+    return value ? *value : fallback;
 }
 
 std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view fallback) const {
     std::lock_guard lock(mutex_);
-    StatementUse use(select_.get());
-    BindText(select_.get(), 1, key);
-    if (sqlite3_step(select_.get()) != SQLITE_ROW) return std::string(fallback);
-    if (sqlite3_column_type(select_.get(), 0) != SQLITE_TEXT) return std::string(fallback);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
-    const int size = sqlite3_column_bytes(select_.get(), 0);
-    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+    const Lookup found = Read(key);
+    const auto* value = found.value ? std::get_if<std::string>(&*found.value) : nullptr;
+    return value ? *value : std::string(fallback);
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
-    StatementUse use(select_.get());
-    BindText(select_.get(), 1, key);
-    return sqlite3_step(select_.get()) == SQLITE_ROW;
+    return Read(key).exists;
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, std::int32_t value) {
-    std::lock_guard lock(mutex_);
-    StatementUse use(upsert_.get());
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, value);
-    Write(upsert_.get(), key);
+    Record({Change::Kind::Set, std::string(key), value});
 }
 
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
-    std::lock_guard lock(mutex_);
-    StatementUse use(upsert_.get());
-    BindText(upsert_.get(), 1, key);
-    BindText(upsert_.get(), 2, value);
-    Write(upsert_.get(), key);
+    Record({Change::Kind::Set, std::string(key), std::string(value)});
 }
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
+    Record({Change::Kind::Delete, std::string(key), 0});
+}
+
+void SqliteSettingsStore::DeleteAll() { Record({Change::Kind::DeleteAll, "", 0}); }
+
+std::string SqliteSettingsStore::SavingProblem() const {
     std::lock_guard lock(mutex_);
-    StatementUse use(delete_.get());
-    BindText(delete_.get(), 1, key);
-    Write(delete_.get(), key);
+    return problem_;
 }
 
-void SqliteSettingsStore::DeleteAll() {
+void SqliteSettingsStore::Record(Change change) {
     std::lock_guard lock(mutex_);
-    StatementUse use(deleteAll_.get());
-    Write(deleteAll_.get(), "every key");
+    if (groupDepth_ > 0) {
+        groupChanges_.push_back(std::move(change));
+        return;
+    }
+    Commit({std::move(change)}, false);
 }
 
-void SqliteSettingsStore::Write(sqlite3_stmt* statement, std::string_view what) {
-    // After a failed write SQLite may have ended the group's transaction on its own; a later write
-    // would then commit alone and break the group's all-or-nothing.
-    if (groupDepth_ > 0 && groupFailed_) return;
-    if (sqlite3_step(statement) == SQLITE_DONE) return;
-    log_.Error("settings: could not save " + std::string(what) + ": " + sqlite3_errmsg(database_.get()));
-    if (groupDepth_ > 0) groupFailed_ = true;
-}
-
-bool SqliteSettingsStore::Execute(sqlite3_stmt* statement) {
-    StatementUse use(statement);
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    log_.Error(std::string("settings: ") + sqlite3_sql(statement) +
-               " failed: " + sqlite3_errmsg(database_.get()));
-    return false;
-}
-
-void SqliteSettingsStore::Group(const std::function<void()>& writes) {
+bool SqliteSettingsStore::Group(const std::function<void()>& writes) {
     std::lock_guard lock(mutex_);
-    // Without its savepoint a group's writes could only commit one by one, so it is doomed from the start.
-    const bool opened = Execute(savepoint_.get());
-    if (!opened) groupFailed_ = true;
+    bool began = false;
+    if (groupDepth_ == 0 && writable_) {
+        StatementUse use(begin_.get());
+        const int result = sqlite3_step(begin_.get());
+        if (Primary(result) == SQLITE_BUSY) {
+            log_.Error(
+                "settings: another running copy of the game held the save file too long; nothing was "
+                "changed");
+            return false;
+        }
+        // Any other failure leaves the writes to Commit, which keeps them when the disk refuses.
+        began = result == SQLITE_DONE;
+    }
+    const std::size_t mark = groupChanges_.size();
     ++groupDepth_;
     try {
         writes();
     } catch (...) {
         --groupDepth_;
-        if (opened) RollBackGroup();
-        if (groupDepth_ == 0) groupFailed_ = false;
+        groupChanges_.resize(mark);
+        if (began) Step(rollback_.get());
         throw;
     }
     --groupDepth_;
-    if (groupDepth_ == 0) {
-        FinishOutermostGroup();
-    } else if (!groupFailed_) {
-        // After a failure the outermost group rolls everything back. Savepoints share one name, so
-        // releasing here when this group's own savepoint was never opened would commit the outer one.
-        Execute(release_.get());
-    }
+    if (groupDepth_ > 0) return true;
+    const std::vector<Change> changes = std::move(groupChanges_);
+    groupChanges_.clear();
+    Commit(changes, began);
+    return true;
 }
 
-void SqliteSettingsStore::RollBackGroup() {
-    // SQLite may already have rolled the whole transaction back after an I/O error.
-    if (sqlite3_get_autocommit(database_.get())) return;
-    if (Execute(rollbackToSavepoint_.get())) Execute(release_.get());
+bool SqliteSettingsStore::Step(sqlite3_stmt* statement) {
+    StatementUse use(statement);
+    const int result = sqlite3_step(statement);
+    return result == SQLITE_DONE || result == SQLITE_ROW;
 }
 
-void SqliteSettingsStore::FinishOutermostGroup() {
-    if (groupFailed_) {
-        groupFailed_ = false;
-        RollBackGroup();
-        log_.Error("settings: a group of writes was not saved, none of its writes were kept");
+// The kept writes go first, so a later value of the same key wins; all of them commit in one
+// transaction, so every group stays whole.
+void SqliteSettingsStore::Commit(const std::vector<Change>& changes, bool transactionOpen) {
+    if (changes.empty() && unsaved_.empty()) return;
+    if (!writable_ && !TryReconnect()) {
+        Keep(changes, {problemCode_, "the file cannot be written"});
         return;
     }
-    if (Execute(release_.get())) return;
-    // A commit that fails (disk full, I/O error) may leave the transaction open; end it cleanly.
-    if (!sqlite3_get_autocommit(database_.get())) Execute(rollback_.get());
+    if (!transactionOpen && !Step(begin_.get())) {
+        Keep(changes, LastFailure());
+        return;
+    }
+    bool applied = true;
+    for (const std::vector<Change>* list : std::array<const std::vector<Change>*, 2>{&unsaved_, &changes}) {
+        for (const Change& change : *list) applied = applied && Apply(change);
+    }
+    if (applied && Step(touchIdentity_.get()) && Step(commit_.get())) {
+        if (!problem_.empty()) log_.Debug("settings: saving to " + path_ + " works again; nothing was lost");
+        unsaved_.clear();
+        problem_.clear();
+        return;
+    }
+    const Failure why = LastFailure();
+    // A failed commit may leave the transaction open, or SQLite may have ended it already.
+    if (!sqlite3_get_autocommit(database_.get())) Step(rollback_.get());
+    Keep(changes, why);
+}
+
+bool SqliteSettingsStore::Apply(const Change& change) {
+    switch (change.kind) {
+        case Change::Kind::DeleteAll:
+            return Step(deleteAll_.get());
+        case Change::Kind::Delete: {
+            StatementUse use(delete_.get());
+            BindText(delete_.get(), 1, change.key);
+            return sqlite3_step(delete_.get()) == SQLITE_DONE;
+        }
+        case Change::Kind::Set: {
+            StatementUse use(upsert_.get());
+            BindText(upsert_.get(), 1, change.key);
+            if (const auto* number = std::get_if<std::int32_t>(&change.value))
+                sqlite3_bind_int(upsert_.get(), 2, *number);
+            else
+                BindText(upsert_.get(), 2, std::get<std::string>(change.value));
+            return sqlite3_step(upsert_.get()) == SQLITE_DONE;
+        }
+    }
+    return false;
+}
+
+SqliteSettingsStore::Failure SqliteSettingsStore::LastFailure() const {
+    if (!database_) return {problemCode_, "no database"};
+    return {sqlite3_extended_errcode(database_.get()), sqlite3_errmsg(database_.get())};
+}
+
+// A run that started read-only (a full disk, a folder without permission) saves as soon as the cause is
+// gone; the file is not moved aside in the middle of a run, whatever the check finds.
+bool SqliteSettingsStore::TryReconnect() {
+    // Opening a pipe or a device would block or harm; such a path is never tried.
+    if (!store_file::Refusal(path_).empty()) return false;
+    Connection connection = ConnectWritable();
+    if (connection.verdict != Verdict::Writable) return false;
+    return UseConnection(std::move(connection.database), true);
+}
+
+void SqliteSettingsStore::Keep(const std::vector<Change>& changes, const Failure& why) {
+    std::string keys;
+    for (const Change& change : changes) {
+        if (change.kind == Change::Kind::DeleteAll) {
+            unsaved_.clear();
+        } else {
+            std::erase_if(unsaved_, [&](const Change& kept) { return kept.key == change.key; });
+        }
+        unsaved_.push_back(change);
+        keys += (keys.empty() ? "" : ", ") +
+                (change.kind == Change::Kind::DeleteAll ? std::string("every key") : change.key);
+    }
+    problemCode_ = why.code;
+    problem_ = InPlayersWords(why.code, path_);
+    if (keys.empty()) return;
+    log_.Error("settings: could not save " + keys + " (" + why.message +
+               "); kept for this run and saved as soon as the file can be written");
 }
 
 }  // namespace kerbside

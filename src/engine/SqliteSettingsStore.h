@@ -2,12 +2,19 @@
 //
 // Durability: the database runs in WAL mode with synchronous=FULL, so every write outside a group is its
 // own transaction, fsynced before the call returns; it survives a crash of the process and of the machine.
-// Group() wraps its writes in a savepoint: nested groups join the outer transaction, which commits once at
-// the end; an exception undoes the writes of the group it leaves and is rethrown. A write that fails inside
-// a group dooms the whole group: its later writes are skipped and the outermost group rolls back.
+// A group holds the write lock from its start (BEGIN IMMEDIATE), so what it reads no other running copy
+// can change before it commits; its writes are collected and committed once, with the outermost group.
 //
-// Open() never fails: a damaged file is moved aside under a dated name and a fresh database takes its place;
-// a path that cannot hold a database leaves the game on an in-memory store. Either way an error line says so.
+// Nothing the player earns is dropped: a write the disk refuses (full, read-only, held by another copy)
+// is kept in memory for the run, shown by every read, reported once on the log and by SavingProblem(),
+// and saved with the next write that can reach the disk. A group's writes are kept or saved together.
+//
+// Opening checks the file before trusting it: only a regular file, and only a SQLite database (or, at
+// the game's own path, a file the game made) is ever moved aside. A hot journal is rolled back and a
+// write is tried in a transaction that is rolled back; a file that still refuses or fails its check is
+// moved aside and what can be read from it is copied into a fresh database. A write-ahead log that
+// belongs to another database is moved aside before it can be replayed. A store that can be read but not
+// written is opened read-only, so the player's progress is still shown.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +22,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/DebugLog.h"
 #include "platform/SettingsStore.h"
@@ -26,8 +35,19 @@ namespace kerbside {
 
 class SqliteSettingsStore : public SettingsStore {
   public:
+    struct OpenOptions {
+        // The game's own path in the player's folder: a file there that is not a database was made by
+        // the game and may be moved aside. A path the player names keeps any file that is not a database.
+        bool pathIsTheGames = false;
+    };
+
     // `log` must outlive the returned store: failed writes are reported there.
-    static std::unique_ptr<SettingsStore> Open(const std::string& path, DebugLog& log);
+    static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path, DebugLog& log,
+                                                     OpenOptions options);
+    static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path, DebugLog& log) {
+        return Open(path, log, OpenOptions{});
+    }
+    ~SqliteSettingsStore() override;
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override;
     std::string GetString(std::string_view key, std::string_view fallback = "") const override;
@@ -36,7 +56,8 @@ class SqliteSettingsStore : public SettingsStore {
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    void Group(const std::function<void()>& writes) override;
+    bool Group(const std::function<void()>& writes) override;
+    std::string SavingProblem() const override;
 
   private:
     struct DatabaseCloser {
@@ -47,43 +68,71 @@ class SqliteSettingsStore : public SettingsStore {
     };
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    using Value = std::variant<std::int32_t, std::string>;
 
-    enum class OpenOutcome { Ready, Damaged, Unusable };
-    struct OpenAttempt {
-        OpenOutcome outcome = OpenOutcome::Unusable;
-        std::string reason;
-        std::unique_ptr<SqliteSettingsStore> store;
+    struct Change {
+        enum class Kind { Set, Delete, DeleteAll } kind;
+        std::string key;
+        Value value;
+    };
+    struct Failure {
+        int code = 0;
+        std::string message;
+    };
+    enum class Verdict { Writable, CannotWrite, Damaged };
+    struct Connection {
+        Verdict verdict = Verdict::CannotWrite;
+        Failure failure;
+        Database database;
     };
 
-    SqliteSettingsStore(Database database, DebugLog& log);
+    SqliteSettingsStore(std::string path, DebugLog& log);
 
-    static OpenAttempt TryOpen(const std::string& path, DebugLog& log);
-    static OpenAttempt Failed(sqlite3* database, int resultCode);
-    // Nothing when the database passes; otherwise why it cannot be used.
-    static std::optional<OpenAttempt> CheckIntegrity(const std::string& path);
+    void OpenFile(const OpenOptions& options);
+    Connection ConnectWritable() const;
+    Connection Classified(Database database, int code) const;
+    void DropForeignLog();
+    void ReplaceDamaged(const Failure& why);
+    void OpenReadOnly(const Failure& why);
+    bool UseConnection(Database database, bool writable);
     bool PrepareStatements();
     Statement Prepare(const char* sql) const;
 
-    // Runs a bound write statement, reporting failure on the log; the caller holds the lock.
-    void Write(sqlite3_stmt* statement, std::string_view what);
-    bool Execute(sqlite3_stmt* statement);
-    void RollBackGroup();
-    void FinishOutermostGroup();
+    struct Lookup {
+        bool exists = false;
+        std::optional<Value> value;  // nothing for an integer outside 32 bits, which this store never writes
+    };
+    const Change* LatestChange(std::string_view key) const;
+    Lookup ReadStored(std::string_view key) const;
+    Lookup Read(std::string_view key) const;
+    void Record(Change change);
+    void Commit(const std::vector<Change>& changes, bool transactionOpen);
+    bool Apply(const Change& change);
+    bool Step(sqlite3_stmt* statement);
+    bool TryReconnect();
+    void Keep(const std::vector<Change>& changes, const Failure& why);
+    Failure LastFailure() const;
 
-    Database database_;
+    std::string path_;
     DebugLog& log_;
+    Database database_;
+    bool writable_ = false;
     // Recursive because Group holds the lock while `writes` calls the setters.
     mutable std::recursive_mutex mutex_;
     int groupDepth_ = 0;
-    bool groupFailed_ = false;
+    std::vector<Change> groupChanges_;
+    // Writes not on the disk yet, oldest first, each key once.
+    std::vector<Change> unsaved_;
+    std::string problem_;
+    int problemCode_ = 0;
 
     Statement select_;
     Statement upsert_;
     Statement delete_;
     Statement deleteAll_;
-    Statement savepoint_;
-    Statement release_;
-    Statement rollbackToSavepoint_;
+    Statement touchIdentity_;
+    Statement begin_;
+    Statement commit_;
     Statement rollback_;
 };
 

@@ -122,10 +122,11 @@ int LevelManager::CurrentLevelNumber() {
     return level;
 }
 
-// "CurrentBus" is only ever given its default 1; a stored value with no slot uses slot 0.
+// "CurrentBus" is only ever given its default 1; a stored value with no slot (down to the integer
+// minimum, which a subtraction would overflow) uses slot 0.
 int LevelManager::BusSlot() const {
-    const int slot = world().Store().GetInt(stored_keys::kCurrentBus) - 1;
-    return slot >= 0 && slot < static_cast<int>(Buses.size()) ? slot : 0;
+    const int stored = world().Store().GetInt(stored_keys::kCurrentBus);
+    return stored >= 1 && stored <= static_cast<int>(Buses.size()) ? stored - 1 : 0;
 }
 
 // A vehicle bought in the shop with no bus template of its own drives the first template.
@@ -138,7 +139,11 @@ int LevelManager::TemplateIndex() const {
 void LevelManager::PlaceNewPlayerBus(int levelIndex) {
     GameObject& source = Entry(Buses, TemplateIndex(), "Buses");
     GameObject& bus = world().Instantiate(source, Vector3::Zero(), Quaternion::Identity());
-    Buses[BusSlot()] = &bus;
+    const int slot = BusSlot();
+    const int stored = world().Store().GetInt(stored_keys::kCurrentBus);
+    if (slot + 1 != stored)
+        world().Log().Debug("CurrentBus " + std::to_string(stored) + " has no bus; driving bus 1");
+    Buses[static_cast<std::size_t>(slot)] = &bus;
     GameObject& start = Entry(StartPoints, levelIndex, "StartPoints");
     bus.SetPosition(start.Position());
     bus.SetRotation(start.Rotation());

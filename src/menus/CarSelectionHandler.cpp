@@ -122,21 +122,36 @@ void CarSelectionHandler::BuyBtnClick(int) {
     const int price = EntryAt(carCostAry, index, "carCostAry");
     if (GameEnums::TotalCoins() < price) return;
     world().Log().Debug("temop char::" + std::to_string(index));
-    CommitPurchase(WithOwned(vehicleBoughtString, index), price);
-    world().Log().Error("Latest car unlocked at buying::" + std::to_string(GameEnums::LatestLevelUnlocked()));
-    UpdateCoinsText();
-    world().Log().Debug("vehicle unlockd:::::" + GameEnums::VehiclesUnlocked());
+    if (CommitPurchase(index, price)) {
+        world().Log().Error("Latest car unlocked at buying::" +
+                            std::to_string(GameEnums::LatestLevelUnlocked()));
+        UpdateCoinsText();
+        world().Log().Debug("vehicle unlockd:::::" + GameEnums::VehiclesUnlocked());
+    } else {
+        UpdateCoinsText();
+    }
     CarUnlockCheck(index);
 }
 
-// One transaction, so that a crash mid-purchase can neither take the coins without the vehicle nor
-// leave a vehicle string cut short.
-void CarSelectionHandler::CommitPurchase(const std::string& vehicles, int price) {
-    world().Store().Group([&] {
-        GameEnums::SetLatestLevelUnlocked(carIndex);
-        GameEnums::SetTotalCoins(GameEnums::TotalCoins() - price);
-        GameEnums::SetVehiclesUnlocked(vehicles);
+// The vehicle string and the balance are read again inside the transaction, which holds the store
+// against other running copies of the game: a purchase made meanwhile by another copy is neither
+// overwritten nor paid twice, and a crash mid-purchase keeps all of it or none.
+bool CarSelectionHandler::CommitPurchase(int index, int price) {
+    bool bought = false;
+    const bool ran = world().Store().Group([&] {
+        const std::string vehicles = GameEnums::VehiclesUnlocked();
+        const int coins = GameEnums::TotalCoins();
+        if (Owns(vehicles, index) || coins < price) return;
+        GameEnums::SetLatestLevelUnlocked(index);
+        GameEnums::SetTotalCoins(coins - price);
+        GameEnums::SetVehiclesUnlocked(WithOwned(vehicles, index));
+        bought = true;
     });
+    if (ran && !bought)
+        world().Log().Debug("vehicle " + std::to_string(index) +
+                            " was not bought: another copy of the game changed "
+                            "the coins or vehicles meanwhile");
+    return bought;
 }
 
 void CarSelectionHandler::UpdateCoinsText() {

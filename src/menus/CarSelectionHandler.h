@@ -53,7 +53,7 @@ class CarSelectionHandler : public Described<CarSelectionHandler, Behaviour> {
     void ShowCarPrice();
     void LoadPlayarea();
     void TweenUI();
-    void CommitPurchase(const std::string& vehicles, int price);
+    bool CommitPurchase(int index, int price);
 
     std::string vehicleBoughtString;
 };

@@ -22,8 +22,15 @@ class SettingsStore {
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Runs `writes` so that all the writes it makes are committed together, or none of them.
-    virtual void Group(const std::function<void()>& writes) = 0;
+    // Runs `writes` so that all the writes it makes are committed together, or none of them. The reads
+    // it makes see the store as no other writer can change it until the group ends, so a group may
+    // read a value and write what follows from it. Returns false when the group could not start (another
+    // running copy of the game held the store too long): then `writes` did not run and nothing changed.
+    virtual bool Group(const std::function<void()>& writes) = 0;
+
+    // Why progress is not reaching the device at the moment, in words for the player with what to do,
+    // or empty while every write is saved. Writes are still kept for the run and saved once they can be.
+    virtual std::string SavingProblem() const { return {}; }
 };
 
 }  // namespace kerbside

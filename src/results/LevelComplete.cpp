@@ -24,12 +24,12 @@ void LevelComplete::Start() {
     GoogleAdMobController::instance->RequestBannerAd();
     GoogleAdMobController::instance->ShowInterstitialAd();
     CurrentLevel = world().Store().GetInt(stored_keys::kCurrentLevel);
-    // The level's writes go together: the next level opens exactly when its stars are kept.
-    world().Store().Group([this] {
+    // The level's writes go together with its coins: the next level opens exactly when its stars are
+    // kept and its total is paid.
+    PayAndBeginTally([this] {
         UnlockNextLevel();
         LevelStars::KeepBest(CurrentLevel);
     });
-    BeginTally();
 }
 
 // Replaying an earlier level leaves the unlocked count as it is.

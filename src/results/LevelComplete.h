@@ -1,6 +1,6 @@
 // The level-complete screen of the scene "LevelComplete": shows an interstitial, opens the next
-// level, counts up the total, slides in Next, Retry and Home, and adds the total to the coins.
-// Its buttons leave at once through the relay, so a press within the coin delay adds nothing.
+// level and pays the total into the coins in one transaction, counts the total up, and slides in
+// Next, Retry and Home, which leave at once through the relay.
 #pragma once
 
 #include "ScoreTally.h"

@@ -39,8 +39,7 @@ void LevelCompleteNew::OnEnable() {
 }
 
 void LevelCompleteNew::Start() {
-    UnlockNextLevel();
-    BeginTally();
+    PayAndBeginTally([this] { UnlockNextLevel(); });
 }
 
 // Opens one more level, not up to the level played: the counter moves a step per completion.

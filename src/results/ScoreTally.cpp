@@ -4,6 +4,8 @@
 #include "frame/GameEnums.h"
 #include "menus/LevelSelection.h"
 #include "platform/DebugLog.h"
+#include "platform/SaturatingAdd.h"
+#include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
@@ -21,10 +23,22 @@ TweenRequest ScoreTally::SlideInFromLeft() {
     return MoveFrom(TweenSpace::World, Axes::X(), {-1500, 0, 0}, 1, 0, Ease::EaseInOutBack);
 }
 
-void ScoreTally::BeginTally() { Invoke("AssignLevelScore", Pacing().firstStageDelay); }
+void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
+    chosenLevelScore_ = ScoreOfChosenLevel();
+    const int total = chosenLevelScore_ + kRemainingTimeScore + kPenaltyScore;
+    const auto pay = [&] {
+        unlock();
+        GameEnums::SetTotalCoins(SaturatingAdd(GameEnums::TotalCoins(), total, world().Log(), "coins"));
+    };
+    // Another running copy of the game may hold the store for a while; each try waits for it.
+    constexpr int kTries = 3;
+    int tries = 1;
+    while (!world().Store().Group(pay) && tries < kTries) ++tries;
+    Invoke("AssignLevelScore", Pacing().firstStageDelay);
+}
 
 void ScoreTally::AssignLevelScore() {
-    thisLevelScore = ScoreOfChosenLevel();
+    thisLevelScore = chosenLevelScore_;
     CountUp(thisLevelScore, kStageSeconds, "LevelScoreUpdateCallBack", "RemainingTimeScore");
 }
 
@@ -53,7 +67,8 @@ void ScoreTally::MoveButtonsPos() {
 
 void ScoreTally::TotalScoreUpdateCallback(int newVal) { ShowNumber(totalScoretext, newVal); }
 
-void ScoreTally::UpdateTotalCoins() { GameEnums::SetTotalCoins(GameEnums::TotalCoins() + totalScoreVal); }
+// The coins were saved when the screen opened; this is only the moment the count-up reaches them.
+void ScoreTally::UpdateTotalCoins() {}
 
 void ScoreTally::ShowNumber(const Ref<GameObject>& textObject, int value) {
     UIText* text = textObject->GetComponent<UIText>();

@@ -1,9 +1,12 @@
 // The count-up shared by the level-complete screen and panel: level score, remaining-time score,
 // damage and penalty, then the total, each a value tween whose completion starts the next stage by
-// name; then the buttons slide in and the total is added to the coins. The two screens differ only
-// in their pacing, in which stages they show, and in what they do around the tally.
+// name; then the buttons slide in. The total is paid into the coins when the screen opens, in the same
+// transaction as the level it unlocks, so no moment of the screen (an interstitial the phone kills, a
+// button pressed early) can leave a level opened but unpaid; the count-up only shows what is saved.
+// The two screens differ only in their pacing, in which stages they show, and in what they unlock.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +39,9 @@ class ScoreTally : public Behaviour {
 
   protected:
     virtual TallyPacing Pacing() const = 0;
-    void BeginTally();
+    // Commits `unlock`'s writes together with the tally's total added to the coins, then starts the
+    // count-up.
+    void PayAndBeginTally(const std::function<void()>& unlock);
 
     // Stage updates that a screen may show; only the total is shown by default.
     virtual void LevelScoreUpdateCallBack(int) {}
@@ -62,6 +67,9 @@ class ScoreTally : public Behaviour {
   private:
     void CountUp(int target, float seconds, std::string onUpdate, std::string onComplete);
     int ScoreOfChosenLevel();
+
+    // Read once as the screen opens: the payment and the count-up show the same score.
+    int chosenLevelScore_ = 0;
 };
 
 template <class Screen>

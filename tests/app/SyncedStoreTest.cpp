@@ -28,7 +28,10 @@ struct Recorded {
 // while a group is open.
 class UnlockedGroups : public MemorySettingsStore {
   public:
-    void Group(const std::function<void()>& writes) override { writes(); }
+    bool Group(const std::function<void()>& writes) override {
+        writes();
+        return true;
+    }
 };
 
 }  // namespace

@@ -75,7 +75,11 @@ class SqliteSettingsStoreTest : public ::testing::Test {
   protected:
     void SetUp() override { log_.SetEcho(false); }
 
-    std::unique_ptr<SettingsStore> Open() { return SqliteSettingsStore::Open(path_, log_); }
+    std::unique_ptr<SqliteSettingsStore> Open() { return SqliteSettingsStore::Open(path_, log_); }
+    // The player's folder: a file there that is not a database is the game's own and may move aside.
+    std::unique_ptr<SqliteSettingsStore> OpenGamesPath() {
+        return SqliteSettingsStore::Open(path_, log_, {.pathIsTheGames = true});
+    }
 
     // Enough rows to spread the database over many pages, so damage inside it is not all in one place.
     void CreateDatabaseWithManyPages() {
@@ -140,7 +144,7 @@ TEST_P(DamagedFile, IsMovedAsideUnderADatedNameAndAFreshStoreTakesItsPlace) {
     GetParam().apply(path_);
     const std::string damagedBytes = ReadBytes(path_);
 
-    auto store = Open();
+    auto store = OpenGamesPath();
 
     const auto aside = FilesWhoseNames(folder_.Path(), IsDatedDamagedName);
     ASSERT_EQ(aside.size(), 1u);
@@ -150,7 +154,12 @@ TEST_P(DamagedFile, IsMovedAsideUnderADatedNameAndAFreshStoreTakesItsPlace) {
     EXPECT_TRUE(AnyLineContains(lines, "damaged"));
     EXPECT_TRUE(AnyLineContains(lines, aside[0].string()));
 
-    EXPECT_FALSE(store->HasKey("key0"));
+    // What could still be read was kept, unchanged.
+    for (const std::string key : {"key0", "key150", "key299"}) {
+        if (store->HasKey(key)) {
+            EXPECT_EQ(store->GetString(key), std::string(500, 'v'));
+        }
+    }
     store->SetInt("coins", 9);
     store.reset();
     EXPECT_EQ(Open()->GetInt("coins"), 9);
@@ -184,7 +193,7 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileTakesItsJournalsAside) {
     CreateDatabaseWithManyPages();
     WriteBytes(path_, RandomBytes(4096));
     WriteBytes(path_ + "-wal", "stale journal");
-    Open()->SetInt("coins", 1);
+    OpenGamesPath()->SetInt("coins", 1);
 
     const auto aside = FilesWhoseNames(folder_.Path(), IsDatedDamagedName);
     ASSERT_EQ(aside.size(), 1u);
@@ -194,7 +203,7 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileTakesItsJournalsAside) {
 TEST_F(SqliteSettingsStoreTest, DamageTwiceInOneSecondKeepsBothDamagedFiles) {
     for (const char* content : {"first damaged file", "second damaged file"}) {
         WriteBytes(path_, content);
-        Open();
+        OpenGamesPath();
     }
     std::vector<std::string> kept;
     for (const auto& file : FilesWhoseNames(folder_.Path(), [](const std::string& name) {
@@ -221,7 +230,7 @@ TEST_P(UnusableStorePath, FallsBackToAWorkingInMemoryStoreWithAnErrorLine) {
 
     ASSERT_EQ(log_.ErrorCount(), 1u);
     EXPECT_TRUE(AnyLineContains(log_.Lines(), path_));
-    EXPECT_TRUE(AnyLineContains(log_.Lines(), "in-memory"));
+    EXPECT_TRUE(AnyLineContains(log_.Lines(), "in memory"));
     store->SetInt("coins", 3);
     store->Group([&] { store->SetString("name", "Kerbside"); });
     EXPECT_EQ(store->GetInt("coins"), 3);

@@ -45,8 +45,10 @@ class KillingStore : public SettingsStore {
     void DeleteAll() override {
         After([&] { inner_.DeleteAll(); });
     }
-    void Group(const std::function<void()>& writes) override {
-        After([&] { inner_.Group(writes); });
+    bool Group(const std::function<void()>& writes) override {
+        bool ran = false;
+        After([&] { ran = inner_.Group(writes); });
+        return ran;
     }
 
   private:
