@@ -154,5 +154,62 @@ TEST_F(PurchaseCrashTest, AKillAtAnyPointLeavesTheStateBeforeOrAfterThePurchase)
     EXPECT_EQ(log_.ErrorCount(), 0u) << "a reopened database failed its check";
 }
 
+// One copy of the game has the shop open while another buys vehicle 3; the first then buys vehicle 4.
+// Both purchases stand and each is paid once; a purchase the balance no longer covers is refused.
+TEST_F(PurchaseCrashTest, APurchaseByAnotherRunningCopyIsNeitherLostNorPaidTwice) {
+    struct Case {
+        int coins;
+        Progress expected;
+    };
+    for (const Case& c : {Case{2000, {600, "100110000000000", 4}}, Case{1000, {500, "100100000000000", 3}}}) {
+        const std::string path = Database(c.coins);
+        auto store = SqliteSettingsStore::Open(path, log_);
+        store->SetInt("coins", c.coins);
+        ClassRegistry classes;
+        RegisterEngineClasses(classes);
+        classes.Add(CarSelectionHandler::StaticClass());
+        RuntimeOptions options;
+        options.assetsFolder = folder_.Path().string();
+        Runtime runtime(classes, options, log_, *store);
+        CarSelectionHandler::carIndex = 4;
+        ASSERT_TRUE(runtime.Boot("Shop"));
+
+        auto otherCopy = SqliteSettingsStore::Open(path, log_);
+        otherCopy->Group([&] {
+            otherCopy->SetInt("latestlevelunlocked", 3);
+            otherCopy->SetInt("coins", otherCopy->GetInt("coins") - 500);
+            otherCopy->SetString("vehicle", "100100000000000");
+        });
+        CarSelectionHandler::Instance->BuyBtnClick(0);
+
+        EXPECT_EQ(Read(path), c.expected) << "with " << c.coins << " coins";
+    }
+    CarSelectionHandler::carIndex = 0;
+}
+
+// A copy that holds the store longer than the wait lets the purchase fail whole, with a line saying so.
+TEST_F(PurchaseCrashTest, APurchaseWhileAnotherCopyHoldsTheStoreChangesNothing) {
+    const std::string path = Database(0);
+    Seed(path);
+    auto store = SqliteSettingsStore::Open(path, log_);
+    ClassRegistry classes;
+    RegisterEngineClasses(classes);
+    classes.Add(CarSelectionHandler::StaticClass());
+    RuntimeOptions options;
+    options.assetsFolder = folder_.Path().string();
+    Runtime runtime(classes, options, log_, *store);
+    CarSelectionHandler::carIndex = 3;
+    ASSERT_TRUE(runtime.Boot("Shop"));
+
+    auto otherCopy = SqliteSettingsStore::Open(path, log_);
+    otherCopy->Group([&] {
+        const std::size_t errorsBefore = log_.ErrorCount();
+        CarSelectionHandler::Instance->BuyBtnClick(0);
+        EXPECT_EQ(log_.ErrorCount(), errorsBefore + 1);
+    });
+    EXPECT_EQ(Read(path), kBefore);
+    CarSelectionHandler::carIndex = 0;
+}
+
 }  // namespace
 }  // namespace kerbside

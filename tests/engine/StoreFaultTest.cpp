@@ -1,0 +1,269 @@
+// The store under the faults a phone meets: a folder that cannot be written, a full disk, a hot
+// journal, a file that opens but refuses writes, a write-ahead log of another database, and paths that
+// are not a database at all. In every case the player's progress is shown, nothing written is dropped
+// without a word, and no file but a database is ever moved.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "TempFolder.h"
+#include "TmpfsMount.h"
+#include "engine/LogSink.h"
+#include "engine/SqliteSettingsStore.h"
+#include "engine/StoreFile.h"
+
+namespace kerbside {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Files moved aside: the name begins with `prefix` and ends with `suffix` (a journal travels along).
+std::size_t FilesNamed(const fs::path& folder, const std::string& prefix, const std::string& suffix = "") {
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const bool isJournal = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+        if (name.rfind(prefix, 0) == 0 && (suffix.empty() ? !isJournal : name.ends_with(suffix))) ++count;
+    }
+    return count;
+}
+
+class StoreFaultTest : public ::testing::Test {
+  protected:
+    void SetUp() override { log_.SetEcho(false); }
+    std::unique_ptr<SqliteSettingsStore> Open(const std::string& path) {
+        return SqliteSettingsStore::Open(path, log_);
+    }
+    void SeedProgress(const std::string& path) {
+        auto store = Open(path);
+        store->SetInt("coins", 4321);
+        store->SetInt("TotalLevelsUnlocked", 6);
+    }
+
+    test::TempFolder folder_;
+    LogSink log_;
+};
+
+TEST_F(StoreFaultTest, AReadOnlyFolderShowsTheRealProgressKeepsWritesAndSavesThemOnceWritable) {
+    test::TmpfsMount disk(1 << 20);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Error();
+    const std::string path = disk.File("progress.db");
+    SeedProgress(path);
+    ASSERT_TRUE(disk.SetReadOnly(true));
+
+    auto store = Open(path);
+    EXPECT_EQ(store->GetInt("coins"), 4321);
+    EXPECT_EQ(store->GetInt("TotalLevelsUnlocked"), 6);
+    EXPECT_NE(store->SavingProblem().find("cannot be saved"), std::string::npos) << store->SavingProblem();
+    EXPECT_EQ(log_.ErrorCount(), 1u);
+    store->Group([&] {
+        store->SetInt("coins", store->GetInt("coins") + 1250);
+        store->SetInt("TotalLevelsUnlocked", 7);
+    });
+    EXPECT_EQ(store->GetInt("coins"), 5571);
+    EXPECT_EQ(log_.ErrorCount(), 2u) << "one line for the open, one for the tally";
+
+    ASSERT_TRUE(disk.SetReadOnly(false));
+    store->SetInt("sound", 1);
+    EXPECT_EQ(store->SavingProblem(), "");
+    store.reset();
+    auto reopened = Open(path);
+    EXPECT_EQ(reopened->GetInt("coins"), 5571);
+    EXPECT_EQ(reopened->GetInt("TotalLevelsUnlocked"), 7);
+    EXPECT_EQ(reopened->GetInt("sound"), 1);
+}
+
+// From a full disk to free space, page by page: each group lands whole or is kept whole with one line.
+TEST_F(StoreFaultTest, OnAFillingDiskEveryGroupIsAllOrNothingWithOneErrorLine) {
+    test::TmpfsMount disk(256 << 10);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Error();
+    const std::string path = disk.File("progress.db");
+    {
+        auto store = Open(path);
+        store->SetInt("coins", 100000);
+    }
+    const std::string filler = disk.File("filler");
+    {
+        std::ofstream fill(filler, std::ios::binary);
+        const std::string block(4096, 'f');
+        while (fill.write(block.data(), block.size())) fill.flush();
+    }
+    int purchases = 0;
+    int tallies = 0;
+    for (int step = 0; step < 48; ++step) {
+        const std::size_t errorsBefore = log_.ErrorCount();
+        {
+            auto store = Open(path);
+            store->Group([&] {
+                store->SetInt("latestlevelunlocked", step);
+                store->SetInt("coins", store->GetInt("coins") - 10);
+                store->SetString("vehicle", "vehicle-" + std::to_string(step));
+            });
+            const std::size_t afterPurchase = log_.ErrorCount();
+            EXPECT_LE(afterPurchase - errorsBefore, 2u) << "step " << step << ": the open and the purchase";
+            store->Group([&] {
+                store->SetInt("coins", store->GetInt("coins") + 1000);
+                store->SetInt("TotalLevelsUnlocked", step);
+            });
+            EXPECT_LE(log_.ErrorCount() - afterPurchase, 1u) << "step " << step;
+        }
+        auto check = Open(path);
+        const bool bought = check->GetInt("latestlevelunlocked", -1) == step;
+        EXPECT_EQ(bought, check->GetString("vehicle") == "vehicle-" + std::to_string(step)) << "step " << step;
+        const bool paid = check->GetInt("TotalLevelsUnlocked", -1) == step;
+        purchases += bought;
+        tallies += paid;
+        const int expectedCoins = 100000 - 10 * purchases + 1000 * tallies;
+        EXPECT_EQ(check->GetInt("coins"), expectedCoins) << "step " << step;
+        fs::resize_file(filler, fs::file_size(filler) > 4096 ? fs::file_size(filler) - 4096 : 0);
+    }
+    EXPECT_GT(purchases, 0) << "the sweep never reached free space";
+    EXPECT_LT(tallies, 48) << "the sweep never started from a full disk";
+}
+
+// A writer stopped mid-transaction in rollback-journal mode leaves a hot journal that only a
+// read-write connection can roll back; the store must do so and keep the committed value.
+TEST_F(StoreFaultTest, AHotJournalIsRolledBackAndTheCommittedValuesKept) {
+    const std::string path = folder_.File("progress.db");
+    SeedProgress(path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode=DELETE; BEGIN; UPDATE settings SET value = 1 WHERE key = 'coins';",
+                     nullptr, nullptr, nullptr);
+        sqlite3_db_cacheflush(database);
+        _exit(fs::exists(path + "-journal") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no hot journal was left";
+
+    auto store = Open(path);
+    EXPECT_EQ(store->GetInt("coins"), 4321);
+    EXPECT_EQ(store->SavingProblem(), "");
+    EXPECT_EQ(log_.ErrorCount(), 0u);
+    store->SetInt("coins", 4322);
+    store.reset();
+    EXPECT_EQ(Open(path)->GetInt("coins"), 4322);
+}
+
+// A file that passes its check but refuses writes (here a write-version byte raised) is replaced by a
+// fresh database holding every value it had.
+TEST_F(StoreFaultTest, AFileThatRefusesWritesIsReplacedKeepingItsValues) {
+    const std::string path = folder_.File("progress.db");
+    SeedProgress(path);
+    std::string bytes = ReadBytes(path);
+    bytes[18] = 3;
+    WriteBytes(path, bytes);
+
+    auto store = Open(path);
+    EXPECT_EQ(store->GetInt("coins"), 4321);
+    EXPECT_EQ(FilesNamed(folder_.Path(), "progress.db.damaged-"), 1u);
+    store->SetInt("coins", 5000);
+    EXPECT_EQ(store->SavingProblem(), "");
+    store.reset();
+    EXPECT_EQ(Open(path)->GetInt("coins"), 5000);
+    EXPECT_EQ(log_.ErrorCount(), 1u);
+}
+
+TEST_F(StoreFaultTest, AWriteAheadLogOfAnotherDatabaseIsMovedAsideNotReplayed) {
+    const std::string path = folder_.File("progress.db");
+    const std::string other = folder_.File("other.db");
+    {
+        auto store = Open(path);
+        store->SetInt("coins", 9999);
+    }
+    auto otherStore = Open(other);
+    otherStore->SetInt("coins", 1);
+    ASSERT_GT(fs::file_size(other + "-wal"), 32u);
+    fs::copy_file(other + "-wal", path + "-wal");
+    otherStore.reset();
+
+    auto store = Open(path);
+    EXPECT_EQ(store->GetInt("coins"), 9999);
+    EXPECT_EQ(FilesNamed(folder_.Path(), "progress.db.foreign-wal-", "-wal"), 1u);
+    EXPECT_EQ(log_.ErrorCount(), 1u);
+}
+
+// The store's own log is replayed: a killed writer's last commits are in it.
+TEST_F(StoreFaultTest, ItsOwnWriteAheadLogIsReplayed) {
+    const std::string path = folder_.File("progress.db");
+    SeedProgress(path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LogSink log;
+        log.SetEcho(false);
+        auto store = SqliteSettingsStore::Open(path, log);
+        store->SetInt("coins", 77);
+        _exit(fs::file_size(path + "-wal") > 32 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Open(path)->GetInt("coins"), 77);
+    EXPECT_EQ(log_.ErrorCount(), 0u);
+}
+
+TEST_F(StoreFaultTest, AFileThatIsNotADatabaseIsLeftAloneAtAPathThePlayerNamed) {
+    const std::string path = folder_.File(".profile");
+    const std::string profile = "export PATH=$HOME/bin:$PATH\n";
+    WriteBytes(path, profile);
+    EXPECT_NE(store_file::Refusal(path), "");
+
+    auto store = Open(path);
+    store->SetInt("coins", 5);
+    store.reset();
+    EXPECT_EQ(ReadBytes(path), profile);
+    EXPECT_EQ(FilesNamed(folder_.Path(), ".profile."), 0u);
+}
+
+TEST_F(StoreFaultTest, APipeOrADeviceIsRefusedWithoutWaiting) {
+    const std::string pipe = folder_.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/null"), std::string("/dev/zero")}) {
+        EXPECT_NE(store_file::Refusal(path), "") << path;
+        const auto start = std::chrono::steady_clock::now();
+        auto store = Open(path);
+        store->SetInt("coins", 5);
+        EXPECT_EQ(store->GetInt("coins"), 5) << path;
+        EXPECT_NE(store->SavingProblem(), "") << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+    }
+}
+
+// SQLite reads these as an in-memory database or a URI; the store keeps them as file names.
+TEST_F(StoreFaultTest, SpecialNamesAreFilesInTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_.Path());
+    for (const std::string name : {":memory:", "file:progress.db?mode=memory"}) {
+        EXPECT_EQ(store_file::PlainPath(name), "./" + name);
+        Open(name)->SetInt("coins", 3);
+        EXPECT_TRUE(fs::is_regular_file(folder_.Path() / name)) << name;
+        EXPECT_EQ(Open(name)->GetInt("coins"), 3) << name;
+    }
+    fs::current_path(before);
+    EXPECT_EQ(store_file::PlainPath("/abs/progress.db"), "/abs/progress.db");
+}
+
+}  // namespace
+}  // namespace kerbside
