@@ -60,8 +60,7 @@ int RunHeadlessDemo(const CommandLine& line) {
 int RunMode(const CommandLine& line) {
     // A mistyped path must never cost the player a file: anything but a settings database is refused.
     if (!line.store.empty()) {
-        if (const std::string refusal = store_file::Refusal(store_file::PlainPath(line.store));
-            !refusal.empty()) {
+        if (const std::string refusal = store_file::Refusal(line.store); !refusal.empty()) {
             std::cerr << "kerbside: --store: " << refusal << "\n";
             return 2;
         }

@@ -1,6 +1,7 @@
 #include "ScenarioRun.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -17,13 +18,26 @@ namespace kerbside::scenario {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& text) {
+// Scripts are short text files; a folder reads as empty and a device never ends, so both are refused.
+constexpr std::uintmax_t kLargestScript = 1u << 20;
+
+// The script's text, or why it cannot be read.
+std::string ReadScript(const std::string& path, std::string& text) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) return "cannot read the script: " + error.message();
+    if (!std::filesystem::is_regular_file(status)) return "cannot read the script: it is not a regular file";
+    if (std::filesystem::file_size(path, error) > kLargestScript)
+        return "cannot read the script: it is larger than " + std::to_string(kLargestScript) + " bytes";
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return "cannot read the script";
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
-    return true;
+    // Editors on some systems begin a UTF-8 file with a byte-order mark; it is not part of the text.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return {};
 }
 
 CommandOutcome RunLine(ScenarioContext& context, const ParsedLine& line) {
@@ -39,8 +53,8 @@ CommandOutcome RunLine(ScenarioContext& context, const ParsedLine& line) {
 int ScenarioRun::Execute() {
     ScenarioOutput output;
     std::string text;
-    if (!ReadFile(options_.scriptPath, text)) {
-        output.Line(options_.scriptPath + ":0: cannot read the script");
+    if (const std::string unreadable = ReadScript(options_.scriptPath, text); !unreadable.empty()) {
+        output.Line(options_.scriptPath + ":0: " + unreadable);
         return 2;
     }
     // Declared before the session, so both outlive every log line and scene load it reports.

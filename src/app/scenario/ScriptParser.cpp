@@ -28,7 +28,12 @@ CommandOutcome ScriptParser::Parse(const std::string& text, ScenarioContext& con
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        CommandOutcome parsed = ParseLine(line, number, context, out);
+        // A NUL byte is no text a script is written in: a binary file given by mistake, or a damaged one.
+        const std::size_t nul = line.find('\0');
+        CommandOutcome parsed =
+            nul == std::string::npos
+                ? ParseLine(line, number, context, out)
+                : CommandOutcome::Refused("the line holds a NUL byte at column " + std::to_string(nul + 1));
         if (parsed.IsOk()) continue;
         failedLine = number;
         return parsed.GetKind() == CommandOutcome::Kind::Refused ? parsed

@@ -10,6 +10,10 @@ namespace kerbside::scenario {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
+// A script stands for a player's session: a day of game time is far beyond any, and a larger count is a
+// typo that would keep the run going for ever.
+constexpr double kLongestSeconds = 24 * 60 * 60;
+constexpr int kMostFrames = static_cast<int>(kLongestSeconds * kFramesPerSecond);
 
 CommandOutcome Boot(ScenarioContext& context, const CommandArgs&) {
     if (context.Booted()) return CommandOutcome::Refused("the game is booted once, at the first boot");
@@ -40,6 +44,9 @@ CommandOutcome CheckWait(ScenarioContext&, const CommandArgs& args) {
     if (!count.IsOk()) return count;
     auto seconds = ArgumentRules::Number(args[0]);
     if (!seconds || *seconds < 0) return CommandOutcome::Refused("wait takes a number of seconds, 0 or more");
+    if (*seconds > kLongestSeconds)
+        return CommandOutcome::Refused("wait takes at most " + std::to_string(static_cast<int>(kLongestSeconds)) +
+                                       " seconds (a day of game time), not " + args[0].text);
     return CommandOutcome::Ok();
 }
 
@@ -52,6 +59,9 @@ CommandOutcome CheckFrames(ScenarioContext&, const CommandArgs& args) {
     if (!count.IsOk()) return count;
     auto frames = ArgumentRules::Integer(args[0]);
     if (!frames || *frames < 0) return CommandOutcome::Refused("frames takes a whole number, 0 or more");
+    if (*frames > kMostFrames)
+        return CommandOutcome::Refused("frames takes at most " + std::to_string(kMostFrames) +
+                                       " (a day of game time), not " + args[0].text);
     return CommandOutcome::Ok();
 }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Command lines that must be refused with exit 2 and a clear message, leaving every file as it was:
+# a --store path that is not a database (a mistyped shell profile), a pipe or a device, and a --script
+# that is a folder or a device that never ends.
+#   command_line_refusals.sh path/to/kerbside path/to/any-passing-script.scn
+set -uo pipefail
+game="$1"
+script="$2"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+expect_refusal() {
+  local what="$1" pattern="$2"; shift 2
+  local output code
+  output="$(timeout 20 "$game" --headless "$@" 2>&1)"
+  code=$?
+  if [[ $code -ne 2 || ! "$output" =~ $pattern ]]; then
+    echo "FAIL: $what: exit $code, output: $output"
+    failures=$((failures + 1))
+  else
+    echo "ok: $what: $output"
+  fi
+}
+
+printf 'export PATH=$HOME/bin:$PATH\n' > "$scratch/.profile"
+cp "$scratch/.profile" "$scratch/profile-before"
+mkfifo "$scratch/pipe"
+mkdir "$scratch/folder"
+
+expect_refusal "--store names a text file" "not a SQLite database" --store "$scratch/.profile" --script "$script"
+expect_refusal "--store names a pipe" "named pipe" --store "$scratch/pipe" --script "$script"
+expect_refusal "--store names a device" "device" --store /dev/zero --script "$script"
+expect_refusal "--store names a folder" "folder" --store "$scratch/folder" --script "$script"
+expect_refusal "--script names a folder" "not a regular file" --script "$scratch/folder"
+expect_refusal "--script names /dev/zero" "not a regular file" --script /dev/zero
+
+if ! cmp -s "$scratch/.profile" "$scratch/profile-before" || [[ -n "$(ls -A "$scratch" | grep -v -e '^folder$' -e '^pipe$' -e '^profile-before$' -e '^.profile$')" ]]; then
+  echo "FAIL: a refused run changed or added files: $(ls -A "$scratch")"
+  failures=$((failures + 1))
+fi
+exit $((failures > 0))
