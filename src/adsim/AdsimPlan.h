@@ -18,6 +18,11 @@ namespace kerbside::adsim {
 class AdsimPlan {
   public:
     static constexpr double kDefaultLatencySeconds = 0.1;
+    // A phone's SDK gives up on a load well before this; anything longer is a typo, and a value past
+    // the tick range (1e300, infinity) would overflow the SDK's clock.
+    static constexpr double kLongestLatencySeconds = 600;
+    // Finite, 0 or more, and at most the longest latency; NaN is none of these.
+    static bool IsLatency(double seconds) { return seconds >= 0 && seconds <= kLongestLatencySeconds; }
 
     void SetLatency(double seconds);
     double Latency() const;

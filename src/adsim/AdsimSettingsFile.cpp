@@ -13,8 +13,10 @@ void ReadLatency(const GameConfig& config, const std::string& file, AdsimPlan& p
     const std::string text = config.Get("latencySeconds", kUnset);
     if (text == kUnset) return;
     const std::optional<double> seconds = ReadDouble(text);
-    if (!seconds || *seconds < 0) {
-        log.Error(file + ": \"latencySeconds\" must be a number of seconds, not \"" + text +
+    // The check is on the parsed value, whatever parsed it: NaN, infinity and 1e300 all fail it.
+    if (!seconds || !AdsimPlan::IsLatency(*seconds)) {
+        log.Error(file + ": \"latencySeconds\" must be a number of seconds from 0 to " +
+                  std::to_string(static_cast<int>(AdsimPlan::kLongestLatencySeconds)) + ", not \"" + text +
                   "\"; it is ignored");
         return;
     }

@@ -9,6 +9,7 @@
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "adsim/AdsimErrors.h"
+#include "adsim/AdsimPlan.h"
 #include "platform/FloatText.h"
 
 namespace kerbside::scenario {
@@ -72,8 +73,10 @@ ScenarioCommand Latency() {
             CommandOutcome count = ArgumentRules::Count(args, 1, 1, "ads latency SECONDS");
             if (!count.IsOk()) return count;
             auto number = ArgumentRules::Number(args[0]);
-            if (!number || *number < 0)
-                return CommandOutcome::Refused("a latency is a number of seconds, not " + args[0].text);
+            if (!number || !adsim::AdsimPlan::IsLatency(*number))
+                return CommandOutcome::Refused("a latency is a number of seconds from 0 to " +
+                                               std::to_string(static_cast<int>(adsim::AdsimPlan::kLongestLatencySeconds)) +
+                                               ", not " + args[0].text);
             seconds = *number;
             return CommandOutcome::Ok();
         },
