@@ -20,6 +20,47 @@ struct SceneFileParser::Context {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// The game's scenes nest 14 levels of lists and objects at most; far deeper text would exhaust the
+// stack of every recursive step after parsing (copies, dumps, building).
+constexpr int kMaxNesting = 64;
+// The largest scene makes under 2,000 objects; prefabs placed inside prefabs could multiply into
+// millions and exhaust memory before anything is built.
+constexpr int kMaxObjects = 100000;
+
+// "line L, column C" of the byte at `offset`.
+std::string LineAndColumn(const std::string& text, std::size_t offset) {
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        ++line;
+        lineStart = i + 1;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// Counts brackets outside strings, before the parser or anything after it recurses over the text.
+void CheckNesting(const std::string& text, const std::string& file) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                throw SceneError(file + ": " + LineAndColumn(text, i) + ": nested deeper than " +
+                                 std::to_string(kMaxNesting) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -30,10 +71,20 @@ std::string ReadFile(const std::string& path) {
 }
 
 json ParseJson(const std::string& text, const std::string& file) {
+    CheckNesting(text, file);
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
         throw SceneError(file + ": not valid JSON: " + e.what());
+    } catch (const json::out_of_range& e) {
+        // A number past the double range (1e400); the message quotes it, which finds its place.
+        const std::string what = e.what();
+        const std::size_t open = what.find('\'');
+        const std::size_t close = what.rfind('\'');
+        const std::size_t at =
+            open < close ? text.find(what.substr(open + 1, close - open - 1)) : std::string::npos;
+        throw SceneError(file + ": " + (at == std::string::npos ? "" : LineAndColumn(text, at) + ": ") +
+                         "a number out of range: " + what);
     }
 }
 
@@ -77,6 +128,7 @@ std::unique_ptr<SceneData> SceneFileParser::ParseText(const std::string& text, c
     scene->name = sceneName;
     scene->file = file;
     Context ctx{file};
+    objectsMade_ = 0;
     const json& objects = root["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i)
         scene->roots.push_back(ParseNode(objects[i], "objects[" + std::to_string(i) + "]", ctx, nullptr, 0));
@@ -89,6 +141,9 @@ std::unique_ptr<NodeData> SceneFileParser::ParseNode(const json& node, const std
                                                      const NodeData* pathBase, int prefabDepth) {
     const std::string where = ctx.file + ": " + place;
     if (!node.is_object()) throw SceneError(where + ": expected an object node");
+    if (++objectsMade_ > kMaxObjects)
+        throw SceneError(ctx.file + ": " + place + ": the scene makes more than " +
+                         std::to_string(kMaxObjects) + " objects (prefabs placed inside prefabs?)");
     CheckKeys(node,
               {"name", "tag", "active", "position", "rotation", "scale", "components", "children", "prefab",
                "override", "comment"},

@@ -47,6 +47,8 @@ class SceneFileParser {
     const ClassRegistry& classes_;
     std::string prefabFolder_;
     std::map<std::string, nlohmann::json> prefabCache_;
+    // Objects made so far by the scene being parsed, prefab contents included.
+    int objectsMade_ = 0;
 };
 
 }  // namespace kerbside

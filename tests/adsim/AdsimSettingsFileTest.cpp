@@ -19,9 +19,10 @@ TEST(AdsimSettingsFileTest, ALatencyOutsideZeroToTenMinutesIsRefusedWithTheFileN
         double expected;
         std::size_t errors;
     };
-    for (const Case& c : {Case{"2.5", 2.5, 0}, Case{"0", 0, 0}, Case{"600", 600, 0}, Case{"nan", 0.1, 1},
-                          Case{"NaN", 0.1, 1}, Case{"inf", 0.1, 1}, Case{"-inf", 0.1, 1}, Case{"1e300", 0.1, 1},
-                          Case{"601", 0.1, 1}, Case{"-1", 0.1, 1}, Case{"1e400", 0.1, 1}}) {
+    for (const Case& c :
+         {Case{"2.5", 2.5, 0}, Case{"0", 0, 0}, Case{"600", 600, 0}, Case{"nan", 0.1, 1}, Case{"NaN", 0.1, 1},
+          Case{"inf", 0.1, 1}, Case{"-inf", 0.1, 1}, Case{"1e300", 0.1, 1}, Case{"601", 0.1, 1},
+          Case{"-1", 0.1, 1}, Case{"1e400", 0.1, 1}}) {
         test::TempFolder folder;
         const std::string file = folder.File("ads.json");
         std::ofstream(file) << R"({"latencySeconds": ")" << c.text << R"("})";

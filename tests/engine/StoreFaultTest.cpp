@@ -125,7 +125,8 @@ TEST_F(StoreFaultTest, OnAFillingDiskEveryGroupIsAllOrNothingWithOneErrorLine) {
         }
         auto check = Open(path);
         const bool bought = check->GetInt("latestlevelunlocked", -1) == step;
-        EXPECT_EQ(bought, check->GetString("vehicle") == "vehicle-" + std::to_string(step)) << "step " << step;
+        EXPECT_EQ(bought, check->GetString("vehicle") == "vehicle-" + std::to_string(step))
+            << "step " << step;
         const bool paid = check->GetInt("TotalLevelsUnlocked", -1) == step;
         purchases += bought;
         tallies += paid;

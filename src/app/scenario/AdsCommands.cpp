@@ -74,9 +74,10 @@ ScenarioCommand Latency() {
             if (!count.IsOk()) return count;
             auto number = ArgumentRules::Number(args[0]);
             if (!number || !adsim::AdsimPlan::IsLatency(*number))
-                return CommandOutcome::Refused("a latency is a number of seconds from 0 to " +
-                                               std::to_string(static_cast<int>(adsim::AdsimPlan::kLongestLatencySeconds)) +
-                                               ", not " + args[0].text);
+                return CommandOutcome::Refused(
+                    "a latency is a number of seconds from 0 to " +
+                    std::to_string(static_cast<int>(adsim::AdsimPlan::kLongestLatencySeconds)) + ", not " +
+                    args[0].text);
             seconds = *number;
             return CommandOutcome::Ok();
         },

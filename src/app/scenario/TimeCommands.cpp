@@ -45,7 +45,8 @@ CommandOutcome CheckWait(ScenarioContext&, const CommandArgs& args) {
     auto seconds = ArgumentRules::Number(args[0]);
     if (!seconds || *seconds < 0) return CommandOutcome::Refused("wait takes a number of seconds, 0 or more");
     if (*seconds > kLongestSeconds)
-        return CommandOutcome::Refused("wait takes at most " + std::to_string(static_cast<int>(kLongestSeconds)) +
+        return CommandOutcome::Refused("wait takes at most " +
+                                       std::to_string(static_cast<int>(kLongestSeconds)) +
                                        " seconds (a day of game time), not " + args[0].text);
     return CommandOutcome::Ok();
 }
