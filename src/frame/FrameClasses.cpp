@@ -5,12 +5,13 @@
 #include "LevelStars.h"
 #include "Loading.h"
 #include "PreLoader.h"
+#include "SavingProblemNotice.h"
 
 namespace kerbside {
 
 std::vector<const ClassInfo*> FrameClasses() {
     return {&GameEnums::StaticClass(), &Loading::StaticClass(), &KeepAcrossScenes::StaticClass(),
-            &PreLoader::StaticClass(), &LevelStars::StaticClass()};
+            &PreLoader::StaticClass(), &LevelStars::StaticClass(), &SavingProblemNotice::StaticClass()};
 }
 
 }  // namespace kerbside

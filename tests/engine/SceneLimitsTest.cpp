@@ -21,10 +21,11 @@ class SceneLimitsTest : public test::EngineFixture {
     // Prefab Pn places ten of P(n-1); P0 is one object. Placing P7 would make over ten million.
     void WriteMultiplyingPrefabs(int levels) {
         WritePrefab("P0", R"({"name": "Leaf"})");
-    for (int level = 1; level <= levels; ++level) {
-        std::string children;
-        for (int i = 0; i < 10; ++i)
-            children += std::string(i ? "," : "") + R"({"prefab": "P)" + std::to_string(level - 1) + R"("})";
+        for (int level = 1; level <= levels; ++level) {
+            std::string children;
+            for (int i = 0; i < 10; ++i)
+                children +=
+                    std::string(i ? "," : "") + R"({"prefab": "P)" + std::to_string(level - 1) + R"("})";
             WritePrefab("P" + std::to_string(level), R"({"name": "Group", "children": [)" + children + "]}");
         }
     }
@@ -44,7 +45,9 @@ TEST_F(SceneLimitsTest, DeepNestingAndMultiplyingPrefabsAreRefusedWithTheFileAnd
         {"a field value 100,000 deep",
          R"({"objects": [{"name": "X", "components": [{"type": "Probe", "counter": )" + deepValue + "}]}]}",
          "nested deeper than 64 levels"},
-        {"prefabs that multiply to 10^7 objects", R"({"objects": [{"prefab": "P7"}])" "}",
+        {"prefabs that multiply to 10^7 objects",
+         R"({"objects": [{"prefab": "P7"}])"
+         "}",
          "the scene makes more than 100000 objects"},
         {"a number past the double range",
          "{\"objects\": [{\"name\": \"X\",\n \"position\": [1e400, 0, 0]}]}", "Bad.json: line 2, column 15"},

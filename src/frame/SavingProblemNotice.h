@@ -1,0 +1,27 @@
+// Tells the player, once per run and over whatever screen is up, that progress is not reaching the
+// device and what to do about it: the store's own words. Lives on an object kept across scenes; the
+// panel stays until the player closes it, and the store keeps retrying meanwhile.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/ClassInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/UIText.h"
+
+namespace kerbside {
+
+class SavingProblemNotice : public Described<SavingProblemNotice, Behaviour> {
+  public:
+    static const ClassInfo& StaticClass();
+    void Update() override;
+    void Close();
+
+    Ref<GameObject> panel;
+    Ref<UIText> message;
+
+  private:
+    bool shown_ = false;
+};
+
+}  // namespace kerbside
