@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test (installing what it needs first): the unit tests and
 # scenario scripts in a normal build, again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the ads tests under ThreadSanitizer, and the browser build (its scenario scripts under node, and
-# the page played in headless Chromium).
+# the ads tests under ThreadSanitizer, the browser build (its scenario scripts under node, and the
+# page played in headless Chromium), then a few seconds of each fuzzer and a short loop of killed
+# writers.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -29,4 +30,8 @@ echo "== threads build and ads tests"
 echo "== web build and tests (scenario scripts under node, the page in headless Chromium)"
 "$root/tools/build-web.sh" "$root/build/web"
 (cd "$root/build/web" && ctest --output-on-failure -j"$jobs" --timeout 900 </dev/null)
+echo "== fuzzing, briefly (tools/fuzz.sh runs longer)"
+"$root/tools/fuzz.sh" 5
+echo "== killed writers, short form (tools/kill-loop.py runs the full one)"
+"$root/tools/kill-loop.py" 20 --game "$root/build/checked/kerbside"
 echo "All test suites passed."
