@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 #include "TempFolder.h"
@@ -184,6 +185,32 @@ TEST_F(StoreFaultTest, AFileThatRefusesWritesIsReplacedKeepingItsValues) {
     store.reset();
     EXPECT_EQ(Open(path)->GetInt("coins"), 5000);
     EXPECT_EQ(log_.ErrorCount(), 1u);
+}
+
+// Single flipped bytes anywhere in a real store: whatever opens must take writes that survive a reopen,
+// never refuse them run after run.
+TEST_F(StoreFaultTest, AfterAnyFlippedByteTheStoreTakesWritesThatSurviveAReopen) {
+    const std::string original = folder_.File("original.db");
+    SeedProgress(original);
+    {
+        auto store = Open(original);
+        store->SetString("vehicle", "100100000000000");
+    }
+    const std::string bytes = ReadBytes(original);
+    std::mt19937 random(15);
+    for (int flip = 0; flip < 400; ++flip) {
+        const std::string path = folder_.File("flip-" + std::to_string(flip) + ".db");
+        std::string damaged = bytes;
+        const std::size_t at = random() % damaged.size();
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << (random() % 8)));
+        WriteBytes(path, damaged);
+        {
+            auto store = SqliteSettingsStore::Open(path, log_, {.pathIsTheGames = true});
+            store->SetInt("probe", flip);
+            EXPECT_EQ(store->SavingProblem(), "") << "byte " << at << " flipped";
+        }
+        EXPECT_EQ(Open(path)->GetInt("probe", -1), flip) << "byte " << at << " flipped";
+    }
 }
 
 TEST_F(StoreFaultTest, AWriteAheadLogOfAnotherDatabaseIsMovedAsideNotReplayed) {
