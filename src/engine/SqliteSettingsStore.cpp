@@ -107,7 +107,8 @@ std::string InPlayersWords(int code, const std::string& path) {
 
 }  // namespace
 
-void SqliteSettingsStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close(database); }
+// close_v2 frees the connection once its last statement is finalized, whatever the order.
+void SqliteSettingsStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
 void SqliteSettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -358,6 +359,10 @@ void SqliteSettingsStore::OpenReadOnly(const Failure& why) {
 }
 
 bool SqliteSettingsStore::UseConnection(Database database, bool writable) {
+    // The statements of the connection being replaced go first, so that it can close.
+    for (Statement* statement :
+         {&select_, &upsert_, &delete_, &deleteAll_, &touchIdentity_, &begin_, &commit_, &rollback_})
+        statement->reset();
     database_ = std::move(database);
     sqlite3_extended_result_codes(database_.get(), 1);
     sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
