@@ -139,7 +139,8 @@ void SqliteSettingsStore::OpenFile(const OpenOptions& options) {
     const bool regular = fs::is_regular_file(path_, ignored);
     if (!refusal.empty() && !(regular && options.pathIsTheGames)) {
         problemCode_ = SQLITE_CANTOPEN;
-        problem_ = "Your progress cannot be saved: " + refusal + ".";
+        problem_ = "Your progress cannot be saved: " + refusal +
+                   ". Move it out of the way and start the game again; until then nothing you earn is kept.";
         log_.Error("settings: cannot keep settings in " + refusal +
                    "; keeping them in memory, changes made in this run will not be saved");
         return;

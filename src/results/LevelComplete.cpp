@@ -4,6 +4,7 @@
 #include "common/SceneRelay.h"
 #include "common/StoredKeys.h"
 #include "frame/LevelStars.h"
+#include "platform/SaturatingAdd.h"
 #include "platform/SettingsStore.h"
 
 namespace kerbside {
@@ -36,13 +37,15 @@ void LevelComplete::Start() {
 void LevelComplete::UnlockNextLevel() {
     SettingsStore& store = world().Store();
     if (CurrentLevel >= store.GetInt(stored_keys::kTotalLevelsUnlocked))
-        store.SetInt(stored_keys::kTotalLevelsUnlocked, CurrentLevel + 1);
+        store.SetInt(stored_keys::kTotalLevelsUnlocked,
+                     SaturatingAdd(CurrentLevel, 1, world().Log(), stored_keys::kTotalLevelsUnlocked));
 }
 
 // levelToLoad keeps the level chosen on the level selection, so the next tally still pays that
 // level's score unless the player chooses again.
 void LevelComplete::Next() {
-    world().Store().SetInt(stored_keys::kCurrentLevel, CurrentLevel + 1);
+    world().Store().SetInt(stored_keys::kCurrentLevel,
+                           SaturatingAdd(CurrentLevel, 1, world().Log(), stored_keys::kCurrentLevel));
     RelayTo(world(), "BusSelection");
 }
 
