@@ -209,8 +209,9 @@ SqliteSettingsStore::Connection SqliteSettingsStore::ConnectWritable() const {
 
     for (const char* sql : {kSchema, kMakeIdentity, kCheckpoint, kWriteProbe}) {
         result = sqlite3_exec(opened, sql, nullptr, nullptr, nullptr);
-        // Another copy holding the write lock still leaves a store that can be written.
-        if (result != SQLITE_OK && !(sql == kWriteProbe && Primary(result) == SQLITE_BUSY)) {
+        // Another copy holding the write lock still leaves a store that can be written (and has made
+        // the identity already); only the schema must be in place.
+        if (result != SQLITE_OK && !(sql != kSchema && Primary(result) == SQLITE_BUSY)) {
             Connection refused = Classified(std::move(database), result);
             return refused;
         }
