@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kProbeWaitMs = 50;
 
 // synchronous=FULL makes each commit wait for the WAL to reach the disk: a saved setting is never lost,
 // not even to a power cut, at the price of one fsync per write. The identity row is written again by
@@ -31,10 +32,10 @@ constexpr const char* kSchema =
     "  value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
     ") WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS store_identity (id TEXT NOT NULL, commits INTEGER NOT NULL);";
+constexpr const char* kHasIdentity = "SELECT 1 FROM store_identity";
 constexpr const char* kMakeIdentity =
-    "INSERT INTO store_identity SELECT lower(hex(randomblob(16))), 0"
-    "  WHERE NOT EXISTS (SELECT 1 FROM store_identity);";
-constexpr const char* kCheckpoint = "PRAGMA wal_checkpoint(TRUNCATE);";
+    "INSERT INTO store_identity VALUES (lower(hex(randomblob(16))), 0);"
+    "PRAGMA wal_checkpoint(TRUNCATE);";
 // A write that is rolled back: it reaches the locks and the file's header checks without changing a thing.
 constexpr const char* kWriteProbe = "BEGIN IMMEDIATE; UPDATE store_identity SET commits = commits; ROLLBACK;";
 
@@ -61,6 +62,14 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 int Primary(int code) { return code & 0xff; }
+
+bool HasRow(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const bool found = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
+                       sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
 
 bool IsDamage(int code) { return Primary(code) == SQLITE_CORRUPT || Primary(code) == SQLITE_NOTADB; }
 
@@ -207,15 +216,15 @@ SqliteSettingsStore::Connection SqliteSettingsStore::ConnectWritable() const {
     if (verdictText != "ok")
         return {Verdict::Damaged, {SQLITE_CORRUPT, "integrity check: " + verdictText}, nullptr};
 
-    for (const char* sql : {kSchema, kMakeIdentity, kCheckpoint, kWriteProbe}) {
-        result = sqlite3_exec(opened, sql, nullptr, nullptr, nullptr);
-        // Another copy holding the write lock still leaves a store that can be written (and has made
-        // the identity already); only the schema must be in place.
-        if (result != SQLITE_OK && !(sql != kSchema && Primary(result) == SQLITE_BUSY)) {
-            Connection refused = Classified(std::move(database), result);
-            return refused;
-        }
-    }
+    result = sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK && !HasRow(opened, kHasIdentity))
+        result = sqlite3_exec(opened, kMakeIdentity, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return Classified(std::move(database), result);
+    // Another copy holding the write lock leaves a store that can be written: no need to wait for it.
+    sqlite3_busy_timeout(opened, kProbeWaitMs);
+    result = sqlite3_exec(opened, kWriteProbe, nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    if (result != SQLITE_OK && Primary(result) != SQLITE_BUSY) return Classified(std::move(database), result);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {Verdict::Writable, {}, std::move(database)};
 }

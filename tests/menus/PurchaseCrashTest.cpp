@@ -206,6 +206,8 @@ TEST_F(PurchaseCrashTest, APurchaseWhileAnotherCopyHoldsTheStoreChangesNothing) 
         const std::size_t errorsBefore = log_.ErrorCount();
         CarSelectionHandler::Instance->BuyBtnClick(0);
         EXPECT_EQ(log_.ErrorCount(), errorsBefore + 1);
+        // A third copy starting meanwhile still opens the store read-write.
+        EXPECT_EQ(SqliteSettingsStore::Open(path, log_)->SavingProblem(), "");
     });
     EXPECT_EQ(Read(path), kBefore);
     CarSelectionHandler::carIndex = 0;
