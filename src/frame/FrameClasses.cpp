@@ -10,7 +10,7 @@
 namespace kerbside {
 
 std::vector<const ClassInfo*> FrameClasses() {
-    return {&GameEnums::StaticClass(), &Loading::StaticClass(), &KeepAcrossScenes::StaticClass(),
+    return {&GameEnums::StaticClass(), &Loading::StaticClass(),    &KeepAcrossScenes::StaticClass(),
             &PreLoader::StaticClass(), &LevelStars::StaticClass(), &SavingProblemNotice::StaticClass()};
 }
 
