@@ -23,6 +23,7 @@ LIBRARY_HEADERS = {
     "sdl": ("SDL.h", "SDL_", "SDL2/"),
     "gl": ("GL/", "GLES2/", "GLES3/", "EGL/"),
     "zlib": ("zlib.h",),
+    "openal": ("AL/",),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libbullet-dev nlohmann-json3-dev libsqlite3-dev zlib1g-dev
+  libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 clang-format
   clang libclang-rt-14-dev

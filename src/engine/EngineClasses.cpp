@@ -5,6 +5,7 @@
 #include "MeshRenderer.h"
 #include "ProgressReset.h"
 #include "SceneSwitch.h"
+#include "SoundSource.h"
 #include "StoredSettingChoice.h"
 #include "StoredSettingSlider.h"
 #include "platform/Animator.h"
@@ -27,7 +28,7 @@ void RegisterEngineClasses(ClassRegistry& classes) {
           &Animator::StaticClass(), &MeshRenderer::StaticClass(), &BoxCollider::StaticClass(),
           &CapsuleCollider::StaticClass(), &StoredSettingSlider::StaticClass(),
           &StoredSettingChoice::StaticClass(), &ProgressReset::StaticClass(), &SceneSwitch::StaticClass(),
-          &VehicleGauge::StaticClass(), &Atmosphere::StaticClass()})
+          &VehicleGauge::StaticClass(), &Atmosphere::StaticClass(), &SoundSource::StaticClass()})
         classes.Add(*info);
 }
 

@@ -26,7 +26,8 @@ Runtime::Runtime(const ClassRegistry& classes, RuntimeOptions options, DebugLog&
       tweens_(log),
       scenes_(classes, options_.assetsFolder, log),
       random_(options_.randomSeed, log),
-      vehicles_(store) {
+      vehicles_(store),
+      sound_(store) {
     World::Install(this);
 }
 
@@ -58,6 +59,7 @@ void Runtime::RunFrame(Ticks unscaledDelta) {
     tweens_.Advance(time_.deltaTime);
     EndOfFrame();
     tweens_.SetFrameInProgress(false);
+    sound_.Advance(time_.unscaledDeltaTime, externalPause_ || time_.timeScale <= 0);
     for (EngineSystem* system : systems_) system->EndFrame(*this);
 }
 
@@ -251,6 +253,7 @@ bool Runtime::Press(UIButton& button) {
         if (!method) continue;
         Component& component = *c;
         Value argument = method->arg == ArgKind::None ? Value{} : Value{button.argument};
+        sound_.Play(SoundId::Click, nullptr);
         GuardedCall(log_, c->Class().name + "." + method->name, [&] { method->call(component, argument); });
         return true;
     }

@@ -26,6 +26,7 @@
 #include "SceneManager.h"
 #include "Scheduler.h"
 #include "SeededRandom.h"
+#include "SoundBoard.h"
 #include "StoredVehicleSettings.h"
 #include "Ticks.h"
 #include "TweenEngine.h"
@@ -68,6 +69,7 @@ class Runtime final : public World {
     InputState& Input() override { return input_; }
     ads::MobileAds& Ads() override;
     VehicleControllerSettings& Vehicles() override { return vehicles_; }
+    SoundPlayer& Sound() override { return sound_; }
     void OpenUrl(const std::string& url) override;
     std::string Config(std::string_view key, std::string_view fallback) const override {
         return config_.Get(key, fallback);
@@ -117,6 +119,7 @@ class Runtime final : public World {
     void NoteStructureChange() { ++structureVersion_; }
     const ClassRegistry& Classes() const { return classes_; }
     InputFrame& MutableInput() { return input_; }
+    SoundBoard& Sounds() { return sound_; }
     SeededRandom& MutableRandom() { return random_; }
     Scheduler& DelayedCalls() { return scheduler_; }
     SceneManager& MutableScenes() { return scenes_; }
@@ -152,6 +155,7 @@ class Runtime final : public World {
     SeededRandom random_;
     GameConfig config_;
     StoredVehicleSettings vehicles_;
+    SoundBoard sound_;
     ads::MobileAds* ads_ = nullptr;
     std::vector<EngineSystem*> systems_;
     std::function<void(const std::string&)> urlOpener_;

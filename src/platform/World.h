@@ -1,5 +1,6 @@
 // The narrow interface through which game behaviours reach the engine: the scene, time, delayed
-// calls, tweens, stored settings, log, random draws, input, the ads SDK and the vehicle settings.
+// calls, tweens, stored settings, log, random draws, input, the ads SDK, the vehicle settings and
+// the sound.
 // One World runs at a time; the engine installs it.
 #pragma once
 
@@ -22,6 +23,7 @@ class InputState;
 class RandomSource;
 class SceneLoader;
 class SettingsStore;
+class SoundPlayer;
 class TweenFacility;
 class VehicleControllerSettings;
 namespace ads {
@@ -56,6 +58,7 @@ class World {
     virtual InputState& Input() = 0;
     virtual ads::MobileAds& Ads() = 0;
     virtual VehicleControllerSettings& Vehicles() = 0;
+    virtual SoundPlayer& Sound() = 0;
 
     // Hands a web address to the platform's browser; never to a shell.
     virtual void OpenUrl(const std::string& url) = 0;

@@ -1,0 +1,52 @@
+// Makes the sound board heard through OpenAL: one source per voice on the board, placed and moved
+// with the voice's object (its velocity gives passing traffic its Doppler shift), the listener on
+// the board's listener, the master gain on the listener, and the whole mix paused while the board
+// is held. OpenAL mixes on its own thread; this only hands it each frame's changes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SoundBank.h"
+#include "platform/Vector3.h"
+
+namespace kerbside {
+
+class SoundBoard;
+struct SoundVoice;
+
+class AudioMixer {
+  public:
+    // As many voices as play at once; later ones wait for a free source.
+    static constexpr int kSources = 32;
+
+    // Uploads the buffers into the current OpenAL context.
+    explicit AudioMixer(const SoundBuffers& buffers);
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    void Sync(const SoundBoard& board, float seconds);
+    int PlayingVoices() const { return static_cast<int>(playing_.size()); }
+
+  private:
+    struct Playing {
+        std::uint64_t serial;
+        unsigned source;
+        Vector3 lastPosition;
+    };
+    void SyncListener(const SoundBoard& board, float seconds);
+    void StopEnded(const SoundBoard& board);
+    void Start(const SoundVoice& voice, bool held);
+    void Update(Playing& playing, const SoundVoice& voice, const SoundBoard& board, float seconds);
+    void Hold(bool held);
+
+    std::vector<unsigned> buffers_;
+    std::vector<unsigned> freeSources_;
+    std::vector<Playing> playing_;
+    Vector3 lastListener_;
+    bool listenerPlaced_ = false;
+    bool held_ = false;
+};
+
+}  // namespace kerbside

@@ -1,0 +1,51 @@
+#include "SoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SoundRecipes.h"
+#include "engine/SoundCatalogue.h"
+
+namespace kerbside {
+
+synth::Pcm MakeSound(SoundId sound, int rate) {
+    switch (TraitsOf(sound).group) {
+        case SoundGroup::Screen:
+        case SoundGroup::Music:
+            return MakeScreenSound(sound, rate);
+        case SoundGroup::Effects:
+            break;
+    }
+    if (sound == SoundId::Footsteps || sound == SoundId::CityAmbience) return MakeStreetSound(sound, rate);
+    return MakeVehicleSound(sound, rate);
+}
+SoundBuffers SoundBank::MakeAll() {
+    SoundBuffers buffers;
+    for (int i = 0; i < kSoundCount; ++i) {
+        const synth::Pcm pcm = MakeSound(static_cast<SoundId>(i), kRate);
+        auto& out = buffers[i];
+        out.resize(pcm.samples.size());
+        for (std::size_t s = 0; s < out.size(); ++s)
+            out[s] = static_cast<std::int16_t>(std::lround(std::clamp(pcm.samples[s], -1.0f, 1.0f) * 32767));
+    }
+    return buffers;
+}
+
+void SoundBank::Start() {
+    if (!Started()) work_ = std::async(std::launch::async, &SoundBank::MakeAll);
+}
+
+std::optional<SoundBuffers> SoundBank::TakeIfReady() {
+    if (!work_.valid() || work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    taken_ = true;
+    return work_.get();
+}
+
+SoundBuffers SoundBank::WaitAndTake() {
+    Start();
+    if (!work_.valid()) return {};
+    taken_ = true;
+    return work_.get();
+}
+
+}  // namespace kerbside

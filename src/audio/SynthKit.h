@@ -1,0 +1,76 @@
+// The few building blocks the game's sounds are made of: a seeded noise source, one-pole filters,
+// envelopes and a buffer that mixes timed notes. Everything is deterministic, so a sound is the same
+// on every run and every machine.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+namespace kerbside::synth {
+
+inline constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+class Noise {
+  public:
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1) {}
+    // Uniform in [-1, 1).
+    float Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_) * (2.0f / 4294967296.0f) - 1.0f;
+    }
+
+  private:
+    std::uint32_t state_;
+};
+
+// sin(2 pi turns) from a table: the sounds need millions of sines and no more than 16-bit accuracy.
+float Sine(double turns);
+
+// One-pole low-pass at `cutoffHz`; High() gives the matching high-pass of the same input.
+class OnePole {
+  public:
+    OnePole(float cutoffHz, float sampleRate) : a_(1 - std::exp(-kTau * cutoffHz / sampleRate)) {}
+    float Low(float in) { return state_ += a_ * (in - state_); }
+    float High(float in) { return in - Low(in); }
+
+  private:
+    float a_;
+    float state_ = 0;
+};
+
+// Rises linearly over `attack` seconds, then falls exponentially with time constant `decay`.
+inline float AttackDecay(float t, float attack, float decay) {
+    if (t < 0) return 0;
+    if (t < attack) return t / attack;
+    return std::exp(-(t - attack) / decay);
+}
+
+// A mono buffer of `seconds` at `rate` samples a second.
+struct Pcm {
+    int rate = 0;
+    std::vector<float> samples;
+
+    Pcm(float seconds, int sampleRate)
+        : rate(sampleRate), samples(static_cast<std::size_t>(std::lround(seconds * sampleRate)), 0.0f) {}
+    int Count() const { return static_cast<int>(samples.size()); }
+    float Time(int i) const { return static_cast<float>(i) / static_cast<float>(rate); }
+};
+
+// Adds a decaying tone of `partials` (multiples of `hz`, each `rolloff` times the one before) from
+// `start` seconds on.
+void AddTone(Pcm& pcm, float start, float hz, float gain, float attack, float decay, int partials = 1,
+             float rolloff = 0.5f);
+// Adds filtered noise shaped by an attack-decay envelope, from `start` on.
+void AddNoiseBurst(Pcm& pcm, Noise& noise, float start, float gain, float attack, float decay, float lowHz,
+                   float highHz);
+// Folds the last `overlapSeconds` of the buffer into its start and drops them, so a loop of noise
+// joins without a click.
+void CloseLoop(Pcm& pcm, float overlapSeconds);
+// Scales the buffer so that its loudest sample is `peak`.
+void Normalise(Pcm& pcm, float peak);
+
+}  // namespace kerbside::synth

@@ -1,0 +1,78 @@
+// The record of what the game is playing, kept the same with or without an audio device: the
+// voices the behaviours asked for, the listener, the player's volume and switches, and whether the
+// mix is held (paused game, full-screen ad, background). The audio layer makes the record heard;
+// the console reads it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SoundCatalogue.h"
+#include "platform/GameObject.h"
+#include "platform/Quaternion.h"
+#include "platform/Ref.h"
+#include "platform/SoundPlayer.h"
+#include "platform/Vector3.h"
+
+namespace kerbside {
+
+class SettingsStore;
+
+struct SoundVoice {
+    std::uint64_t serial = 0;  // stays with the voice while it plays, so the mixer can follow it
+    SoundId sound = SoundId::Click;
+    Ref<GameObject> at;
+    bool placed = false;
+    float gain = 1;
+    float pitch = 1;
+    double endsAt = 0;  // mix seconds; loops never end by themselves
+};
+
+struct SoundListener {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+class SoundBoard final : public SoundPlayer {
+  public:
+    static constexpr const char* kVolumeKey = "settings.audioVolume";
+    static constexpr int kDefaultVolume = 80;
+    static constexpr const char* kSoundKey = "sound";  // 0: on, as GameEnums keeps it
+    static constexpr const char* kMusicKey = "settings.music";  // 0: on
+
+    explicit SoundBoard(const SettingsStore& store) : store_(store) {}
+
+    void Play(SoundId sound, const GameObject* at, float gain = 1) override;
+    void SetLoop(SoundId sound, const GameObject& at, float gain, float pitch = 1) override;
+
+    // Once a frame: reads the player's settings, holds or releases the mix, advances its clock by
+    // `unscaledSeconds` while it runs, and drops what has ended.
+    void Advance(double unscaledSeconds, bool held);
+
+    const std::vector<SoundVoice>& Voices() const { return voices_; }
+    bool Held() const { return held_; }
+    float MasterGain() const { return masterGain_; }
+    // The gain a voice of this group is mixed at, the master gain apart: 0 when switched off.
+    float GroupGain(SoundGroup group) const;
+    // A voice of that sound plays and the player would hear it now.
+    bool Audible(SoundId sound) const;
+
+    void SetListener(const SoundListener& listener) { listener_ = listener; }
+    const SoundListener& Listener() const { return listener_; }
+
+  private:
+    SoundVoice* FindLoop(SoundId sound, const GameObject& at);
+    void ReadSettings();
+
+    const SettingsStore& store_;
+    std::vector<SoundVoice> voices_;
+    std::uint64_t nextSerial_ = 1;
+    double mixSeconds_ = 0;
+    bool held_ = false;
+    float masterGain_ = kDefaultVolume / 100.0f;
+    bool soundOn_ = true;
+    bool musicOn_ = true;
+    SoundListener listener_;
+};
+
+}  // namespace kerbside
