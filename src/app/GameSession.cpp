@@ -46,8 +46,28 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
     runtime_->SetAds(ads_.get());
     runtime_->AddSystem(*ads_);
     runtime_->AddSystem(headlessTouch_);
+    runtime_->AddSystem(listener_);
+    if (!options.headless) {
+        audio_ = AudioSystem::ForDevice(log_);
+        runtime_->AddSystem(*audio_);
+    }
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    // The systems go before the runtime; it must not call them while it winds down.
+    if (captureMix_) runtime_->RemoveSystem(*captureMix_);
+    if (audio_) runtime_->RemoveSystem(*audio_);
+    runtime_->RemoveSystem(listener_);
+}
+
+AudioSystem* GameSession::CaptureMix(std::string& error) {
+    if (!captureMix_) {
+        captureMix_ = AudioSystem::ForCapture(log_, error);
+        if (!captureMix_) return nullptr;
+        captureMix_->MakeBuffersNow();
+        runtime_->AddSystem(*captureMix_);
+    }
+    return captureMix_.get();
+}
 
 }  // namespace kerbside

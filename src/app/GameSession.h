@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ListenerOnBus.h"
 #include "adsim/LocalMobileAds.h"
+#include "audio/AudioSystem.h"
 #include "engine/ClassRegistry.h"
 #include "engine/EngineSystem.h"
 #include "engine/LogSink.h"
@@ -49,6 +51,9 @@ class GameSession {
         capture_ = capture;
         syntheticEvents_ = events;
     }
+    // The mix on the loopback device that captures and tests record from, made at the first call;
+    // null, with the reason, when OpenAL has no loopback device.
+    AudioSystem* CaptureMix(std::string& error);
     // Why the session's set-up was refused (a bad ads outcome), or empty.
     const std::string& SetupError() const { return setupError_; }
     // The game's own files: scenes, prefabs, configuration, the font.
@@ -67,6 +72,9 @@ class GameSession {
     std::unique_ptr<PhysicsSystem> physics_;
     // After the runtime: the SDK's thread stops before the objects its callbacks reach go.
     std::unique_ptr<adsim::LocalMobileAds> ads_;
+    ListenerOnBus listener_;
+    std::unique_ptr<AudioSystem> audio_;  // the player's device; none headless
+    std::unique_ptr<AudioSystem> captureMix_;
     std::string setupError_;
     FrameCapture* capture_ = nullptr;
     SyntheticInput* syntheticEvents_ = nullptr;

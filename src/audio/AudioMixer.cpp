@@ -79,8 +79,8 @@ void AudioMixer::SyncListener(const SoundBoard& board, float seconds) {
 void AudioMixer::StopEnded(const SoundBoard& board) {
     const auto& voices = board.Voices();
     std::erase_if(playing_, [&](const Playing& p) {
-        const bool onBoard =
-            std::any_of(voices.begin(), voices.end(), [&](const SoundVoice& v) { return v.serial == p.serial; });
+        const bool onBoard = std::any_of(voices.begin(), voices.end(),
+                                         [&](const SoundVoice& v) { return v.serial == p.serial; });
         if (onBoard) return false;
         alSourceStop(p.source);
         alSourcei(p.source, AL_BUFFER, 0);

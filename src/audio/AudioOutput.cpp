@@ -46,8 +46,14 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(std::string& error) {
         error = "the loopback device did not open";
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY,            kLoopbackRate,   ALC_HRTF_SOFT,        ALC_FALSE,
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kLoopbackRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
                                  0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {

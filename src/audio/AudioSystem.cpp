@@ -53,7 +53,9 @@ void AudioSystem::MakeBuffersNow() {
     InstallBuffers(bank_.WaitAndTake());
 }
 
-void AudioSystem::InstallBuffers(const SoundBuffers& buffers) { mixer_ = std::make_unique<AudioMixer>(buffers); }
+void AudioSystem::InstallBuffers(const SoundBuffers& buffers) {
+    mixer_ = std::make_unique<AudioMixer>(buffers);
+}
 
 void AudioSystem::Render(int frames, std::vector<std::int16_t>& out) {
     if (!output_) {

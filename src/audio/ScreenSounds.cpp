@@ -37,7 +37,8 @@ struct Note {
 
 Pcm Melody(float seconds, int rate, std::initializer_list<Note> notes, int partials, float peak) {
     Pcm pcm(seconds, rate);
-    for (const Note& note : notes) AddTone(pcm, note.start, NoteHz(note.semitones), 0.5f, 0.01f, note.decay, partials, 0.55f);
+    for (const Note& note : notes)
+        AddTone(pcm, note.start, NoteHz(note.semitones), 0.5f, 0.01f, note.decay, partials, 0.55f);
     Normalise(pcm, peak);
     return pcm;
 }
@@ -45,14 +46,19 @@ Pcm Melody(float seconds, int rate, std::initializer_list<Note> notes, int parti
 // Rising C major arpeggio ending on a held chord.
 Pcm Fanfare(float seconds, int rate) {
     return Melody(seconds, rate,
-                  {{0.0f, 3, 0.12f}, {0.15f, 7, 0.12f}, {0.3f, 10, 0.12f}, {0.45f, 15, 0.5f}, {0.45f, 10, 0.5f},
+                  {{0.0f, 3, 0.12f},
+                   {0.15f, 7, 0.12f},
+                   {0.3f, 10, 0.12f},
+                   {0.45f, 15, 0.5f},
+                   {0.45f, 10, 0.5f},
                    {0.45f, 7, 0.5f}},
                   5, 0.8f);
 }
 
 // Falling minor notes, low and slow.
 Pcm FailSting(float seconds, int rate) {
-    return Melody(seconds, rate, {{0.0f, -2, 0.2f}, {0.3f, -5, 0.2f}, {0.6f, -9, 0.5f}, {0.6f, -14, 0.5f}}, 4, 0.7f);
+    return Melody(seconds, rate, {{0.0f, -2, 0.2f}, {0.3f, -5, 0.2f}, {0.6f, -9, 0.5f}, {0.6f, -14, 0.5f}}, 4,
+                  0.7f);
 }
 
 // Soft chords, two seconds each (C, A minor, F, G), with a slow arpeggio over them.

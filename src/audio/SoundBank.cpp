@@ -36,7 +36,8 @@ void SoundBank::Start() {
 }
 
 std::optional<SoundBuffers> SoundBank::TakeIfReady() {
-    if (!work_.valid() || work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    if (!work_.valid() || work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
     taken_ = true;
     return work_.get();
 }

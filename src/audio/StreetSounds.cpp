@@ -31,7 +31,8 @@ Pcm CityAmbience(float seconds, int rate) {
     for (int i = 0; i < pcm.Count(); ++i) {
         const float t = pcm.Time(i);
         const float swell = 0.6f + 0.4f * Sine(t / (seconds + kOverlap));
-        pcm.samples[i] = 1.5f * rumble.Low(noise.Next()) + 0.5f * swell * windLow.Low(windHigh.High(noise.Next()));
+        pcm.samples[i] =
+            1.5f * rumble.Low(noise.Next()) + 0.5f * swell * windLow.Low(windHigh.High(noise.Next()));
     }
     for (float at : {0.6f, 0.75f, 2.3f, 2.42f, 2.54f, 3.4f}) {
         const int first = static_cast<int>(at * rate);

@@ -36,7 +36,8 @@ void AddTone(Pcm& pcm, float start, float hz, float gain, float attack, float de
         const float t = pcm.Time(i) - start;
         float sum = 0;
         float amplitude = 1;
-        for (int k = 1; k <= partials; ++k, amplitude *= rolloff) sum += amplitude * Sine(static_cast<double>(hz) * k * t);
+        for (int k = 1; k <= partials; ++k, amplitude *= rolloff)
+            sum += amplitude * Sine(static_cast<double>(hz) * k * t);
         pcm.samples[i] += gain * AttackDecay(t, attack, decay) * sum;
     }
 }

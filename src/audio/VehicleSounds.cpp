@@ -56,7 +56,8 @@ Pcm Horn(float seconds, int rate) {
         for (int i = 0; i < pcm.Count(); ++i) {
             float sum = 0;
             float amplitude = 1;
-            for (int k = 1; k <= 8; ++k, amplitude *= 0.7f) sum += amplitude * Sine(static_cast<double>(hz) * k * pcm.Time(i));
+            for (int k = 1; k <= 8; ++k, amplitude *= 0.7f)
+                sum += amplitude * Sine(static_cast<double>(hz) * k * pcm.Time(i));
             pcm.samples[i] += sum;
         }
     }
@@ -102,7 +103,8 @@ Pcm Hiss(float seconds, int rate, std::uint32_t seed, float attack, float decay,
 Pcm ParkingBrake(float seconds, int rate) {
     Pcm pcm(seconds, rate);
     Noise noise(31);
-    for (int click = 0; click < 4; ++click) AddNoiseBurst(pcm, noise, click * 0.04f, 1, 0.001f, 0.006f, 1500, 6000);
+    for (int click = 0; click < 4; ++click)
+        AddNoiseBurst(pcm, noise, click * 0.04f, 1, 0.001f, 0.006f, 1500, 6000);
     AddNoiseBurst(pcm, noise, 0.18f, 0.6f, 0.01f, 0.08f, 2500, 9000);
     Normalise(pcm, 0.7f);
     return pcm;

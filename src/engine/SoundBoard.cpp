@@ -29,8 +29,8 @@ void SoundBoard::SetLoop(SoundId sound, const GameObject& at, float gain, float 
         return;
     }
     if (!voice) {
-        voices_.push_back({nextSerial_++, sound, Ref<GameObject>(const_cast<GameObject*>(&at)), true, gain,
-                           pitch, 0});
+        voices_.push_back(
+            {nextSerial_++, sound, Ref<GameObject>(const_cast<GameObject*>(&at)), true, gain, pitch, 0});
         return;
     }
     voice->gain = gain;
@@ -46,7 +46,8 @@ SoundVoice* SoundBoard::FindLoop(SoundId sound, const GameObject& at) {
 void SoundBoard::Advance(double unscaledSeconds, bool held) {
     ReadSettings();
     if (held && !held_)
-        std::erase_if(voices_, [](const SoundVoice& v) { return TraitsOf(v.sound).group == SoundGroup::Screen; });
+        std::erase_if(voices_,
+                      [](const SoundVoice& v) { return TraitsOf(v.sound).group == SoundGroup::Screen; });
     held_ = held;
     if (!held_) mixSeconds_ += unscaledSeconds;
     std::erase_if(voices_, [this](const SoundVoice& v) {

@@ -8,7 +8,9 @@ namespace kerbside {
 
 const ClassInfo& SoundSource::StaticClass() {
     static const ClassInfo info = DescribeClass<SoundSource>("SoundSource", [](ClassBuilder<SoundSource>& c) {
-        c.Field("sound", &SoundSource::sound).Field("gain", &SoundSource::gain).Field("pitch", &SoundSource::pitch);
+        c.Field("sound", &SoundSource::sound)
+            .Field("gain", &SoundSource::gain)
+            .Field("pitch", &SoundSource::pitch);
     });
     return info;
 }

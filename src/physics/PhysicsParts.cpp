@@ -31,7 +31,9 @@ const ClassInfo& VehicleController::StaticClass() {
                 .Field("reverseSpeedKmh", &VehicleController::reverseSpeedKmh)
                 .Field("playerControlled", &VehicleController::playerControlled)
                 .Field("speedKmh", &VehicleController::speedKmh)
-                .Field("gear", &VehicleController::gear);
+                .Field("gear", &VehicleController::gear)
+                .Field("engineNote", &VehicleController::engineNote)
+                .Field("horn", &VehicleController::horn);
         });
     return info;
 }

@@ -1,6 +1,7 @@
 #include "PhysicsScene.h"
 
 #include "DrivingControls.h"
+#include "VehicleSounds.h"
 #include "engine/Runtime.h"
 #include "platform/VehicleGauge.h"
 
@@ -18,6 +19,7 @@ void PhysicsScene::Step(Runtime& runtime, float seconds) {
             gauge->speedKmh = vehicle.controller->speedKmh;
             gauge->gear = vehicle.controller->gear;
         }
+        VehicleSounds::Step(runtime.Sound(), *vehicle.controller);
     }
     contacts_.Collect(world_, bodies_);
     contacts_.Deliver(runtime);

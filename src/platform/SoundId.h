@@ -33,10 +33,10 @@ enum class SoundId {
 };
 
 inline std::vector<std::string> EnumNames(SoundId) {
-    return {"engine-idle", "engine-load", "engine-high", "air-brake",    "parking-brake", "reverse-beep",
-            "tyre-squeal", "door-hiss",   "door-chime",  "footsteps",    "thud",          "crunch",
-            "horn",        "traffic-engine", "city-ambience", "click",  "tally-tick",    "tally-chime",
-            "fanfare",     "fail-sting",  "warning-tick", "menu-music"};
+    return {"engine-idle", "engine-load",    "engine-high",   "air-brake", "parking-brake", "reverse-beep",
+            "tyre-squeal", "door-hiss",      "door-chime",    "footsteps", "thud",          "crunch",
+            "horn",        "traffic-engine", "city-ambience", "click",     "tally-tick",    "tally-chime",
+            "fanfare",     "fail-sting",     "warning-tick",  "menu-music"};
 }
 
 inline constexpr int kSoundCount = static_cast<int>(SoundId::MenuMusic) + 1;

@@ -20,5 +20,6 @@ void AddAdsCommands(ScenarioCommands& commands);        // ads ..., expect ads .
 void AddConsentCommands(ScenarioCommands& commands);    // consent ..., expect consent ...
 void AddAutopilotCommands(ScenarioCommands& commands);  // drive-to, turn
 void AddWindowCommands(ScenarioCommands& commands);     // screenshot
+void AddAudioCommands(ScenarioCommands& commands);      // audio capture, expect audio playing
 
 }  // namespace kerbside::scenario

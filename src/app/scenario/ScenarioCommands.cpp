@@ -19,6 +19,7 @@ ScenarioCommands ScenarioCommands::Standard() {
     AddConsentCommands(commands);
     AddAutopilotCommands(commands);
     AddWindowCommands(commands);
+    AddAudioCommands(commands);
     return commands;
 }
 

@@ -1,0 +1,74 @@
+#include "VehicleSounds.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "VehicleController.h"
+#include "platform/SoundPlayer.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr float kRedlineRpm = 2100;
+// The road speed at which each gear reaches the redline and the box changes up.
+constexpr std::array<float, 4> kGearTopKmh = {14, 27, 42, 64};
+constexpr float kRestKmh = 0.5f;
+// Wheel slip stands in as sideways load: steering hard at speed, or braking hard while moving.
+constexpr float kSquealCornerKmh = 30;
+constexpr float kSquealBrakeKmh = 20;
+
+float Smooth(float x) {
+    x = std::clamp(x, 0.0f, 1.0f);
+    return x * x * (3 - 2 * x);
+}
+
+void EngineLoops(SoundPlayer& sound, const GameObject& bus, const VehicleController& vehicle) {
+    const VehicleSounds::Revs revs = VehicleSounds::RevsAt(std::abs(vehicle.speedKmh));
+    const float pitch = revs.rpm / VehicleSounds::kIdleRpm * vehicle.engineNote;
+    const float throttle = std::clamp(std::abs(vehicle.appliedInput.throttle), 0.0f, 1.0f);
+    const float high = Smooth((revs.rpm - 1300) / 700);
+    const float load = throttle * (1 - high);
+    const float idle = (1 - throttle) * (1 - high);
+    sound.SetLoop(SoundId::EngineIdle, bus, 0.05f + 0.6f * idle, pitch);
+    sound.SetLoop(SoundId::EngineLoad, bus, 0.7f * load, pitch);
+    sound.SetLoop(SoundId::EngineHigh, bus, 0.05f + 0.6f * high * (0.5f + 0.5f * throttle), pitch);
+}
+
+}  // namespace
+
+VehicleSounds::Revs VehicleSounds::RevsAt(float speedKmh) {
+    float low = 0;
+    for (std::size_t g = 0; g < kGearTopKmh.size(); ++g) {
+        const float top = kGearTopKmh[g];
+        if (speedKmh < top || g + 1 == kGearTopKmh.size()) {
+            // From the previous change's speed the revs climb from where the change left them.
+            const float floorRpm = g == 0 ? kIdleRpm : kRedlineRpm * low / top;
+            const float within = std::clamp((speedKmh - low) / (top - low), 0.0f, 1.0f);
+            return {std::max(kIdleRpm, floorRpm + within * (kRedlineRpm - floorRpm)), static_cast<int>(g) + 1};
+        }
+        low = top;
+    }
+    return {kIdleRpm, 1};
+}
+
+void VehicleSounds::Step(SoundPlayer& sound, VehicleController& vehicle) {
+    const GameObject& bus = vehicle.Owner();
+    EngineLoops(sound, bus, vehicle);
+    const float speed = std::abs(vehicle.speedKmh);
+    const VehicleInput& input = vehicle.appliedInput;
+    const bool resting = speed < kRestKmh;
+    if (resting && !vehicle.atRest) sound.Play(SoundId::AirBrake, &bus, 0.8f);
+    if (input.handbrake && resting && !vehicle.atRest) sound.Play(SoundId::ParkingBrake, &bus);
+    vehicle.atRest = resting;
+    const bool reversing = vehicle.speedKmh < -kRestKmh || (input.throttle < 0 && resting);
+    sound.SetLoop(SoundId::ReverseBeep, bus, reversing ? 0.5f : 0);
+    const float cornering = std::abs(input.steer) * Smooth((speed - kSquealCornerKmh) / 20);
+    const float braking = input.brake * Smooth((speed - kSquealBrakeKmh) / 20);
+    const float squeal = std::clamp(std::max(cornering, braking) - 0.3f, 0.0f, 1.0f);
+    sound.SetLoop(SoundId::TyreSqueal, bus, 0.6f * squeal, 0.9f + 0.2f * squeal);
+    sound.SetLoop(SoundId::Horn, bus, vehicle.horn ? 0.9f : 0);
+}
+
+}  // namespace kerbside
