@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libbullet-dev nlohmann-json3-dev libsqlite3-dev zlib1g-dev
   libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3 clang-format
+  xvfb xauth python3 python3-numpy python3-matplotlib clang-format
   clang libclang-rt-14-dev
 )
 

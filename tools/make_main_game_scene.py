@@ -141,12 +141,13 @@ def prefab(name, prefab_name, position, rotation=None, override=None, active=Non
 # shop's vehicle i and the bus selection's bus i (its bus 5 is entry 0). Each has its own feel:
 # power-to-weight and gearing for the pull, brakes for the stop, wheelbase and lock for the turn,
 # springs for the lean. The dearer the bus, the more it pulls and the faster it goes. zero_to_50 is
-# the shown figure, as tests/physics/HandlingTest.cpp measures it (it fails when they part).
+# the shown figure, as tests/physics/HandlingTest.cpp measures it (it fails when they part). note is
+# the engine's sound against the city bus's: above 1 lighter, below 1 heavier.
 BUS_KINDS = [
     dict(name="Minibus", zero_to_50=12.1, label="MINIBUS", car="Car2", length=7.0, width=2.2, height=2.6, seats=22,
          color=[0.2, 0.45, 0.9, 1], stripe=[0.95, 0.95, 0.95, 1], mass=5000, front=2.2, rear=-1.9,
          top=60, engine=8500, power=75, gears=[25, 45, 65], brake=32000, steer=40, steer_rate=2.0,
-         springs=34),
+         springs=34, note=1.35),
     dict(name="CityBus", zero_to_50=10.7, label="CITY BUS", car="Car1", length=12.0, width=2.55, height=3.0, seats=80,
          color=[0.95, 0.75, 0.1, 1], stripe=[0.15, 0.15, 0.2, 1], mass=12000, front=3.6, rear=-2.9,
          top=60, engine=24000, power=170, gears=[25, 45, 65], brake=60000, steer=38, steer_rate=1.5,
@@ -158,11 +159,11 @@ BUS_KINDS = [
     dict(name="DoubleDecker", zero_to_50=9.1, label="DOUBLE DECKER", car="Car3", length=11.0, width=2.55, height=4.4,
          seats=90, color=[0.85, 0.1, 0.1, 1], stripe=[0.95, 0.85, 0.3, 1], mass=13000, front=3.3,
          rear=-2.6, top=65, engine=28000, power=250, gears=[28, 48, 70], brake=70000, steer=38,
-         steer_rate=1.4, springs=28, decks=2),
+         steer_rate=1.4, springs=28, decks=2, note=0.75),
     dict(name="Coach", zero_to_50=7.8, label="COACH", car="Car4", length=12.5, width=2.55, height=3.5, seats=55,
          color=[0.85, 0.87, 0.9, 1], stripe=[0.1, 0.3, 0.6, 1], mass=14000, front=3.5, rear=-3.0,
          top=80, engine=33000, power=330, gears=[30, 55, 90], brake=90000, steer=36, steer_rate=1.6,
-         springs=36),
+         springs=36, note=0.8),
 ]
 
 WHEEL_RADIUS = 0.5
@@ -230,7 +231,7 @@ def bus_prefab(kind):
          "wheelRadius": WHEEL_RADIUS, "engineForce": kind["engine"], "enginePowerKw": kind["power"],
          "gearTopSpeedsKmh": kind["gears"], "brakeForce": kind["brake"], "steerLockDegrees": kind["steer"],
          "steerRate": kind["steer_rate"], "suspensionStiffness": kind["springs"], "rollInfluence": 0.3,
-         "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.9, 0)},
+         "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.9, 0), "engineNote": kind.get("note", 1.0)},
     ], children=children)
 
 
@@ -251,6 +252,7 @@ def car_prefab(name, moving):
     components = [box(vec(1.8, 1.4, 4.2), center=vec(0, 0.85, 0))]
     if moving:
         components = [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                      {"type": "SoundSource", "sound": "traffic-engine", "gain": 0.5},
                       {"type": "CarDriving", "mf_carSpeed": 8}] + components
     return obj(name, tag="obstacle", components=components, children=[
         obj("Body", vec(0, 0.65, 0), scale=vec(1.8, 0.7, 4.2), components=[mesh("cube", [0.6, 0.6, 0.6, 1])]),
@@ -1094,6 +1096,8 @@ def main():
         "objects": [
             manager,
             {"name": "Sun", "rotation": [50, -30, 0]},
+            # Heard everywhere alike: distant traffic, wind and birds.
+            obj("CityAmbience", components=[{"type": "SoundSource", "sound": "city-ambience", "gain": 0.5}]),
             city,
             traffic(),
             obj("Levels", children=levels),

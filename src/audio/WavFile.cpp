@@ -7,7 +7,8 @@ namespace kerbside {
 namespace {
 
 void Put32(std::ofstream& out, std::uint32_t v) {
-    const char bytes[] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char((v >> 24) & 0xff)};
+    const char bytes[] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff),
+                          char((v >> 24) & 0xff)};
     out.write(bytes, 4);
 }
 

@@ -13,7 +13,8 @@ void SoundBoard::Play(SoundId sound, const GameObject* at, float gain) {
     SoundVoice voice;
     voice.serial = nextSerial_++;
     voice.sound = sound;
-    voice.placed = at != nullptr;
+    voice.tied = at != nullptr;
+    voice.placed = at != nullptr && traits.spatial;
     if (at) voice.at = Ref<GameObject>(const_cast<GameObject*>(at));
     voice.gain = gain;
     voice.endsAt = mixSeconds_ + traits.seconds;
@@ -29,8 +30,15 @@ void SoundBoard::SetLoop(SoundId sound, const GameObject& at, float gain, float 
         return;
     }
     if (!voice) {
-        voices_.push_back(
-            {nextSerial_++, sound, Ref<GameObject>(const_cast<GameObject*>(&at)), true, gain, pitch, 0});
+        SoundVoice added;
+        added.serial = nextSerial_++;
+        added.sound = sound;
+        added.at = Ref<GameObject>(const_cast<GameObject*>(&at));
+        added.tied = true;
+        added.placed = TraitsOf(sound).spatial;
+        added.gain = gain;
+        added.pitch = pitch;
+        voices_.push_back(added);
         return;
     }
     voice->gain = gain;
@@ -52,7 +60,7 @@ void SoundBoard::Advance(double unscaledSeconds, bool held) {
     if (!held_) mixSeconds_ += unscaledSeconds;
     std::erase_if(voices_, [this](const SoundVoice& v) {
         const bool ended = !TraitsOf(v.sound).loop && v.endsAt <= mixSeconds_;
-        return ended || (v.placed && !v.at);
+        return ended || (v.tied && !v.at);
     });
 }
 

@@ -22,7 +22,8 @@ struct SoundVoice {
     std::uint64_t serial = 0;  // stays with the voice while it plays, so the mixer can follow it
     SoundId sound = SoundId::Click;
     Ref<GameObject> at;
-    bool placed = false;
+    bool tied = false;    // ends with its object
+    bool placed = false;  // heard from its object; the screens' sounds and music are heard as they are
     float gain = 1;
     float pitch = 1;
     double endsAt = 0;  // mix seconds; loops never end by themselves

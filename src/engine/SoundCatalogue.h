@@ -17,6 +17,9 @@ struct SoundTraits {
     float seconds = 1;
     bool loop = false;
     SoundGroup group = SoundGroup::Effects;
+    // Heard from where its object is; otherwise as it is, wherever the listener stands (the
+    // screens, the music, the city's ambience all round).
+    bool spatial = true;
 };
 
 const SoundTraits& TraitsOf(SoundId sound);

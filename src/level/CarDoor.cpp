@@ -4,6 +4,7 @@
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
+#include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 
@@ -44,6 +45,7 @@ void CarDoor::DoorOpen() {
     world().Log().Debug("Rotate Type Is " + AxisName());
     world().Tweens().Start(Owner(),
                            RotateTo(AxisOf(rotatetype), {kOpenDegrees, kOpenDegrees, kOpenDegrees}, 1));
+    world().Sound().Play(SoundId::DoorHiss, &Owner());
 }
 
 // A Z door's closed pose is (-90, 0, 0) whatever its angles were; X and Y doors only zero their
@@ -65,6 +67,7 @@ void CarDoor::DoorClose() {
             break;
     }
     Owner().SetLocalEulerAngles(angles);
+    world().Sound().Play(SoundId::DoorHiss, &Owner());
 }
 
 }  // namespace kerbside

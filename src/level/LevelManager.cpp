@@ -14,6 +14,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
+#include "platform/SoundPlayer.h"
 #include "platform/VehicleControllerSettings.h"
 #include "platform/World.h"
 
@@ -176,7 +177,10 @@ void LevelManager::ChangeTime() {
         CancelInvoke("ChangeTime");
         Invoke("LevelFail", 0.5f);
     }
-    if (TimeVal < kWarnBelowSeconds) TimeText->color = Color::Red();
+    if (TimeVal < kWarnBelowSeconds) {
+        TimeText->color = Color::Red();
+        world().Sound().Play(SoundId::WarningTick, nullptr);
+    }
     if (TimeVal == kBlinkFromSeconds) CallBlinker();
 }
 

@@ -1,5 +1,6 @@
 #include "ParkingCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
+#include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 
@@ -56,8 +58,20 @@ void ParkingCheck::Start() {
 }
 
 void ParkingCheck::OnContactBegin(const Contact& contact) {
-    if (contact.otherTag == "obstacle") TakeObstacleHit();
-    if (contact.otherTag == "hill") FailLater("YOU CRASHED..!!");
+    if (contact.otherTag == "obstacle") {
+        world().Sound().Play(SoundId::Thud, &Owner(), ThudGain(contact.impulse));
+        TakeObstacleHit();
+    }
+    if (contact.otherTag == "hill") {
+        world().Sound().Play(SoundId::Crunch, &Owner());
+        FailLater("YOU CRASHED..!!");
+    }
+}
+
+// A touch is still heard; a blow of a bus at town speed is heard at full strength.
+float ParkingCheck::ThudGain(float impulse) {
+    constexpr float kFullBlow = 20000;  // newton-seconds
+    return std::clamp(0.35f + impulse / kFullBlow, 0.35f, 1.0f);
 }
 
 void ParkingCheck::TakeObstacleHit() {
@@ -80,12 +94,18 @@ void ParkingCheck::FailLater(const char* reason) {
 void ParkingCheck::OnTriggerStay(const Contact& contact) {
     if (contact.otherTag == "busstop") {
         if (ParkButton) ParkButton->SetActive(true);
+        if (!doorHeard_ && RightDoor) {
+            world().Sound().Play(SoundId::DoorHiss, RightDoor.Get());
+            world().Sound().Play(SoundId::DoorChime, RightDoor.Get(), 0.7f);
+            doorHeard_ = true;
+        }
         world().Tweens().Start(*RightDoor, RotateTo(Axes::Y(), {0, kDoorOpenDegrees, 0}, 1));
     }
     if (contact.otherTag == "destination" && DestButton) DestButton->SetActive(true);
 }
 
 void ParkingCheck::OnTriggerExit(const Contact& contact) {
+    if (contact.otherTag == "busstop") doorHeard_ = false;
     if (contact.otherTag == "busstop" && ParkButton) ParkButton->SetActive(false);
     if (contact.otherTag == "destination" && DestButton) DestButton->SetActive(false);
 }
@@ -105,6 +125,7 @@ bool ParkingCheck::CarriesBoardingName() const {
 }
 
 void ParkingCheck::BoardPassengers() {
+    world().Sound().Play(SoundId::ParkingBrake, &Owner());
     world().Log().Debug("stoppppppppppppppppppppppppp");
     SetPlayerBusFrozen(true);
     WalktoBus::Instance->StartWalking();

@@ -32,6 +32,7 @@ class ParkingCheck : public Described<ParkingCheck, Behaviour> {
     Ref<GameObject> RightDoor;
 
   private:
+    static float ThudGain(float impulse);
     void StartBus();
     void LevelComplete();
     void LevelFail();
@@ -44,6 +45,8 @@ class ParkingCheck : public Described<ParkingCheck, Behaviour> {
     void DestroyActiveObjectNamed(const char* name);
 
     int Health = 100;
+    // The door is heard opening once each time the bus pulls into the stop, not at every step there.
+    bool doorHeard_ = false;
 };
 
 }  // namespace kerbside

@@ -3,6 +3,7 @@
 #include "common/TweenRequests.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 
@@ -19,6 +20,7 @@ void WalkingPassenger::StartWalking() {
     Owner().LookAt(goal);
     world().Tweens().Start(Owner(), MoveTo(TweenSpace::World, Axes::XZ(), goal, timing.walkSeconds));
     Invoke("DestroyChar", timing.removeSeconds);
+    world().Sound().SetLoop(SoundId::Footsteps, Owner(), 0.6f);
 }
 
 void WalkingPassenger::RemoveSelf() { world().Destroy(Owner()); }

@@ -4,6 +4,7 @@
 #include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
+#include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 
@@ -24,6 +25,7 @@ void WalktoBus::Start() { Instance = this; }
 void WalktoBus::DestroyChar() {
     RemoveSelf();
     world().Tweens().Start(*ParkingCheck::Instance->RightDoor, RotateTo(Axes::Y(), {0, 0, 0}, 2.8f));
+    world().Sound().Play(SoundId::DoorHiss, ParkingCheck::Instance->RightDoor.Get(), 0.8f);
 }
 
 }  // namespace kerbside

@@ -43,11 +43,14 @@ void ContactTracker::Collect(PhysicsWorld& world, const BodyRegistry& bodies) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             Pair pair{{linkA->body->PartObject(linkA->trigger, point.m_index0), linkA->body->Owner()},
                       {linkB->body->PartObject(linkB->trigger, point.m_index1), linkB->body->Owner()},
-                      linkA->trigger || linkB->trigger};
+                      linkA->trigger || linkB->trigger,
+                      point.getAppliedImpulse()};
             const PairKey key = KeyOf(pair);
             const bool wasTouching = touching_.contains(key);
             if (!wasTouching && point.getDistance() > kBeginDistance) continue;
-            if (now.emplace(key, pair).second && !wasTouching) begun.push_back(key);
+            auto [entry, added] = now.emplace(key, pair);
+            if (added && !wasTouching) begun.push_back(key);
+            entry->second.impulse = std::max(entry->second.impulse, pair.impulse);
         }
     }
     for (const PairKey& key : begun) {
@@ -67,14 +70,14 @@ bool ContactTracker::StillThere(const Side& side, const BodyRegistry& bodies) {
 }
 
 void ContactTracker::Emit(Kind kind, const Pair& pair) {
-    EmitTo(kind, pair.a, pair.b);
-    EmitTo(kind, pair.b, pair.a);
+    EmitTo(kind, pair.a, pair.b, pair.impulse);
+    EmitTo(kind, pair.b, pair.a, pair.impulse);
 }
 
-void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other) {
+void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other, float impulse) {
     for (ObjectId target : {receiver.collider, receiver.body}) {
         auto mark = std::make_tuple(Key(target), Key(other.collider), static_cast<int>(kind));
-        if (delivered_.insert(mark).second) events_.push_back({kind, target, other.collider});
+        if (delivered_.insert(mark).second) events_.push_back({kind, target, other.collider, impulse});
     }
 }
 
@@ -83,7 +86,7 @@ void ContactTracker::Deliver(Runtime& runtime) const {
         auto* receiver = static_cast<GameObject*>(Object::Resolve(event.receiver));
         auto* other = static_cast<GameObject*>(Object::Resolve(event.other));
         if (!receiver || !other || receiver->PendingDestroy() || other->PendingDestroy()) continue;
-        const Contact contact{Ref<GameObject>(other), other->Tag()};
+        const Contact contact{Ref<GameObject>(other), other->Tag(), event.impulse};
         switch (event.kind) {
             case Kind::Begin:
                 runtime.DeliverContactBegin(*receiver, contact);

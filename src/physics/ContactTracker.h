@@ -28,6 +28,7 @@ class ContactTracker {
         Kind kind;
         ObjectId receiver;
         ObjectId other;
+        float impulse = 0;
     };
 
     // Collects this step's events from the world's manifolds.
@@ -47,13 +48,14 @@ class ContactTracker {
     struct Pair {
         Side a, b;
         bool trigger = false;
+        float impulse = 0;  // the largest of its points' in this step
     };
     using PairKey = std::tuple<std::uint64_t, std::uint64_t, bool>;
 
     static std::uint64_t Key(ObjectId id) { return (std::uint64_t{id.generation} << 32) | id.index; }
     static PairKey KeyOf(const Pair& pair);
     void Emit(Kind kind, const Pair& pair);
-    void EmitTo(Kind kind, const Side& receiver, const Side& other);
+    void EmitTo(Kind kind, const Side& receiver, const Side& other, float impulse);
     static bool StillThere(const Side& side, const BodyRegistry& bodies);
 
     std::map<PairKey, Pair> touching_;

@@ -46,7 +46,8 @@ VehicleSounds::Revs VehicleSounds::RevsAt(float speedKmh) {
             // From the previous change's speed the revs climb from where the change left them.
             const float floorRpm = g == 0 ? kIdleRpm : kRedlineRpm * low / top;
             const float within = std::clamp((speedKmh - low) / (top - low), 0.0f, 1.0f);
-            return {std::max(kIdleRpm, floorRpm + within * (kRedlineRpm - floorRpm)), static_cast<int>(g) + 1};
+            return {std::max(kIdleRpm, floorRpm + within * (kRedlineRpm - floorRpm)),
+                    static_cast<int>(g) + 1};
         }
         low = top;
     }

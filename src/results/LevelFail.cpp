@@ -4,6 +4,7 @@
 #include "common/SceneRelay.h"
 #include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
+#include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 
 namespace kerbside {
@@ -20,6 +21,7 @@ const ClassInfo& LevelFail::StaticClass() {
 }
 
 void LevelFail::Start() {
+    world().Sound().Play(SoundId::FailSting, nullptr);
     GoogleAdMobController::instance->RequestBannerAd();
     GoogleAdMobController::instance->ShowInterstitialAd();
     TweenFacility& tweens = world().Tweens();

@@ -6,6 +6,7 @@
 #include "platform/DebugLog.h"
 #include "platform/SaturatingAdd.h"
 #include "platform/SettingsStore.h"
+#include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
@@ -24,6 +25,7 @@ TweenRequest ScoreTally::SlideInFromLeft() {
 }
 
 void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
+    world().Sound().Play(SoundId::Fanfare, nullptr);
     chosenLevelScore_ = ScoreOfChosenLevel();
     const int total = chosenLevelScore_ + kRemainingTimeScore + kPenaltyScore;
     const auto pay = [&] {
@@ -58,6 +60,7 @@ void ScoreTally::TotalScore() {
 }
 
 void ScoreTally::MoveButtonsPos() {
+    world().Sound().Play(SoundId::TallyChime, nullptr);
     for (const Ref<GameObject>& button : AllBtns) {
         button->SetActive(true);
         world().Tweens().Start(*button, SlideInFromLeft());
@@ -78,6 +81,16 @@ void ScoreTally::ShowNumber(const Ref<GameObject>& textObject, int value) {
         return;
     }
     text->text = std::to_string(value);
+    TickHeard();
+}
+
+// The counters change every frame; a tick each frame would buzz, so ticks keep a small gap.
+void ScoreTally::TickHeard() {
+    constexpr double kTickGapSeconds = 0.07;
+    const double now = world().Time().unscaledTime;
+    if (now - lastTickAt_ < kTickGapSeconds) return;
+    lastTickAt_ = now;
+    world().Sound().Play(SoundId::TallyTick, nullptr, 0.6f);
 }
 
 void ScoreTally::CountUp(int target, float seconds, std::string onUpdate, std::string onComplete) {

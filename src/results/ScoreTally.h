@@ -67,9 +67,11 @@ class ScoreTally : public Behaviour {
   private:
     void CountUp(int target, float seconds, std::string onUpdate, std::string onComplete);
     int ScoreOfChosenLevel();
+    void TickHeard();
 
     // Read once as the screen opens: the payment and the count-up show the same score.
     int chosenLevelScore_ = 0;
+    double lastTickAt_ = -1;
 };
 
 template <class Screen>

@@ -2,17 +2,19 @@
 //   audio capture FILE SECONDS          runs SECONDS of frames and saves what the player would hear
 //                                       in them as a 48 kHz stereo WAV (OpenAL's loopback device,
 //                                       headless too); later captures go on with the same mix
+//   audio record FILE                   records from here on, through every later command, until
+//   audio record stop                   this, which saves FILE (a drive-to, for instance)
 //   expect audio playing NAME true|false
 //                                       a sound of that name plays and would be heard now (not
 //                                       held by a pause, not switched off, volume above 0)
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
-#include "audio/WavFile.h"
 
 namespace kerbside::scenario {
 
@@ -42,34 +44,56 @@ CommandOutcome CheckCapture(ScenarioContext&, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
-CommandOutcome Capture(ScenarioContext& context, const CommandArgs& args) {
+// Starts a recording on the loopback mix, which is made at the first recording and kept after.
+CommandOutcome StartRecording(ScenarioContext& context, const std::string& file) {
+    if (context.Recording())
+        return CommandOutcome::Refused("a recording into " + context.Recording()->File() + " is on");
     std::string error;
     AudioSystem* mix = context.Session().CaptureMix(error);
-    if (!mix) return CommandOutcome::Expected("a loopback mix to capture", error);
-    const std::int64_t frames = std::llround(*ArgumentRules::Number(args[1]) * kFrameRate);
-    constexpr int kSamplesPerFrame = AudioOutput::kLoopbackRate / kFrameRate;
-    std::vector<std::int16_t> all;
-    std::vector<std::int16_t> frame;
-    all.reserve(static_cast<std::size_t>(frames * kSamplesPerFrame * 2));
-    for (std::int64_t i = 0; i < frames; ++i) {
-        CommandOutcome ran = context.RunFrames(1);
-        if (!ran.IsOk()) return ran;
-        mix->Render(kSamplesPerFrame, frame);
-        all.insert(all.end(), frame.begin(), frame.end());
-    }
-    if (!WriteWav(args[0].text, all, 2, AudioOutput::kLoopbackRate, error))
-        return CommandOutcome::Expected("the capture saved", error);
-    context.TraceLine("audio capture " + args[0].text + ": " + std::to_string(frames) + " frames");
+    if (!mix) return CommandOutcome::Expected("a loopback mix to record", error);
+    context.SetRecording(std::make_unique<AudioRecording>(*mix, file));
     return CommandOutcome::Ok();
+}
+
+CommandOutcome StopRecording(ScenarioContext& context) {
+    AudioRecording* recording = context.Recording();
+    if (!recording) return CommandOutcome::Refused("no recording is on");
+    std::string error;
+    const bool saved = recording->Save(error);
+    context.TraceLine("audio: " + recording->File() + " holds " + std::to_string(recording->Frames()) +
+                      " frames");
+    context.SetRecording(nullptr);
+    if (!saved) return CommandOutcome::Expected("the recording saved", error);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome Capture(ScenarioContext& context, const CommandArgs& args) {
+    CommandOutcome started = StartRecording(context, args[0].text);
+    if (!started.IsOk()) return started;
+    CommandOutcome ran = context.RunFrames(std::llround(*ArgumentRules::Number(args[1]) * kFrameRate));
+    CommandOutcome stopped = StopRecording(context);
+    return ran.IsOk() ? stopped : ran;
+}
+
+CommandOutcome CheckRecord(ScenarioContext&, const CommandArgs& args) {
+    return ArgumentRules::Count(args, 1, 1, "audio record FILE|stop");
+}
+
+CommandOutcome Record(ScenarioContext& context, const CommandArgs& args) {
+    if (args[0].text == "stop") return StopRecording(context);
+    return StartRecording(context, args[0].text);
 }
 
 CommandOutcome CheckPlaying(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 3, 3, "expect audio playing NAME true|false");
     if (!count.IsOk()) return count;
-    if (args[0].text != "playing") return CommandOutcome::Refused("expect audio takes playing NAME true|false");
+    if (args[0].text != "playing")
+        return CommandOutcome::Refused("expect audio takes playing NAME true|false");
     if (!SoundNamed(args[1].text))
-        return CommandOutcome::Refused("there is no sound named " + args[1].text + " (sounds: " + AllSoundNames() + ")");
-    if (!ArgumentRules::Flag(args[2])) return CommandOutcome::Refused("expect audio playing ends with true or false");
+        return CommandOutcome::Refused("there is no sound named " + args[1].text +
+                                       " (sounds: " + AllSoundNames() + ")");
+    if (!ArgumentRules::Flag(args[2]))
+        return CommandOutcome::Refused("expect audio playing ends with true or false");
     return CommandOutcome::Ok();
 }
 
@@ -85,6 +109,7 @@ CommandOutcome Playing(ScenarioContext& context, const CommandArgs& args) {
 
 void AddAudioCommands(ScenarioCommands& commands) {
     commands.Add("audio capture", {"audio capture FILE SECONDS", CheckCapture, Capture});
+    commands.Add("audio record", {"audio record FILE|stop", CheckRecord, Record});
     commands.Add("expect audio", {"expect audio playing NAME true|false", CheckPlaying, Playing});
 }
 

@@ -17,6 +17,7 @@ void ScenarioContext::TraceLine(const std::string& text) {
 CommandOutcome ScenarioContext::RunFrames(std::int64_t count) {
     for (std::int64_t frame = 0; frame < count; ++frame) {
         Engine().RunFrame(kFrameTicks60);
+        if (recording_) recording_->AfterFrame();
         CommandOutcome missing = CheckMissingReference();
         if (!missing.IsOk()) return missing;
     }

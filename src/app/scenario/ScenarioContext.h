@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "AudioRecording.h"
 #include "CommandOutcome.h"
 #include "LogCursor.h"
 #include "LogWatch.h"
@@ -33,6 +35,9 @@ class ScenarioContext {
 
     // Runs whole frames of 1/60 s; stops early, failed, when a behaviour used a missing reference.
     CommandOutcome RunFrames(std::int64_t count);
+    // The recording of the mix that frames feed while it is on; null when none is.
+    AudioRecording* Recording() { return recording_.get(); }
+    void SetRecording(std::unique_ptr<AudioRecording> recording) { recording_ = std::move(recording); }
     // Failed when a behaviour used a missing reference since the last check.
     CommandOutcome CheckMissingReference();
 
@@ -44,6 +49,7 @@ class ScenarioContext {
     PathResolver paths_;
     LogCursor cursor_;
     bool booted_ = false;
+    std::unique_ptr<AudioRecording> recording_;
 };
 
 }  // namespace kerbside::scenario
