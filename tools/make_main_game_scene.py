@@ -857,6 +857,14 @@ def button(name, position, width, height, target, method, text, color, active=No
               children, active)
 
 
+def sound_switch_button(path, position):
+    """The sound's on/off switch: the button flips the SoundSwitch it carries, which writes its label."""
+    node = button(path.rsplit("/", 1)[1], position, 360, 110, path, "Toggle", "SOUND ON", [0.2, 0.3, 0.5, 1])
+    node["components"].append({"type": "SoundSwitch", "channel": "Sound", "label": path + "/Label",
+                               "caption": "SOUND "})
+    return node
+
+
 def hud():
     relay = "Canvas/HUD"
     manager = "LevelManager"
@@ -901,6 +909,7 @@ def hud():
         button("SteerButton", (-550, -60, 0), 260, 110, manager, "ControlsSteer", "STEERING", [0.2, 0.3, 0.5, 1]),
         button("ArrowButton", (-230, -60, 0), 260, 110, manager, "ControlsArrow", "ARROWS", [0.2, 0.3, 0.5, 1]),
         ui("tick", (-230, -180, 0), 80, 80, [{"type": "UIImage", "color": [0.2, 0.9, 0.3, 1], "shape": "Circle"}]),
+        sound_switch_button("Canvas/PausePage/SoundButton", (350, -300, 0)),
     ]
     help_children = [
         ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": [0.08, 0.12, 0.2, 0.92],

@@ -65,9 +65,9 @@ void SoundBoard::Advance(double unscaledSeconds, bool held) {
 }
 
 void SoundBoard::ReadSettings() {
-    masterGain_ = std::clamp(store_.GetInt(kVolumeKey, kDefaultVolume), 0, 100) / 100.0f;
+    masterGain_ = std::clamp(store_.GetInt(kVolumeSettingKey, kDefaultVolume), 0, 100) / 100.0f;
     soundOn_ = store_.GetInt(kSoundKey, 0) == 0;
-    musicOn_ = store_.GetInt(kMusicKey, 0) == 0;
+    musicOn_ = store_.GetInt(kMusicSettingKey, 0) == 0;
 }
 
 float SoundBoard::GroupGain(SoundGroup group) const {

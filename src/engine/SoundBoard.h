@@ -36,10 +36,7 @@ struct SoundListener {
 
 class SoundBoard final : public SoundPlayer {
   public:
-    static constexpr const char* kVolumeKey = "settings.audioVolume";
-    static constexpr int kDefaultVolume = 80;
-    static constexpr const char* kSoundKey = "sound";           // 0: on, as GameEnums keeps it
-    static constexpr const char* kMusicKey = "settings.music";  // 0: on
+    static constexpr const char* kSoundKey = "sound";  // 0: on, as GameEnums keeps it
 
     explicit SoundBoard(const SettingsStore& store) : store_(store) {}
 

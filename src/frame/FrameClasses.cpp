@@ -6,12 +6,14 @@
 #include "Loading.h"
 #include "PreLoader.h"
 #include "SavingProblemNotice.h"
+#include "SoundSwitch.h"
 
 namespace kerbside {
 
 std::vector<const ClassInfo*> FrameClasses() {
-    return {&GameEnums::StaticClass(), &Loading::StaticClass(),    &KeepAcrossScenes::StaticClass(),
-            &PreLoader::StaticClass(), &LevelStars::StaticClass(), &SavingProblemNotice::StaticClass()};
+    return {&GameEnums::StaticClass(),  &Loading::StaticClass(),    &KeepAcrossScenes::StaticClass(),
+            &PreLoader::StaticClass(),  &LevelStars::StaticClass(), &SavingProblemNotice::StaticClass(),
+            &SoundSwitch::StaticClass()};
 }
 
 }  // namespace kerbside

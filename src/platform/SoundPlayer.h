@@ -9,6 +9,11 @@ namespace kerbside {
 
 class GameObject;
 
+// The player's sound settings in the stored settings. The sound switch is GameEnums' Sound key.
+inline constexpr const char* kVolumeSettingKey = "settings.audioVolume";  // 0 to 100
+inline constexpr int kDefaultVolume = 80;
+inline constexpr const char* kMusicSettingKey = "settings.music";  // 0: the menus' music plays
+
 class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
