@@ -1106,7 +1106,7 @@ def main():
             manager,
             {"name": "Sun", "rotation": [50, -30, 0]},
             # Heard everywhere alike: distant traffic, wind and birds.
-            obj("CityAmbience", components=[{"type": "SoundSource", "sound": "city-ambience", "gain": 0.5}]),
+            obj("CityAmbience", components=[{"type": "SoundSource", "sound": "city-ambience", "gain": 0.2}]),
             city,
             traffic(),
             obj("Levels", children=levels),

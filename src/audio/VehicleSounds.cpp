@@ -163,7 +163,7 @@ synth::Pcm MakeVehicleSound(SoundId sound, int rate) {
         case SoundId::AirBrake:
             return Hiss(seconds, rate, 13, 0.02f, 0.3f, 2000, 9000);
         case SoundId::DoorHiss:
-            return Hiss(seconds, rate, 17, 0.03f, 0.2f, 1200, 6000);
+            return Hiss(seconds, rate, 17, 0.02f, 0.3f, 1500, 8000);
         case SoundId::ParkingBrake:
             return ParkingBrake(seconds, rate);
         case SoundId::ReverseBeep:

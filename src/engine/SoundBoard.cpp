@@ -60,7 +60,9 @@ void SoundBoard::Advance(double unscaledSeconds, bool held) {
     if (!held_) mixSeconds_ += unscaledSeconds;
     std::erase_if(voices_, [this](const SoundVoice& v) {
         const bool ended = !TraitsOf(v.sound).loop && v.endsAt <= mixSeconds_;
-        return ended || (v.tied && !v.at);
+        // An object switched off or destroyed makes no more sound, whoever set its loops.
+        const GameObject* at = v.at.Get();
+        return ended || (v.tied && (!at || !at->ActiveInHierarchy()));
     });
 }
 

@@ -22,7 +22,7 @@ struct SoundVoice {
     std::uint64_t serial = 0;  // stays with the voice while it plays, so the mixer can follow it
     SoundId sound = SoundId::Click;
     Ref<GameObject> at;
-    bool tied = false;    // ends with its object
+    bool tied = false;    // ends when its object is switched off or destroyed
     bool placed = false;  // heard from its object; the screens' sounds and music are heard as they are
     float gain = 1;
     float pitch = 1;

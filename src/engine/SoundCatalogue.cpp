@@ -8,34 +8,46 @@ namespace {
 
 using enum SoundGroup;
 
+struct Entry {
+    SoundId sound;
+    SoundTraits traits;
+};
+
 // Loops last a whole number of their own cycles so that they join without a click.
-constexpr std::array<SoundTraits, kSoundCount> kTraits{{
-    {1.0f, true, Effects},          // engine-idle
-    {1.0f, true, Effects},          // engine-load
-    {1.0f, true, Effects},          // engine-high
-    {1.2f, false, Effects},         // air-brake
-    {0.5f, false, Effects},         // parking-brake
-    {1.0f, true, Effects},          // reverse-beep
-    {1.0f, true, Effects},          // tyre-squeal
-    {0.9f, false, Effects},         // door-hiss
-    {1.0f, false, Effects},         // door-chime
-    {1.0f, true, Effects},          // footsteps
-    {0.5f, false, Effects},         // thud
-    {0.8f, false, Effects},         // crunch
-    {1.0f, true, Effects},          // horn
-    {1.0f, true, Effects},          // traffic-engine
-    {4.0f, true, Effects},          // city-ambience
-    {0.06f, false, Screen, false},  // click
-    {0.05f, false, Screen, false},  // tally-tick
-    {1.2f, false, Screen, false},   // tally-chime
-    {2.0f, false, Screen, false},   // fanfare
-    {1.6f, false, Screen, false},   // fail-sting
-    {0.12f, false, Screen, false},  // warning-tick
-    {8.0f, true, Music, false},     // menu-music
+constexpr std::array<Entry, kSoundCount> kTraits{{
+    {SoundId::EngineIdle, {1.0f, true, Effects}},
+    {SoundId::EngineLoad, {1.0f, true, Effects}},
+    {SoundId::EngineHigh, {1.0f, true, Effects}},
+    {SoundId::AirBrake, {1.2f, false, Effects}},
+    {SoundId::ParkingBrake, {0.5f, false, Effects}},
+    {SoundId::ReverseBeep, {1.0f, true, Effects}},
+    {SoundId::TyreSqueal, {1.0f, true, Effects}},
+    {SoundId::DoorHiss, {1.2f, false, Effects}},
+    {SoundId::DoorChime, {1.0f, false, Effects}},
+    {SoundId::Footsteps, {1.0f, true, Effects}},
+    {SoundId::Thud, {0.5f, false, Effects}},
+    {SoundId::Crunch, {0.8f, false, Effects}},
+    {SoundId::Horn, {1.0f, true, Effects}},
+    {SoundId::TrafficEngine, {1.0f, true, Effects}},
+    {SoundId::CityAmbience, {4.0f, true, Effects, false}},
+    {SoundId::Click, {0.06f, false, Screen, false}},
+    {SoundId::TallyTick, {0.05f, false, Screen, false}},
+    {SoundId::TallyChime, {1.2f, false, Screen, false}},
+    {SoundId::Fanfare, {2.0f, false, Screen, false}},
+    {SoundId::FailSting, {1.6f, false, Screen, false}},
+    {SoundId::WarningTick, {0.12f, false, Screen, false}},
+    {SoundId::MenuMusic, {8.0f, true, Music, false}},
 }};
+
+constexpr bool InEnumOrder() {
+    for (std::size_t i = 0; i < kTraits.size(); ++i)
+        if (static_cast<std::size_t>(kTraits[i].sound) != i) return false;
+    return true;
+}
+static_assert(InEnumOrder(), "one entry per sound, in the order of SoundId");
 
 }  // namespace
 
-const SoundTraits& TraitsOf(SoundId sound) { return kTraits[static_cast<std::size_t>(sound)]; }
+const SoundTraits& TraitsOf(SoundId sound) { return kTraits[static_cast<std::size_t>(sound)].traits; }
 
 }  // namespace kerbside

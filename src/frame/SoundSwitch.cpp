@@ -38,7 +38,8 @@ void SoundSwitch::Toggle() {
 
 // Any value but 0 reads as off, so a stored value from elsewhere still shows what is heard.
 bool SoundSwitch::IsOn() const {
-    const int stored = channel == Channel::Sound ? GameEnums::Sound() : world().Store().GetInt(kMusicSettingKey, kOn);
+    const int stored =
+        channel == Channel::Sound ? GameEnums::Sound() : world().Store().GetInt(kMusicSettingKey, kOn);
     return stored == kOn;
 }
 
