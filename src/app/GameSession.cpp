@@ -40,17 +40,17 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
     runtime_->MutableConfig().Read(options.assetsFolder + "/config.json", log_);
     physics_ = CreatePhysicsSystem(*runtime_);
     if (physics_) runtime_->AddSystem(*physics_);
+    runtime_->AddSystem(listener_);
+    if (!options.headless) {
+        audio_ = AudioSystem::ForDevice(log_);
+        runtime_->AddSystem(*audio_);
+    }
     ads_ = std::make_unique<adsim::LocalMobileAds>(*runtime_, options.headless);
     if (!ads_->Configure(options.assetsFolder + "/ads.json", options.adsOutcomes, setupError_))
         setupError_ = "--ads: " + setupError_;
     runtime_->SetAds(ads_.get());
     runtime_->AddSystem(*ads_);
     runtime_->AddSystem(headlessTouch_);
-    runtime_->AddSystem(listener_);
-    if (!options.headless) {
-        audio_ = AudioSystem::ForDevice(log_);
-        runtime_->AddSystem(*audio_);
-    }
 }
 
 GameSession::~GameSession() {
@@ -64,7 +64,6 @@ AudioSystem* GameSession::CaptureMix(std::string& error) {
     if (!captureMix_) {
         captureMix_ = AudioSystem::ForCapture(log_, error);
         if (!captureMix_) return nullptr;
-        captureMix_->MakeBuffersNow();
         runtime_->AddSystem(*captureMix_);
     }
     return captureMix_.get();

@@ -83,6 +83,11 @@ void AudioOutput::Render(int frames, std::vector<std::int16_t>& out) {
     if (render) render(device_, out.data(), frames);
 }
 
+std::string AudioOutput::DeviceName() const {
+    const ALCchar* name = device_ ? alcGetString(device_, ALC_DEVICE_SPECIFIER) : nullptr;
+    return name ? name : "an unnamed device";
+}
+
 void AudioOutput::Disconnect() { lost_ = true; }
 
 void AudioOutput::Close() {

@@ -26,6 +26,7 @@ class AudioOutput {
 
     // OpenAL calls go to the current context; a process may hold a device and a capture at once.
     void MakeCurrent() const;
+    std::string DeviceName() const;
     // False once the device has gone (headphones unplugged, the sound server stopped).
     bool Connected() const;
     // Loopback only: the next `frames` stereo frames of the mix, interleaved left, right.

@@ -1,40 +1,69 @@
 #include "AudioSystem.h"
 
+#include <chrono>
+#include <cstdlib>
+
 #include "engine/Runtime.h"
 #include "platform/DebugLog.h"
 
 namespace kerbside {
 
-AudioSystem::AudioSystem(DebugLog& log, std::unique_ptr<AudioOutput> output)
-    : log_(log), output_(std::move(output)) {}
-
 AudioSystem::~AudioSystem() {
+    // A worker still opening the device finishes first; what it made closes with it.
+    if (preparing_.valid()) preparing_.wait();
     if (output_) output_->MakeCurrent();
     mixer_.reset();
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::ForDevice(DebugLog& log) {
-    std::string error;
-    auto output = AudioOutput::OpenDevice(error);
-    if (!output) log.Debug("audio: " + error + "; the game plays silently");
-    return std::unique_ptr<AudioSystem>(new AudioSystem(log, std::move(output)));
+    // OpenAL Soft writes its own error lines to stderr (no device: one per backend tried); the game
+    // says what matters in its log, once. A player's own setting is kept. Set here, on the main
+    // thread before the session starts other threads, since setenv is not safe beside them.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::unique_ptr<AudioSystem> system(new AudioSystem(log));
+    system->waitingForDevice_ = true;
+    return system;
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::ForCapture(DebugLog& log, std::string& error) {
     auto output = AudioOutput::OpenLoopback(error);
     if (!output) return nullptr;
-    return std::unique_ptr<AudioSystem>(new AudioSystem(log, std::move(output)));
+    std::unique_ptr<AudioSystem> system(new AudioSystem(log));
+    system->Install({std::move(output), SoundBank::MakeAll(), ""});
+    return system;
+}
+
+AudioSystem::Prepared AudioSystem::PrepareDevice() {
+    Prepared prepared;
+    prepared.output = AudioOutput::OpenDevice(prepared.error);
+    if (prepared.output) prepared.buffers = SoundBank::MakeAll();
+    return prepared;
 }
 
 void AudioSystem::EndFrame(Runtime& runtime) {
+    if (waitingForDevice_) {
+        // The first frame is drawn before the worker starts, so sound never delays it.
+        if (++framesSeen_ == 2) preparing_ = std::async(std::launch::async, &AudioSystem::PrepareDevice);
+        if (!preparing_.valid() || preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        waitingForDevice_ = false;
+        Prepared prepared = preparing_.get();
+        if (!prepared.output) {
+            log_.Debug("audio: " + prepared.error + "; the game plays silently");
+            return;
+        }
+        Install(std::move(prepared));
+        log_.Debug("audio: playing on " + output_->DeviceName());
+    }
     if (!CheckDevice()) return;
     output_->MakeCurrent();
-    if (!mixer_) {
-        // The first frame is drawn before the worker starts, so making sounds never delays it.
-        if (++framesSeen_ > 1) bank_.Start();
-        if (auto buffers = bank_.TakeIfReady()) InstallBuffers(*buffers);
-    }
-    if (mixer_) mixer_->Sync(runtime.Sounds(), runtime.Time().unscaledDeltaTime);
+    mixer_->Sync(runtime.Sounds(), runtime.Time().unscaledDeltaTime);
+}
+
+void AudioSystem::Install(Prepared prepared) {
+    output_ = std::move(prepared.output);
+    output_->MakeCurrent();
+    mixer_ = std::make_unique<AudioMixer>(prepared.buffers);
 }
 
 bool AudioSystem::CheckDevice() {
@@ -45,16 +74,6 @@ bool AudioSystem::CheckDevice() {
     mixer_.reset();
     output_.reset();
     return false;
-}
-
-void AudioSystem::MakeBuffersNow() {
-    if (mixer_ || !output_) return;
-    output_->MakeCurrent();
-    InstallBuffers(bank_.WaitAndTake());
-}
-
-void AudioSystem::InstallBuffers(const SoundBuffers& buffers) {
-    mixer_ = std::make_unique<AudioMixer>(buffers);
 }
 
 void AudioSystem::Render(int frames, std::vector<std::int16_t>& out) {

@@ -61,9 +61,11 @@ Pcm FailSting(float seconds, int rate) {
                   0.7f);
 }
 
-// Soft chords, two seconds each (C, A minor, F, G), with a slow arpeggio over them.
+// Soft chords, two seconds each (C, A minor, F, G), with a slow arpeggio over them. The last
+// chord rings on into the first, so the loop's seam is not heard.
 Pcm MenuMusic(float seconds, int rate) {
-    Pcm pcm(seconds, rate);
+    constexpr float kTailSeconds = 6;
+    Pcm pcm(seconds + kTailSeconds, rate);
     const int chords[4][3] = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
     for (int c = 0; c < 4; ++c) {
         const float start = 2.0f * c;
@@ -71,6 +73,7 @@ Pcm MenuMusic(float seconds, int rate) {
         for (int step = 0; step < 4; ++step)
             AddTone(pcm, start + 0.5f * step, NoteHz(chords[c][step % 3] + 12), 0.12f, 0.01f, 0.25f, 2, 0.2f);
     }
+    FoldTail(pcm, seconds);
     Normalise(pcm, 0.35f);
     return pcm;
 }

@@ -31,22 +31,4 @@ SoundBuffers SoundBank::MakeAll() {
     return buffers;
 }
 
-void SoundBank::Start() {
-    if (!Started()) work_ = std::async(std::launch::async, &SoundBank::MakeAll);
-}
-
-std::optional<SoundBuffers> SoundBank::TakeIfReady() {
-    if (!work_.valid() || work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return std::nullopt;
-    taken_ = true;
-    return work_.get();
-}
-
-SoundBuffers SoundBank::WaitAndTake() {
-    Start();
-    if (!work_.valid()) return {};
-    taken_ = true;
-    return work_.get();
-}
-
 }  // namespace kerbside

@@ -29,16 +29,21 @@ float Sine(double turns) {
 
 void AddTone(Pcm& pcm, float start, float hz, float gain, float attack, float decay, int partials,
              float rolloff) {
+    const Cycle wave(
+        partials, [rolloff](int n) { return std::pow(rolloff, static_cast<float>(n - 1)); },
+        [](int) { return 0.0; });
     const int first = std::max(0, static_cast<int>(start * pcm.rate));
-    // Past about twelve time constants the tone is below the 16-bit floor.
-    const int last = std::min(pcm.Count(), first + static_cast<int>((attack + 12 * decay) * pcm.rate));
+    const int attackSamples = std::max(1, static_cast<int>(attack * pcm.rate));
+    // Past about nine time constants the tone is below the 16-bit floor.
+    const int length = attackSamples + static_cast<int>(9.2f * decay * pcm.rate);
+    const int last = std::min(pcm.Count(), first + length);
+    const float fall = std::exp(-1.0f / (decay * pcm.rate));
+    const double turnsPerSample = static_cast<double>(hz) / pcm.rate;
+    float envelope = 1;
     for (int i = first; i < last; ++i) {
-        const float t = pcm.Time(i) - start;
-        float sum = 0;
-        float amplitude = 1;
-        for (int k = 1; k <= partials; ++k, amplitude *= rolloff)
-            sum += amplitude * Sine(static_cast<double>(hz) * k * t);
-        pcm.samples[i] += gain * AttackDecay(t, attack, decay) * sum;
+        const int j = i - first;
+        const float level = j < attackSamples ? static_cast<float>(j) / attackSamples : (envelope *= fall);
+        pcm.samples[i] += gain * level * wave.At(turnsPerSample * j);
     }
 }
 
@@ -52,6 +57,12 @@ void AddNoiseBurst(Pcm& pcm, Noise& noise, float start, float gain, float attack
         const float t = pcm.Time(i) - start;
         pcm.samples[i] += gain * AttackDecay(t, attack, decay) * lowPass.Low(highPass.High(noise.Next()));
     }
+}
+
+void FoldTail(Pcm& pcm, float seconds) {
+    const int kept = std::min(pcm.Count(), static_cast<int>(std::lround(seconds * pcm.rate)));
+    for (int i = kept; i < pcm.Count(); ++i) pcm.samples[(i - kept) % kept] += pcm.samples[i];
+    pcm.samples.resize(kept);
 }
 
 void CloseLoop(Pcm& pcm, float overlapSeconds) {

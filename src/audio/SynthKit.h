@@ -30,6 +30,31 @@ class Noise {
 // sin(2 pi turns) from a table: the sounds need millions of sines and no more than 16-bit accuracy.
 float Sine(double turns);
 
+// One cycle of a periodic wave, tabulated once and then read at any frequency: a sum of harmonics
+// costs one table read a sample instead of one sine per harmonic.
+class Cycle {
+  public:
+    // Harmonic n (from 1) has amplitude `amplitude(n)` and starts at phase `phase(n)` turns.
+    template <class Amplitude, class Phase>
+    Cycle(int harmonics, Amplitude amplitude, Phase phase) : table_(kSize + 1, 0.0f) {
+        for (int n = 1; n <= harmonics; ++n) {
+            const float a = amplitude(n);
+            const double p = phase(n);
+            for (int i = 0; i <= kSize; ++i) table_[i] += a * Sine(p + static_cast<double>(n) * i / kSize);
+        }
+    }
+    float At(double turns) const {
+        const double position = (turns - std::floor(turns)) * kSize;
+        const int index = static_cast<int>(position);
+        const float within = static_cast<float>(position - index);
+        return table_[index] + within * (table_[index + 1] - table_[index]);
+    }
+
+  private:
+    static constexpr int kSize = 2048;
+    std::vector<float> table_;
+};
+
 // One-pole low-pass at `cutoffHz`; High() gives the matching high-pass of the same input.
 class OnePole {
   public:
@@ -67,6 +92,9 @@ void AddTone(Pcm& pcm, float start, float hz, float gain, float attack, float de
 // Adds filtered noise shaped by an attack-decay envelope, from `start` on.
 void AddNoiseBurst(Pcm& pcm, Noise& noise, float start, float gain, float attack, float decay, float lowHz,
                    float highHz);
+// Adds everything past `seconds` onto the start and drops it: the tails of notes that ring past
+// the end of a loop are heard at its start, as they would be when it repeats.
+void FoldTail(Pcm& pcm, float seconds);
 // Folds the last `overlapSeconds` of the buffer into its start and drops them, so a loop of noise
 // joins without a click.
 void CloseLoop(Pcm& pcm, float overlapSeconds);

@@ -22,45 +22,33 @@ struct EngineVoice {
 // A diesel's note: a harmonic series at the firing frequency, with bursts of filtered noise at each
 // firing. One cycle is tabulated and then read at the firing rate.
 Pcm EngineLoop(const EngineVoice& voice, float seconds, int rate) {
-    constexpr int kCycleSize = 2048;
-    std::vector<float> cycle(kCycleSize + 1, 0.0f);
     Noise phases(7);
-    for (int n = 1; n <= voice.harmonics; ++n) {
-        const float amplitude = 1.0f / std::pow(static_cast<float>(n), voice.rolloffPower);
-        const double phase = n == 1 ? 0 : 0.5 * (phases.Next() + 1);
-        for (int i = 0; i <= kCycleSize; ++i)
-            cycle[i] += amplitude * Sine(phase + static_cast<double>(n) * i / kCycleSize);
-    }
+    const Cycle cycle(
+        voice.harmonics, [&](int n) { return 1.0f / std::pow(static_cast<float>(n), voice.rolloffPower); },
+        [&](int n) { return n == 1 ? 0.0 : 0.5 * (phases.Next() + 1); });
     constexpr float kOverlap = 0.25f;
     Pcm pcm(seconds + kOverlap, rate);
     Noise noise(11);
     OnePole colour(voice.noiseHz, static_cast<float>(rate));
     for (int i = 0; i < pcm.Count(); ++i) {
         const double turns = static_cast<double>(voice.firingHz) * pcm.Time(i);
-        const double position = (turns - std::floor(turns)) * kCycleSize;
-        const int index = static_cast<int>(position);
-        const float within = static_cast<float>(position - index);
-        const float tone = cycle[index] + within * (cycle[index + 1] - cycle[index]);
-        const float burst = std::pow(0.5f + 0.5f * Sine(turns), 4.0f);
-        pcm.samples[i] = tone + voice.noise * burst * colour.Low(noise.Next()) * 4;
+        const float rise = 0.5f + 0.5f * Sine(turns);
+        const float burst = (rise * rise) * (rise * rise);
+        pcm.samples[i] = cycle.At(turns) + voice.noise * burst * colour.Low(noise.Next()) * 4;
     }
     CloseLoop(pcm, kOverlap);
     Normalise(pcm, 0.8f);
     return pcm;
 }
 
-// Two detuned reed tones, as a bus's air horn sounds.
+// Two reed tones a minor third apart, as a bus's air horn sounds.
 Pcm Horn(float seconds, int rate) {
     Pcm pcm(seconds, rate);
-    for (float hz : {311.0f, 370.0f}) {
-        for (int i = 0; i < pcm.Count(); ++i) {
-            float sum = 0;
-            float amplitude = 1;
-            for (int k = 1; k <= 8; ++k, amplitude *= 0.7f)
-                sum += amplitude * Sine(static_cast<double>(hz) * k * pcm.Time(i));
-            pcm.samples[i] += sum;
-        }
-    }
+    const Cycle reed(
+        8, [](int n) { return std::pow(0.7f, static_cast<float>(n - 1)); }, [](int) { return 0.0; });
+    for (float hz : {311.0f, 370.0f})
+        for (int i = 0; i < pcm.Count(); ++i)
+            pcm.samples[i] += reed.At(static_cast<double>(hz) * pcm.Time(i));
     Normalise(pcm, 0.8f);
     return pcm;
 }

@@ -152,8 +152,9 @@ TEST_F(GameMixTest, TrafficCarPassingLeftToRightMovesFromTheLeftChannelToTheRigh
     const Vector3 listener = crossing - (facing * Vector3::Forward()) * 25;
     bus->Owner().GetComponent<Rigidbody>()->isKinematic = true;
     bus->Owner().SetRotation(facing);
-    bus->Owner().SetPosition(Vector3{listener.x, bus->Owner().Position().y, listener.z} + (facing * Vector3::Forward()) * 12);
-    Frames(20);  // the listener finds the bus where it now stands
+    bus->Owner().SetPosition(Vector3{listener.x, bus->Owner().Position().y, listener.z} +
+                             (facing * Vector3::Forward()) * 12);
+    Frames(20);                     // the listener finds the bus where it now stands
     bus->Owner().SetActive(false);  // and keeps its place, while the bus's own sounds go with it
     Frames(1);
     ASSERT_FALSE(Engine().Sounds().Audible(SoundId::EngineIdle));
