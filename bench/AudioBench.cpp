@@ -38,7 +38,8 @@ void BM_MixOneSecondOf32Sources(benchmark::State& state) {
     MemorySettingsStore store;
     SoundBoard board(store);
     std::vector<std::unique_ptr<GameObject>> cars;
-    const SoundId loops[] = {SoundId::TrafficEngine, SoundId::EngineIdle, SoundId::EngineLoad, SoundId::TyreSqueal};
+    const SoundId loops[] = {SoundId::TrafficEngine, SoundId::EngineIdle, SoundId::EngineLoad,
+                             SoundId::TyreSqueal};
     for (int i = 0; i < AudioMixer::kSources; ++i) {
         std::string name = "Car";
         name += std::to_string(i);
@@ -51,7 +52,7 @@ void BM_MixOneSecondOf32Sources(benchmark::State& state) {
     for (auto _ : state) {
         for (int frame = 0; frame < kFrames; ++frame) {
             for (auto& car : cars) car->SetPosition(car->Position() + Vector3{0.13f, 0, 0});
-            board.Advance(1.0 / kFrames, false);
+            board.Advance(1.0 / kFrames, false, false);
             mixer->Sync(board, 1.0f / kFrames);
             output->Render(AudioOutput::kLoopbackRate / kFrames, samples);
         }

@@ -14,6 +14,15 @@ namespace {
 void SetVector(ALuint source, ALenum what, Vector3 v) { alSource3f(source, what, v.x, v.y, -v.z); }
 
 constexpr float kReferenceMetres = 6;
+// Faster than anything in the game drives: a jump (a scene's start, a bus placed), heard without
+// a Doppler shift.
+constexpr float kFastestMetresPerSecond = 80;
+
+Vector3 Velocity(Vector3 from, Vector3 to, float seconds) {
+    if (seconds <= 0) return {};
+    const Vector3 velocity = (to - from) * (1 / seconds);
+    return velocity.Length() > kFastestMetresPerSecond ? Vector3{} : velocity;
+}
 constexpr float kFarthestMetres = 250;
 
 }  // namespace
@@ -48,15 +57,16 @@ AudioMixer::~AudioMixer() {
 void AudioMixer::Sync(const SoundBoard& board, float seconds) {
     SyncListener(board, seconds);
     StopEnded(board);
-    if (board.Held() != held_) Hold(board.Held());
     for (const SoundVoice& voice : board.Voices()) {
+        const bool held = board.Holds(TraitsOf(voice.sound).group);
         auto found = std::find_if(playing_.begin(), playing_.end(),
                                   [&](const Playing& p) { return p.serial == voice.serial; });
         if (found == playing_.end()) {
             if (freeSources_.empty()) continue;
-            Start(voice, held_);
+            Start(voice, held);
             found = playing_.end() - 1;
         }
+        if (found->held != held) Hold(*found, held);
         Update(*found, voice, board, seconds);
     }
 }
@@ -64,7 +74,7 @@ void AudioMixer::Sync(const SoundBoard& board, float seconds) {
 void AudioMixer::SyncListener(const SoundBoard& board, float seconds) {
     const SoundListener& listener = board.Listener();
     const Vector3 velocity =
-        listenerPlaced_ && seconds > 0 ? (listener.position - lastListener_) * (1 / seconds) : Vector3{};
+        listenerPlaced_ ? Velocity(lastListener_, listener.position, seconds) : Vector3{};
     lastListener_ = listener.position;
     listenerPlaced_ = true;
     const Vector3 at = listener.rotation * Vector3::Forward();
@@ -98,7 +108,7 @@ void AudioMixer::Start(const SoundVoice& voice, bool held) {
     alSource3f(source, AL_POSITION, 0, 0, 0);
     alSource3f(source, AL_VELOCITY, 0, 0, 0);
     const GameObject* at = voice.at.Get();
-    playing_.push_back({voice.serial, source, at ? at->Position() : Vector3{}});
+    playing_.push_back({voice.serial, source, at ? at->Position() : Vector3{}, held});
     if (!held) alSourcePlay(source);
 }
 
@@ -108,21 +118,19 @@ void AudioMixer::Update(Playing& playing, const SoundVoice& voice, const SoundBo
     const GameObject* at = voice.at.Get();
     if (!voice.placed || !at) return;
     const Vector3 position = at->Position();
-    const Vector3 velocity = seconds > 0 ? (position - playing.lastPosition) * (1 / seconds) : Vector3{};
+    const Vector3 velocity = Velocity(playing.lastPosition, position, seconds);
     playing.lastPosition = position;
     SetVector(playing.source, AL_POSITION, position);
     SetVector(playing.source, AL_VELOCITY, velocity);
 }
 
-void AudioMixer::Hold(bool held) {
-    held_ = held;
-    for (const Playing& p : playing_) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(p.source, AL_SOURCE_STATE, &state);
-        if (held && state == AL_PLAYING) alSourcePause(p.source);
-        // A one-shot that had finished stays finished; one started during the hold begins now.
-        if (!held && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(p.source);
-    }
+void AudioMixer::Hold(Playing& playing, bool held) {
+    playing.held = held;
+    ALint state = AL_STOPPED;
+    alGetSourcei(playing.source, AL_SOURCE_STATE, &state);
+    if (held && state == AL_PLAYING) alSourcePause(playing.source);
+    // A one-shot that had finished stays finished; one started during the hold begins now.
+    if (!held && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(playing.source);
 }
 
 }  // namespace kerbside

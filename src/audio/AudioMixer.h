@@ -1,7 +1,7 @@
 // Makes the sound board heard through OpenAL: one source per voice on the board, placed and moved
 // with the voice's object (its velocity gives passing traffic its Doppler shift), the listener on
-// the board's listener, the master gain on the listener, and the whole mix paused while the board
-// is held. OpenAL mixes on its own thread; this only hands it each frame's changes.
+// the board's listener, the master gain on the listener, and each source paused while the board
+// holds its group. OpenAL mixes on its own thread; this only hands it each frame's changes.
 #pragma once
 
 #include <cstdint>
@@ -34,19 +34,19 @@ class AudioMixer {
         std::uint64_t serial;
         unsigned source;
         Vector3 lastPosition;
+        bool held;
     };
     void SyncListener(const SoundBoard& board, float seconds);
     void StopEnded(const SoundBoard& board);
     void Start(const SoundVoice& voice, bool held);
     void Update(Playing& playing, const SoundVoice& voice, const SoundBoard& board, float seconds);
-    void Hold(bool held);
+    static void Hold(Playing& playing, bool held);
 
     std::vector<unsigned> buffers_;
     std::vector<unsigned> freeSources_;
     std::vector<Playing> playing_;
     Vector3 lastListener_;
     bool listenerPlaced_ = false;
-    bool held_ = false;
 };
 
 }  // namespace kerbside

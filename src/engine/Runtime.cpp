@@ -59,7 +59,7 @@ void Runtime::RunFrame(Ticks unscaledDelta) {
     tweens_.Advance(time_.deltaTime);
     EndOfFrame();
     tweens_.SetFrameInProgress(false);
-    sound_.Advance(time_.unscaledDeltaTime, externalPause_ || time_.timeScale <= 0);
+    sound_.Advance(time_.unscaledDeltaTime, time_.timeScale <= 0, externalPause_);
     for (EngineSystem* system : systems_) system->EndFrame(*this);
 }
 

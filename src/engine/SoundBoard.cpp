@@ -6,22 +6,22 @@
 
 namespace kerbside {
 
-void SoundBoard::Play(SoundId sound, const GameObject* at, float gain) {
-    // What happens while the mix is held would be heard late, out of its moment: it is not kept.
-    if (held_ || gain <= 0) return;
+void SoundBoard::Play(SoundId sound, GameObject* at, float gain) {
     const SoundTraits& traits = TraitsOf(sound);
+    // What happens while it is held would be heard late, out of its moment: it is not kept.
+    if (Holds(traits.group) || gain <= 0) return;
     SoundVoice voice;
     voice.serial = nextSerial_++;
     voice.sound = sound;
     voice.tied = at != nullptr;
     voice.placed = at != nullptr && traits.spatial;
-    if (at) voice.at = Ref<GameObject>(const_cast<GameObject*>(at));
+    voice.at = Ref<GameObject>(at);
     voice.gain = gain;
-    voice.endsAt = mixSeconds_ + traits.seconds;
+    voice.endsAt = ClockOf(traits.group) + traits.seconds;
     voices_.push_back(voice);
 }
 
-void SoundBoard::SetLoop(SoundId sound, const GameObject& at, float gain, float pitch) {
+void SoundBoard::SetLoop(SoundId sound, GameObject& at, float gain, float pitch) {
     SoundVoice* voice = FindLoop(sound, at);
     if (gain <= 0) {
         if (!voice) return;
@@ -33,7 +33,7 @@ void SoundBoard::SetLoop(SoundId sound, const GameObject& at, float gain, float 
         SoundVoice added;
         added.serial = nextSerial_++;
         added.sound = sound;
-        added.at = Ref<GameObject>(const_cast<GameObject*>(&at));
+        added.at = Ref<GameObject>(&at);
         added.tied = true;
         added.placed = TraitsOf(sound).spatial;
         added.gain = gain;
@@ -51,15 +51,23 @@ SoundVoice* SoundBoard::FindLoop(SoundId sound, const GameObject& at) {
     return nullptr;
 }
 
-void SoundBoard::Advance(double unscaledSeconds, bool held) {
+bool SoundBoard::Holds(SoundGroup group) const {
+    return externalPause_ || (gamePaused_ && group != SoundGroup::Screen);
+}
+
+void SoundBoard::Advance(double unscaledSeconds, bool gamePaused, bool externalPause) {
     ReadSettings();
-    if (held && !held_)
+    // A click cut off by an ad would be heard, late, when it closes.
+    if (externalPause && !externalPause_)
         std::erase_if(voices_,
                       [](const SoundVoice& v) { return TraitsOf(v.sound).group == SoundGroup::Screen; });
-    held_ = held;
-    if (!held_) mixSeconds_ += unscaledSeconds;
+    gamePaused_ = gamePaused;
+    externalPause_ = externalPause;
+    if (!Holds(SoundGroup::Effects)) worldSeconds_ += unscaledSeconds;
+    if (!Holds(SoundGroup::Screen)) screenSeconds_ += unscaledSeconds;
     std::erase_if(voices_, [this](const SoundVoice& v) {
-        const bool ended = !TraitsOf(v.sound).loop && v.endsAt <= mixSeconds_;
+        const SoundTraits& traits = TraitsOf(v.sound);
+        const bool ended = !traits.loop && v.endsAt <= ClockOf(traits.group);
         // An object switched off or destroyed makes no more sound, whoever set its loops.
         const GameObject* at = v.at.Get();
         return ended || (v.tied && (!at || !at->ActiveInHierarchy()));
@@ -79,7 +87,8 @@ float SoundBoard::GroupGain(SoundGroup group) const {
 }
 
 bool SoundBoard::Audible(SoundId sound) const {
-    if (held_ || masterGain_ <= 0 || GroupGain(TraitsOf(sound).group) <= 0) return false;
+    const SoundGroup group = TraitsOf(sound).group;
+    if (Holds(group) || masterGain_ <= 0 || GroupGain(group) <= 0) return false;
     return std::any_of(voices_.begin(), voices_.end(), [&](const SoundVoice& v) { return v.sound == sound; });
 }
 

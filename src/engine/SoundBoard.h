@@ -1,7 +1,8 @@
 // The record of what the game is playing, kept the same with or without an audio device: the
-// voices the behaviours asked for, the listener, the player's volume and switches, and whether the
-// mix is held (paused game, full-screen ad, background). The audio layer makes the record heard;
-// the console reads it. Main thread only.
+// voices the behaviours asked for, the listener, the player's volume and switches, and what is held.
+// The game's own pause (time scale 0) holds the world and the music but not the screens' sounds, so
+// the pause page's buttons still click; a full-screen ad or the background holds everything. The
+// audio layer makes the record heard; the console reads it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -40,15 +41,16 @@ class SoundBoard final : public SoundPlayer {
 
     explicit SoundBoard(const SettingsStore& store) : store_(store) {}
 
-    void Play(SoundId sound, const GameObject* at, float gain = 1) override;
-    void SetLoop(SoundId sound, const GameObject& at, float gain, float pitch = 1) override;
+    void Play(SoundId sound, GameObject* at, float gain = 1) override;
+    void SetLoop(SoundId sound, GameObject& at, float gain, float pitch = 1) override;
 
-    // Once a frame: reads the player's settings, holds or releases the mix, advances its clock by
-    // `unscaledSeconds` while it runs, and drops what has ended.
-    void Advance(double unscaledSeconds, bool held);
+    // Once a frame: reads the player's settings, holds or releases what the pauses hold, advances
+    // the clocks of what is not held by `unscaledSeconds`, and drops what has ended.
+    void Advance(double unscaledSeconds, bool gamePaused, bool externalPause);
 
     const std::vector<SoundVoice>& Voices() const { return voices_; }
-    bool Held() const { return held_; }
+    // Voices of this group stand still now.
+    bool Holds(SoundGroup group) const;
     float MasterGain() const { return masterGain_; }
     // The gain a voice of this group is mixed at, the master gain apart: 0 when switched off.
     float GroupGain(SoundGroup group) const;
@@ -61,12 +63,16 @@ class SoundBoard final : public SoundPlayer {
   private:
     SoundVoice* FindLoop(SoundId sound, const GameObject& at);
     void ReadSettings();
+    double& ClockOf(SoundGroup group) { return group == SoundGroup::Screen ? screenSeconds_ : worldSeconds_; }
 
     const SettingsStore& store_;
     std::vector<SoundVoice> voices_;
     std::uint64_t nextSerial_ = 1;
-    double mixSeconds_ = 0;
-    bool held_ = false;
+    // The screens' sounds run on while the game is paused, the rest stands still: two clocks.
+    double worldSeconds_ = 0;
+    double screenSeconds_ = 0;
+    bool gamePaused_ = false;
+    bool externalPause_ = false;
     float masterGain_ = kDefaultVolume / 100.0f;
     bool soundOn_ = true;
     bool musicOn_ = true;

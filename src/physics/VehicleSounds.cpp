@@ -24,16 +24,19 @@ float Smooth(float x) {
     return x * x * (3 - 2 * x);
 }
 
-void EngineLoops(SoundPlayer& sound, const GameObject& bus, const VehicleController& vehicle) {
+void EngineLoops(SoundPlayer& sound, GameObject& bus, const VehicleController& vehicle) {
     const VehicleSounds::Revs revs = VehicleSounds::RevsAt(std::abs(vehicle.speedKmh));
     const float pitch = revs.rpm / VehicleSounds::kIdleRpm * vehicle.engineNote;
     const float throttle = std::clamp(std::abs(vehicle.appliedInput.throttle), 0.0f, 1.0f);
     const float high = Smooth((revs.rpm - 1300) / 700);
     const float load = throttle * (1 - high);
     const float idle = (1 - throttle) * (1 - high);
-    sound.SetLoop(SoundId::EngineIdle, bus, 0.05f + 0.6f * idle, pitch);
-    sound.SetLoop(SoundId::EngineLoad, bus, 0.7f * load, pitch);
-    sound.SetLoop(SoundId::EngineHigh, bus, 0.05f + 0.6f * high * (0.5f + 0.5f * throttle), pitch);
+    // Each loop keeps a trace of gain, so none stops and restarts from its beginning (a click) as
+    // the fade passes through it.
+    constexpr float kTrace = 0.03f;
+    sound.SetLoop(SoundId::EngineIdle, bus, kTrace + 0.6f * idle, pitch);
+    sound.SetLoop(SoundId::EngineLoad, bus, kTrace + 0.7f * load, pitch);
+    sound.SetLoop(SoundId::EngineHigh, bus, kTrace + 0.6f * high * (0.5f + 0.5f * throttle), pitch);
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ VehicleSounds::Revs VehicleSounds::RevsAt(float speedKmh) {
 }
 
 void VehicleSounds::Step(SoundPlayer& sound, VehicleController& vehicle) {
-    const GameObject& bus = vehicle.Owner();
+    GameObject& bus = vehicle.Owner();
     EngineLoops(sound, bus, vehicle);
     const float speed = std::abs(vehicle.speedKmh);
     const VehicleInput& input = vehicle.appliedInput;

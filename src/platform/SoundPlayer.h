@@ -18,10 +18,10 @@ class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
     // Plays the sound once from the object (null: not placed, as the screens' sounds are).
-    virtual void Play(SoundId sound, const GameObject* at, float gain = 1) = 0;
+    virtual void Play(SoundId sound, GameObject* at, float gain = 1) = 0;
     // Keeps the loop running on the object at this gain and pitch (1: as made); a gain of 0 stops it.
     // A loop ends with its object.
-    virtual void SetLoop(SoundId sound, const GameObject& at, float gain, float pitch = 1) = 0;
+    virtual void SetLoop(SoundId sound, GameObject& at, float gain, float pitch = 1) = 0;
 };
 
 }  // namespace kerbside

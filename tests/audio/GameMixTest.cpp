@@ -102,7 +102,7 @@ TEST_F(GameMixTest, PauseFullScreenAdAndBackgroundSilenceTheMixAndItResumes) {
         SCOPED_TRACE(c.name);
         EXPECT_GT(Rms(Capture(0.3).Mono()), 100 * kSilence);
         c.enter(*this);
-        Frames(3);
+        Frames(6);  // past the pause button's click, which the pause page lets ring
         EXPECT_LT(Rms(Capture(0.5).Mono()), kSilence);
         c.leave(*this);
         Frames(3);

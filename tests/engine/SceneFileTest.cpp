@@ -116,8 +116,8 @@ TEST_F(SceneFileTest, FaultyFilesAreClearErrorsAndTheCurrentSceneStays) {
          "Bad.json", "objects[0].override[\"Okay\"]: the path names no object of the prefab"},
         {R"({"objects": [{"prefab": "Panel", "override": {"Ok": {"Probe": {"counter": 1}}}}]})", "Bad.json",
          "objects[0].override[\"Ok\"]: the object has no Probe"},
-        {R"({"objects": [{"name": "X", "components": [{"type": "SoundSource", "sound": "kazoo"}]}]})", "Bad.json",
-         "objects[0].components[0] (SoundSource).sound: expected one of engine-idle,"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "SoundSource", "sound": "kazoo"}]}]})",
+         "Bad.json", "objects[0].components[0] (SoundSource).sound: expected one of engine-idle,"},
     };
     WritePrefab("Panel", kPanelPrefab);
     WritePrefab("BadPanel", R"({"name": "Panel", "components": [{"type": "Probe"}],

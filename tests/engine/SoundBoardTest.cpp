@@ -14,8 +14,10 @@ constexpr double kFrame = 1.0 / 60;
 
 class SoundBoardTest : public ::testing::Test {
   protected:
-    void Run(double seconds, bool held = false) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) board.Advance(kFrame, held);
+    enum class Pause { None, Game, External };
+    void Run(double seconds, Pause pause = Pause::None) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
+            board.Advance(kFrame, pause == Pause::Game, pause == Pause::External);
     }
 
     MemorySettingsStore store;
@@ -53,19 +55,39 @@ TEST_F(SoundBoardTest, SoundsEndWhenTheirObjectIsSwitchedOffOrGone) {
     EXPECT_TRUE(board.Voices().empty());
 }
 
-TEST_F(SoundBoardTest, AHoldKeepsLoopsAndTimeStillButDropsTheScreensSounds) {
+TEST_F(SoundBoardTest, AnAdOrTheBackgroundHoldsLoopsAndTimeStillAndDropsTheScreensSounds) {
     board.SetLoop(SoundId::EngineIdle, bus, 1);
     board.Play(SoundId::DoorHiss, &bus);  // 1.2 s
     board.Play(SoundId::Fanfare, nullptr);
     Run(0.5);
-    Run(5, true);
+    Run(5, Pause::External);
     EXPECT_FALSE(board.Audible(SoundId::EngineIdle));
-    board.Play(SoundId::Horn, &bus);  // while held: not kept to be heard late
+    board.Play(SoundId::Thud, &bus);  // while held: not kept to be heard late
+    board.Play(SoundId::Click, nullptr);
     Run(kFrame);
     EXPECT_TRUE(board.Audible(SoundId::EngineIdle));
     EXPECT_TRUE(board.Audible(SoundId::DoorHiss));  // its clock stood still during the hold
     EXPECT_FALSE(board.Audible(SoundId::Fanfare));
-    EXPECT_FALSE(board.Audible(SoundId::Horn));
+    EXPECT_FALSE(board.Audible(SoundId::Thud));
+    EXPECT_FALSE(board.Audible(SoundId::Click));
+}
+
+TEST_F(SoundBoardTest, TheGamesPauseHoldsTheWorldButThePausePageStillClicks) {
+    board.SetLoop(SoundId::EngineIdle, bus, 1);
+    board.Play(SoundId::Click, nullptr);  // the pause button's own
+    Run(kFrame, Pause::Game);
+    EXPECT_FALSE(board.Audible(SoundId::EngineIdle));
+    EXPECT_TRUE(board.Audible(SoundId::Click));
+    Run(0.1, Pause::Game);
+    EXPECT_FALSE(board.Audible(SoundId::Click));  // it ran its length during the pause
+    board.Play(SoundId::Click, nullptr);
+    board.Play(SoundId::Thud, &bus);
+    Run(kFrame, Pause::Game);
+    EXPECT_TRUE(board.Audible(SoundId::Click));
+    EXPECT_FALSE(board.Audible(SoundId::Thud));
+    Run(kFrame);
+    EXPECT_TRUE(board.Audible(SoundId::EngineIdle));
+    EXPECT_FALSE(board.Audible(SoundId::Thud));
 }
 
 TEST_F(SoundBoardTest, PlayerSettingsGovernWhatIsHeard) {
