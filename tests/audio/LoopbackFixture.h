@@ -127,7 +127,9 @@ class LoopbackFixture : public ::testing::Test {
         session->Store().SetInt("CurrentLevel", 2);
         Engine().Scenes().Load("MainGameScene");
         Frames(30);
-        bus = FindPlayerBus(Engine().Graph());
+        GameObject* found = PlayerBusSearch().PlayerBus(Engine());
+        ASSERT_NE(found, nullptr);
+        bus = found->GetComponent<VehicleController>();
         ASSERT_NE(bus, nullptr);
     }
 
