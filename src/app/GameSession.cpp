@@ -60,6 +60,11 @@ GameSession::~GameSession() {
     runtime_->RemoveSystem(listener_);
 }
 
+void GameSession::SetListenerFollowsBus(bool follows) {
+    runtime_->RemoveSystem(listener_);
+    if (follows) runtime_->AddSystem(listener_);
+}
+
 AudioSystem* GameSession::CaptureMix(std::string& error) {
     if (!captureMix_) {
         captureMix_ = AudioSystem::ForCapture(log_, error);

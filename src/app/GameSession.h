@@ -51,6 +51,9 @@ class GameSession {
         capture_ = capture;
         syntheticEvents_ = events;
     }
+    // With a window the sound is heard from its camera, which it sets itself; without one, from
+    // behind the player's bus.
+    void SetListenerFollowsBus(bool follows);
     // The mix on the loopback device that captures and tests record from, made at the first call;
     // null, with the reason, when OpenAL has no loopback device.
     AudioSystem* CaptureMix(std::string& error);

@@ -1,6 +1,6 @@
 // Puts the sound's listener where the chase camera looks from: behind and above the player's bus,
-// facing the way it faces. Headless runs and captures hear the game from there; the window hands its
-// own camera to the sound instead. With no bus the listener stays where it was.
+// facing the way it faces. Headless runs hear the game from there; a window sets its own camera as
+// the listener instead, and the session then takes this out. With no bus the listener stays put.
 #pragma once
 
 #include "PlayerBusSearch.h"

@@ -31,12 +31,14 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
         if (SDL_OpenURL(url.c_str()) != 0) log.Error("Cannot open " + url + ": " + SDL_GetError());
     });
     session.SetWindow(opened->window_.get(), opened->window_.get());
+    session.SetListenerFollowsBus(false);
     return opened;
 }
 
 SessionWindow::~SessionWindow() {
     if (!window_) return;
     session_.SetWindow(nullptr, nullptr);
+    session_.SetListenerFollowsBus(true);
     session_.Engine().RemoveSystem(*window_);
 }
 

@@ -23,11 +23,13 @@ VehicleInput DrivingControls::FromKeyboard(const InputState& keyboard) {
     input.throttle = std::clamp(keyboard.GetAxis(axis_names::kVertical), -1.0f, 1.0f);
     input.steer = std::clamp(keyboard.GetAxis(axis_names::kHorizontal), -1.0f, 1.0f);
     input.brake = keyboard.GetKey(Key::Space) ? 1.0f : 0.0f;
+    input.horn = keyboard.GetKey(Key::H);
     return input;
 }
 
 VehicleInput DrivingControls::FromTouch(const TouchDriving& touch, int mode) {
     VehicleInput input;
+    input.horn = touch.buttons.Held(DrivingButton::Horn);
     if (mode == 3) {
         input.steer = TouchSteering(touch.joystickX);
         // Pulling the stick back is "back": brake while rolling, then reverse, as the pedal does.
@@ -63,12 +65,13 @@ VehicleInput DrivingControls::FromGamepad(const GamepadDriving& pad) {
     // The left trigger is "back": it brakes while rolling forward and reverses from a stop.
     input.throttle = std::clamp(pad.rightTrigger, 0.0f, 1.0f) - std::clamp(pad.leftTrigger, 0.0f, 1.0f);
     input.handbrake = pad.buttons.Held(DrivingButton::Handbrake);
+    input.horn = pad.buttons.Held(DrivingButton::Horn);
     return input;
 }
 
 VehicleInput DrivingControls::Strongest(const VehicleInput& a, const VehicleInput& b) {
     return {Stronger(a.throttle, b.throttle), std::max(a.brake, b.brake), Stronger(a.steer, b.steer),
-            a.handbrake || b.handbrake};
+            a.handbrake || b.handbrake, a.horn || b.horn};
 }
 
 VehicleInput DrivingControls::Read(const InputState& input, int mobileControllerMode) {

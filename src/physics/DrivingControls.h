@@ -1,7 +1,7 @@
 // The frame's driving devices reduced to one VehicleInput per physics step for the player's bus:
-// the keyboard through the key axes ("Vertical"/"Horizontal": arrows, WASD; Space brakes), a
-// gamepad and the on-screen controls of the current mobile-controller mode. The strongest request
-// of each channel wins, so an idle device never cancels an active one.
+// the keyboard through the key axes ("Vertical"/"Horizontal": arrows, WASD; Space brakes; H sounds
+// the horn), a gamepad and the on-screen controls of the current mobile-controller mode. The
+// strongest request of each channel wins, so an idle device never cancels an active one.
 #pragma once
 
 #include "VehicleInput.h"

@@ -32,8 +32,7 @@ const ClassInfo& VehicleController::StaticClass() {
                 .Field("playerControlled", &VehicleController::playerControlled)
                 .Field("speedKmh", &VehicleController::speedKmh)
                 .Field("gear", &VehicleController::gear)
-                .Field("engineNote", &VehicleController::engineNote)
-                .Field("horn", &VehicleController::horn);
+                .Field("engineNote", &VehicleController::engineNote);
         });
     return info;
 }

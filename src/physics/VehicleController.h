@@ -52,9 +52,6 @@ class VehicleController : public Described<VehicleController> {
 
     // The engine's note against a city bus's: above 1 a lighter engine, below 1 a heavier one.
     float engineNote = 1;
-    // Held by the player's horn control.
-    bool horn = false;
-
     // Written each step by physics, for the HUD, camera and autopilot.
     float speedKmh = 0;  // signed: negative while reversing
     int gear = 0;        // -1 reverse, 0 neutral (at rest with no pedal), 1 and up the forward gears

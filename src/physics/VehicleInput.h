@@ -9,6 +9,7 @@ struct VehicleInput {
     float brake = 0;     // 0 to 1
     float steer = 0;     // -1 full left to 1 full right
     bool handbrake = false;
+    bool horn = false;  // sounds; it does not drive
 
     bool operator==(const VehicleInput&) const = default;
 };

@@ -72,7 +72,7 @@ void VehicleSounds::Step(SoundPlayer& sound, VehicleController& vehicle) {
     const float braking = input.brake * Smooth((speed - kSquealBrakeKmh) / 20);
     const float squeal = std::clamp(std::max(cornering, braking) - 0.3f, 0.0f, 1.0f);
     sound.SetLoop(SoundId::TyreSqueal, bus, 0.6f * squeal, 0.9f + 0.2f * squeal);
-    sound.SetLoop(SoundId::Horn, bus, vehicle.horn ? 0.9f : 0);
+    sound.SetLoop(SoundId::Horn, bus, input.horn ? 0.9f : 0);
 }
 
 }  // namespace kerbside

@@ -15,7 +15,7 @@ namespace kerbside {
 
 // A button that drives (or sounds); a new one is a new name here, and each device that has it
 // says where.
-enum class DrivingButton { Handbrake, Count };
+enum class DrivingButton { Handbrake, Horn, Count };
 
 class DrivingButtons {
   public:
@@ -35,10 +35,11 @@ struct TouchDriving {
     bool steerRight = false;
     bool accelerator = false;
     bool brakePedal = false;
-    float tiltDegrees = 0;   // positive: right edge of the phone lowered
-    float wheelDegrees = 0;  // positive: turned clockwise
-    float joystickX = 0;     // -1 to 1, right positive
-    float joystickY = 0;     // -1 to 1, up positive
+    float tiltDegrees = 0;     // positive: right edge of the phone lowered
+    float wheelDegrees = 0;    // positive: turned clockwise
+    float joystickX = 0;       // -1 to 1, right positive
+    float joystickY = 0;       // -1 to 1, up positive
+    DrivingButtons buttons{};  // the horn, shown in every mode
 };
 
 // Hot-plugged: `connected` goes false when the pad is pulled. Triggers 0 to 1, stick -1 to 1.
@@ -47,7 +48,7 @@ struct GamepadDriving {
     float leftStickX = 0;
     float rightTrigger = 0;    // accelerate
     float leftTrigger = 0;     // brake, then reverse
-    DrivingButtons buttons{};  // the handbrake on the south face button
+    DrivingButtons buttons{};  // the handbrake on the south face button, the horn on the left stick's press
 };
 
 struct DrivingDevices {

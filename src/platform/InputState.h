@@ -9,7 +9,7 @@
 
 namespace kerbside {
 
-enum class Key { LeftShift, Space, Escape, Up, Down, Left, Right, W, A, S, D, C, Count };
+enum class Key { LeftShift, Space, Escape, Up, Down, Left, Right, W, A, S, D, C, H, Count };
 
 class InputState {
   public:

@@ -15,6 +15,7 @@ constexpr Point2 kPedalSize{170, 280};
 constexpr float kWheelRadius = 230;
 constexpr float kStickRadius = 190;
 constexpr float kKnobRadius = 80;
+constexpr float kHornRadius = 80;
 constexpr float kReturnDegreesPerSecond = 540;  // a released wheel centres within a quarter second
 constexpr float kTiltDegreesPerSecond = 120;
 constexpr Color kIdle{1, 1, 1, 0.35f};
@@ -42,11 +43,14 @@ void DrivingOverlay::Layout(int mode, Point2 e) {
     steering_ = {-e.x + 300, -e.y + 300};
     brake_ = {e.x - 430, -e.y + 200};
     accelerator_ = {e.x - 210, -e.y + 220};
+    // Above the tallest steering control (the wheel), under the HUD's door buttons.
+    horn_ = {-e.x + 130, -e.y + 640};
 }
 
 std::optional<DrivingOverlay::Control> DrivingOverlay::ControlAt(Point2 p) const {
     if (InBox(p, accelerator_, kPedalSize)) return Control::Accelerator;
     if (InBox(p, brake_, kPedalSize)) return Control::Brake;
+    if (Distance(p, horn_) <= kHornRadius) return Control::Horn;
     switch (mode_) {
         case 0:
             if (Distance(p, leftArrow_) <= kArrowSize / 2) return Control::LeftArrow;
@@ -111,6 +115,7 @@ void DrivingOverlay::Update(float seconds, float keyboardSteer, std::optional<fl
     state_.steerRight = Held(Control::RightArrow);
     state_.brakePedal = Held(Control::Brake);
     state_.accelerator = Held(Control::Accelerator);
+    state_.buttons.Set(DrivingButton::Horn, Held(Control::Horn));
     if (!Held(Control::Wheel))
         state_.wheelDegrees = MoveToward(state_.wheelDegrees, 0, kReturnDegreesPerSecond * seconds);
     if (!Held(Control::Stick)) state_.joystickX = state_.joystickY = 0;
@@ -135,6 +140,9 @@ void DrivingOverlay::Draw(UiPainter& painter) const {
     };
     pedal(brake_, state_.brakePedal, kPedalSize.y * 0.8f);
     pedal(accelerator_, state_.accelerator, kPedalSize.y);
+    const bool horn = state_.buttons.Held(DrivingButton::Horn);
+    painter.Shape(at(horn_), kHornRadius * 2, kHornRadius * 2, horn ? kHeld : kIdle, UiShape::Circle);
+    painter.Shape(at(horn_), kHornRadius, kHornRadius, kSymbol, UiShape::Picture, UiPicture::Sound);
     switch (mode_) {
         case 1:
             painter.Shape(at(steering_), 300, 300, kIdle, UiShape::Circle);

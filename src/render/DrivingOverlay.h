@@ -2,6 +2,7 @@
 // on the left and pedals on the right:
 //   0 arrow buttons   1 tilt (the accelerometer, or the keyboard's steering standing in for it)
 //   2 a steering wheel turned by dragging round it   3 a joystick
+// and, in every mode, the horn above the steering.
 // Each pointer that lands on a control belongs to it until released; the state is read from the
 // pointers held, so two thumbs (steer and accelerate) work at once.
 #pragma once
@@ -33,7 +34,7 @@ class DrivingOverlay {
     void Reset();
 
   private:
-    enum class Control { LeftArrow, RightArrow, Brake, Accelerator, Wheel, Stick };
+    enum class Control { LeftArrow, RightArrow, Brake, Accelerator, Wheel, Stick, Horn };
     struct Grip {
         Control control;
         float lastAngle = 0;  // for the wheel: the pointer's angle about its centre
@@ -44,7 +45,7 @@ class DrivingOverlay {
     void DragStick(Point2 p);
 
     int mode_ = 0;
-    Point2 leftArrow_, rightArrow_, brake_, accelerator_, steering_;
+    Point2 leftArrow_, rightArrow_, brake_, accelerator_, steering_, horn_;
     std::map<int, Grip> grips_;
     TouchDriving state_;
 };

@@ -62,6 +62,8 @@ void GameWindow::AnswerBackKey(Runtime& runtime) {
 void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
     const bool busWasShown = camera_.BusShown();
     camera_.Choose(runtime, seconds);
+    // The player hears the game from where they see it: the chase camera, the cockpit, the walker.
+    runtime.Sounds().SetListener({camera_.View().position, camera_.View().rotation});
     if (busWasShown && !camera_.BusShown()) drivingOverlay_.Reset();
     if (!busWasShown && camera_.BusShown()) redraw_.Demand();
     if (camera_.BusShown())

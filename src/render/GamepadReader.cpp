@@ -12,6 +12,7 @@ float Normalised(Sint16 value) { return value < 0 ? value / 32768.0f : value / 3
 
 constexpr std::pair<DrivingButton, SDL_GameControllerButton> kButtons[] = {
     {DrivingButton::Handbrake, SDL_CONTROLLER_BUTTON_A},
+    {DrivingButton::Horn, SDL_CONTROLLER_BUTTON_LEFTSTICK},
 };
 
 }  // namespace

@@ -45,6 +45,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
             return Key::D;
         case SDL_SCANCODE_C:
             return Key::C;
+        case SDL_SCANCODE_H:
+            return Key::H;
         default:
             return std::nullopt;
     }

@@ -39,15 +39,15 @@ TEST_F(GameMixTest, EngineNoteRisesWithSpeedAndFallsWhenTheBusStops) {
     EXPECT_NEAR(StrongestBetween(stopped.Mono(), stopped.rate, 25, 160), idleHz, 3);
 }
 
-TEST_F(GameMixTest, HornIsHeardWhileHeldAndNotAfter) {
+TEST_F(GameMixTest, HornIsHeardWhileItsKeyIsHeldAndNotAfter) {
     StartLevel();
     constexpr double kHornHz = 311;
     const double before = Strength(Capture(0.5).Mono(), AudioOutput::kLoopbackRate, kHornHz);
-    bus->horn = true;
+    Engine().MutableInput().SetKey(Key::H, true);
     Frames(3);
     EXPECT_TRUE(Engine().Sounds().Audible(SoundId::Horn));
     const double held = Strength(Capture(0.5).Mono(), AudioOutput::kLoopbackRate, kHornHz);
-    bus->horn = false;
+    Engine().MutableInput().SetKey(Key::H, false);
     Frames(3);
     const double after = Strength(Capture(0.5).Mono(), AudioOutput::kLoopbackRate, kHornHz);
     EXPECT_GT(held, 10 * before);
@@ -112,12 +112,12 @@ TEST_F(GameMixTest, PauseFullScreenAdAndBackgroundSilenceTheMixAndItResumes) {
 
 TEST_F(GameMixTest, HornReleasedDuringAnAdIsNotStuckOnAfterItCloses) {
     StartLevel();
-    bus->horn = true;
+    Engine().MutableInput().SetKey(Key::H, true);
     Frames(3);
     GoogleAdMobController::instance->ShowInterstitialAd();
     Frames(3);
     ASSERT_TRUE(Engine().ExternalPause());
-    bus->horn = false;
+    Engine().MutableInput().SetKey(Key::H, false);
     Frames(10);
     ASSERT_TRUE(session->Ads().Screen().CloseFullScreen());
     Frames(3);

@@ -73,5 +73,35 @@ TEST(DrivingControls, AnIdleDeviceNeverCancelsAnActiveOne) {
     EXPECT_FLOAT_EQ(input.throttle, 1);
 }
 
+TEST(DrivingControls, TheHornSoundsFromTheKeyTheGamepadAndTheOnScreenButtonInEveryMode) {
+    struct Case {
+        const char* what;
+        int mode;
+        void (*press)(InputFrame&);
+    } cases[] = {
+        {"the H key", 0, [](InputFrame& f) { f.SetKey(Key::H, true); }},
+        {"the gamepad's button", 0,
+         [](InputFrame& f) { f.MutableDevices().gamepad.buttons.Set(DrivingButton::Horn, true); }},
+        {"the on-screen button, arrows", 0,
+         [](InputFrame& f) { f.MutableDevices().touch.buttons.Set(DrivingButton::Horn, true); }},
+        {"the on-screen button, tilt", 1,
+         [](InputFrame& f) { f.MutableDevices().touch.buttons.Set(DrivingButton::Horn, true); }},
+        {"the on-screen button, wheel", 2,
+         [](InputFrame& f) { f.MutableDevices().touch.buttons.Set(DrivingButton::Horn, true); }},
+        {"the on-screen button, joystick", 3,
+         [](InputFrame& f) { f.MutableDevices().touch.buttons.Set(DrivingButton::Horn, true); }},
+    };
+    for (const Case& c : cases) {
+        InputFrame frame;
+        frame.MutableDevices().gamepad.connected = true;
+        frame.MutableDevices().touch.active = true;
+        EXPECT_FALSE(DrivingControls::Read(frame, c.mode).horn) << c.what;
+        c.press(frame);
+        const VehicleInput input = DrivingControls::Read(frame, c.mode);
+        EXPECT_TRUE(input.horn) << c.what;
+        EXPECT_EQ(input, (VehicleInput{.horn = true})) << c.what << ": the horn drives nothing";
+    }
+}
+
 }  // namespace
 }  // namespace kerbside

@@ -16,7 +16,7 @@ namespace kerbside::scenario {
 namespace {
 
 // The keys a script may hold; a name right after another for the same key is a second spelling.
-constexpr std::array<std::pair<std::string_view, Key>, 13> kKeys{{
+constexpr std::array<std::pair<std::string_view, Key>, 14> kKeys{{
     {"left shift", Key::LeftShift},
     {"leftshift", Key::LeftShift},
     {"space", Key::Space},
@@ -30,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 13> kKeys{{
     {"s", Key::S},
     {"d", Key::D},
     {"c", Key::C},
+    {"h", Key::H},
 }};
 
 std::optional<Key> KeyNamed(std::string_view name) {
