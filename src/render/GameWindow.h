@@ -83,6 +83,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     bool Key(std::string_view name, bool down) override { return synthetic_.Key(name, down); }
     bool WindowEvent(std::string_view name) override { return synthetic_.WindowEvent(name); }
     void GamepadAxis(PadAxis axis, float value) override { synthetic_.GamepadAxis(axis, value); }
+    void GamepadButton(DrivingButton button, bool down) override { synthetic_.GamepadButton(button, down); }
     void ShowText(bool shown) override { painter_.SetTextShown(shown); }
     std::optional<bool> Switch(std::string_view name) const override;
 

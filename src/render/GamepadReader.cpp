@@ -17,6 +17,12 @@ constexpr std::pair<DrivingButton, SDL_GameControllerButton> kButtons[] = {
 
 }  // namespace
 
+int GamepadReader::PadButtonOf(DrivingButton button) {
+    for (const auto& [driving, padButton] : kButtons)
+        if (driving == button) return padButton;
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
 GamepadReader::GamepadReader() { OpenFirst(); }
 
 GamepadReader::~GamepadReader() {

@@ -16,6 +16,9 @@ class GamepadReader {
     GamepadReader(const GamepadReader&) = delete;
     GamepadReader& operator=(const GamepadReader&) = delete;
 
+    // SDL's game-controller button (an SDL_GameControllerButton) that holds a driving button.
+    static int PadButtonOf(DrivingButton button);
+
     // Takes device added and removed events; false for any other event.
     bool Handle(const SDL_Event& event);
     GamepadDriving Read() const;

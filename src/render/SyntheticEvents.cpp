@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "GamepadReader.h"
 #include "RenderWindow.h"
 #include "UiPainter.h"
 
@@ -37,15 +38,26 @@ SyntheticEvents::~SyntheticEvents() {
         if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
 }
 
-void SyntheticEvents::GamepadAxis(PadAxis axis, float value) {
+SDL_Joystick* SyntheticEvents::Pad() {
     if (!pad_) {
         const int index =
             SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, kPadAxes, kPadButtons, 0);
         pad_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
-        if (!pad_) return;
     }
+    return pad_;
+}
+
+void SyntheticEvents::GamepadAxis(PadAxis axis, float value) {
+    if (!Pad()) return;
     const float scaled = std::clamp(value, -1.0f, 1.0f) * 32767.0f;
     SDL_JoystickSetVirtualAxis(pad_, SdlAxis(axis), static_cast<Sint16>(scaled));
+}
+
+// A virtual game controller's buttons come in SDL's controller order, so a controller button is
+// also the joystick button of that number.
+void SyntheticEvents::GamepadButton(DrivingButton button, bool down) {
+    if (!Pad()) return;
+    SDL_JoystickSetVirtualButton(pad_, GamepadReader::PadButtonOf(button), down ? SDL_PRESSED : SDL_RELEASED);
 }
 
 void SyntheticEvents::Touch(int finger, float canvasX, float canvasY, TouchPhase phase) {

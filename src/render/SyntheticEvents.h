@@ -27,8 +27,12 @@ class SyntheticEvents {
     bool Key(std::string_view name, bool down);
     bool WindowEvent(std::string_view name);
     void GamepadAxis(PadAxis axis, float value);
+    void GamepadButton(DrivingButton button, bool down);
 
   private:
+    // The virtual controller, plugged in at the first use; null when SDL refuses one.
+    SDL_Joystick* Pad();
+
     const RenderWindow& window_;
     const UiPainter& painter_;
     bool alt_ = false;             // the script holds Alt down

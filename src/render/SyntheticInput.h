@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/DrivingDevices.h"
+
 namespace kerbside {
 
 enum class TouchPhase { Down, Move, Up };
@@ -23,6 +25,8 @@ class SyntheticInput {
     // A gamepad's axis held at `value` (the stick -1 to 1, a trigger 0 to 1), on a virtual
     // controller that is plugged in at the first call.
     virtual void GamepadAxis(PadAxis axis, float value) = 0;
+    // A gamepad's button (the handbrake, the horn) held or released, on the same virtual controller.
+    virtual void GamepadButton(DrivingButton button, bool down) = 0;
     // "focus-lost", "focus-gained", "background" (the app is about to go there), "foreground";
     // false for a name it does not know.
     virtual bool WindowEvent(std::string_view name) = 0;

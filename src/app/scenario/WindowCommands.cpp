@@ -6,6 +6,7 @@
 //                                        by the window with the next frame's input; headless, on
 //                                        the on-screen driving controls at once
 //   gamepad left-x|left-trigger|right-trigger VALUE
+//   gamepad handbrake|horn down|up
 //                                        a gamepad's stick (-1 to 1) or trigger (0 to 1) held
 //                                        there, on a virtual controller the window reads with the
 //                                        next frame's input; headless, in the frame's input at once
@@ -83,11 +84,21 @@ std::optional<PadAxis> PadAxisNamed(const std::string& name) {
     return std::nullopt;
 }
 
-const char* const kGamepadUsage = "gamepad left-x|left-trigger|right-trigger VALUE";
+std::optional<DrivingButton> PadButtonNamed(const std::string& name) {
+    if (name == "handbrake") return DrivingButton::Handbrake;
+    if (name == "horn") return DrivingButton::Horn;
+    return std::nullopt;
+}
+
+const char* const kGamepadUsage = "gamepad left-x|left-trigger|right-trigger VALUE | handbrake|horn down|up";
 
 CommandOutcome CheckGamepad(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, kGamepadUsage);
     if (!count.IsOk()) return count;
+    if (PadButtonNamed(args[0].text)) {
+        if (args[1].text == "down" || args[1].text == "up") return CommandOutcome::Ok();
+        return CommandOutcome::Refused(args[0].text + " ends with down or up, not " + args[1].text);
+    }
     const auto axis = PadAxisNamed(args[0].text);
     if (!axis) return CommandOutcome::Refused(std::string("usage: ") + kGamepadUsage);
     const std::optional<double> value = ArgumentRules::Number(args[1]);
@@ -113,7 +124,20 @@ void HoldHeadlessPad(GamepadDriving& pad, PadAxis axis, float value) {
     }
 }
 
+CommandOutcome GamepadButton(ScenarioContext& context, DrivingButton button, bool down) {
+    if (SyntheticInput* window = context.Session().SyntheticEvents()) {
+        window->GamepadButton(button, down);
+    } else {
+        GamepadDriving& pad = context.Engine().MutableInput().MutableDevices().gamepad;
+        pad.connected = true;
+        pad.buttons.Set(button, down);
+    }
+    return CommandOutcome::Ok();
+}
+
 CommandOutcome Gamepad(ScenarioContext& context, const CommandArgs& args) {
+    if (auto button = PadButtonNamed(args[0].text))
+        return GamepadButton(context, *button, args[1].text == "down");
     const PadAxis axis = *PadAxisNamed(args[0].text);
     const auto value = static_cast<float>(*ArgumentRules::Number(args[1]));
     if (SyntheticInput* window = context.Session().SyntheticEvents())
