@@ -19,6 +19,7 @@ void PhysicsScene::Step(Runtime& runtime, float seconds) {
             gauge->speedKmh = vehicle.controller->speedKmh;
             gauge->gear = vehicle.controller->gear;
         }
+        vehicle.controller->tyreSlip = vehicle.rig->Slip();
         VehicleSounds::Step(runtime.Sound(), *vehicle.controller);
     }
     contacts_.Collect(world_, bodies_);

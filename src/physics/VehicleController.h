@@ -56,6 +56,7 @@ class VehicleController : public Described<VehicleController> {
     float speedKmh = 0;  // signed: negative while reversing
     int gear = 0;        // -1 reverse, 0 neutral (at rest with no pedal), 1 and up the forward gears
     bool atRest = true;
+    float tyreSlip = 0;  // 0 gripping to 1 sliding, the wheel that slides most
     VehicleInput appliedInput;
     // When set, replaces the devices' input for the next steps (the autopilot drives this way).
     std::optional<VehicleInput> overrideInput;

@@ -180,6 +180,14 @@ void VehicleRig::ChooseGear(const VehicleController& settings, float throttle, f
     }
 }
 
+float VehicleRig::Slip() const {
+    if (!driving_) return 0;
+    float grip = 1;
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i)
+        grip = std::min(grip, static_cast<float>(vehicle_->getWheelInfo(i).m_skidInfo));
+    return std::clamp(1 - grip, 0.0f, 1.0f);
+}
+
 float VehicleRig::DriveForce(const VehicleController& settings, float throttle, float speed) const {
     // Full force up to 90 % of the limit, fading to none at it: the governor of a city bus. A higher
     // gear gives less force than the one below, though not in the full ratio: the torque converter

@@ -30,6 +30,9 @@ class VehicleRig {
     float SpeedKmh() const;
     // -1 reverse, 0 neutral, 1 and up the forward gear engaged (or being shifted into).
     int Gear() const { return gear_; }
+    // How much the tyres slide after the last step: 0 gripping, 1 sliding fully (the wheel that
+    // slides most: Bullet's friction solve leaves each wheel's share of grip in its skid info).
+    float Slip() const;
     bool Driving() const { return driving_; }
 
   private:

@@ -15,8 +15,9 @@ constexpr float kRedlineRpm = 2100;
 // The road speed at which each gear reaches the redline and the box changes up.
 constexpr std::array<float, 4> kGearTopKmh = {14, 27, 42, 64};
 constexpr float kRestKmh = 0.5f;
-// Wheel slip stands in as sideways load: steering hard at speed, or braking hard while moving.
-constexpr float kSquealCornerKmh = 30;
+// Tyres squeal as they start to slide; Bullet's friction gives the sideways slide of a hard turn,
+// but its brakes never lock a wheel, so hard braking at speed stands in for that slide.
+constexpr float kSquealFromSlip = 0.25f;
 constexpr float kSquealBrakeKmh = 20;
 
 float Smooth(float x) {
@@ -68,9 +69,9 @@ void VehicleSounds::Step(SoundPlayer& sound, VehicleController& vehicle) {
     vehicle.atRest = resting;
     const bool reversing = vehicle.speedKmh < -kRestKmh || (input.throttle < 0 && resting);
     sound.SetLoop(SoundId::ReverseBeep, bus, reversing ? 0.5f : 0);
-    const float cornering = std::abs(input.steer) * Smooth((speed - kSquealCornerKmh) / 20);
-    const float braking = input.brake * Smooth((speed - kSquealBrakeKmh) / 20);
-    const float squeal = std::clamp(std::max(cornering, braking) - 0.3f, 0.0f, 1.0f);
+    const float sliding = Smooth((vehicle.tyreSlip - kSquealFromSlip) / 0.4f);
+    const float braking = std::clamp(input.brake * Smooth((speed - kSquealBrakeKmh) / 20) - 0.3f, 0.0f, 1.0f);
+    const float squeal = std::max(sliding, braking);
     sound.SetLoop(SoundId::TyreSqueal, bus, 0.6f * squeal, 0.9f + 0.2f * squeal);
     sound.SetLoop(SoundId::Horn, bus, input.horn ? 0.9f : 0);
 }

@@ -1,7 +1,7 @@
 // What a bus sounds like from its state after each physics step: the diesel's idle, load and
 // high-revs loops cross-faded and pitched from the engine speed of a simple gearbox (so the note
 // rises with road speed and drops at each change up), the air brake's sigh as it comes to rest, the
-// reverse beeper, tyre squeal from hard cornering and braking, and the horn while it is held.
+// reverse beeper, tyre squeal as the tyres slide (and under hard braking), and the horn while held.
 #pragma once
 
 namespace kerbside {
