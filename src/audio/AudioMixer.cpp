@@ -13,7 +13,9 @@ namespace {
 // The game's axes are left-handed (x right, y up, z forward), OpenAL's right-handed: z flips.
 void SetVector(ALuint source, ALenum what, Vector3 v) { alSource3f(source, what, v.x, v.y, -v.z); }
 
+// Sounds keep their full level within this distance, then fall off with distance up to the farthest.
 constexpr float kReferenceMetres = 6;
+constexpr float kFarthestMetres = 250;
 // Faster than anything in the game drives: a jump (a scene's start, a bus placed), heard without
 // a Doppler shift.
 constexpr float kFastestMetresPerSecond = 80;
@@ -23,7 +25,6 @@ Vector3 Velocity(Vector3 from, Vector3 to, float seconds) {
     const Vector3 velocity = (to - from) * (1 / seconds);
     return velocity.Length() > kFastestMetresPerSecond ? Vector3{} : velocity;
 }
-constexpr float kFarthestMetres = 250;
 
 }  // namespace
 
