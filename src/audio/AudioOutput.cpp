@@ -2,16 +2,22 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The browser's OpenAL (emscripten's, over Web Audio) has no extension header: no loopback device
+// and no disconnect notice there.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 namespace kerbside {
 
 namespace {
 
+#ifdef ALC_SOFT_loopback
 template <class Function>
 Function Extension(ALCdevice* device, const char* name) {
     return reinterpret_cast<Function>(alcGetProcAddress(device, name));
 }
+#endif
 
 }  // namespace
 
@@ -36,6 +42,10 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice(std::string& error) {
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(std::string& error) {
+#ifndef ALC_SOFT_loopback
+    error = "OpenAL has no loopback device";
+    return nullptr;
+#else
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "OpenAL has no loopback device";
         return nullptr;
@@ -62,6 +72,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(std::string& error) {
         return nullptr;
     }
     return std::unique_ptr<AudioOutput>(new AudioOutput(device, context, true));
+#endif
 }
 
 void AudioOutput::MakeCurrent() const {
@@ -70,17 +81,23 @@ void AudioOutput::MakeCurrent() const {
 
 bool AudioOutput::Connected() const {
     if (lost_ || !device_) return false;
+#ifdef ALC_CONNECTED
     if (loopback_ || !alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) return true;
     ALCint connected = ALC_TRUE;
     alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
     return connected == ALC_TRUE;
+#else
+    return true;
+#endif
 }
 
 void AudioOutput::Render(int frames, std::vector<std::int16_t>& out) {
     out.assign(static_cast<std::size_t>(frames) * 2, 0);
     if (!loopback_ || lost_ || frames <= 0) return;
+#ifdef ALC_SOFT_loopback
     auto render = Extension<LPALCRENDERSAMPLESSOFT>(device_, "alcRenderSamplesSOFT");
     if (render) render(device_, out.data(), frames);
+#endif
 }
 
 std::string AudioOutput::DeviceName() const {

@@ -5,6 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "platform/DebugLog.h"
+#include "platform/WorkerThreads.h"
 
 namespace kerbside {
 
@@ -42,22 +43,33 @@ AudioSystem::Prepared AudioSystem::PrepareDevice() {
 
 void AudioSystem::EndFrame(Runtime& runtime) {
     if (waitingForDevice_) {
-        // The first frame is drawn before the worker starts, so sound never delays it.
-        if (++framesSeen_ == 2) preparing_ = std::async(std::launch::async, &AudioSystem::PrepareDevice);
+        // The first frame is drawn before the worker starts, so sound never delays it. Without worker
+        // threads (a browser build without them) the second frame prepares it itself.
+        if (++framesSeen_ == 2) {
+            if (!kWorkerThreads) {
+                Opened(PrepareDevice());
+                return;
+            }
+            preparing_ = std::async(std::launch::async, &AudioSystem::PrepareDevice);
+        }
         if (!preparing_.valid() || preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
-        waitingForDevice_ = false;
-        Prepared prepared = preparing_.get();
-        if (!prepared.output) {
-            log_.Debug("audio: " + prepared.error + "; the game plays silently");
-            return;
-        }
-        Install(std::move(prepared));
-        log_.Debug("audio: playing on " + output_->DeviceName());
+        Opened(preparing_.get());
+        if (!output_) return;
     }
     if (!CheckDevice()) return;
     output_->MakeCurrent();
     mixer_->Sync(runtime.Sounds(), runtime.Time().unscaledDeltaTime);
+}
+
+void AudioSystem::Opened(Prepared prepared) {
+    waitingForDevice_ = false;
+    if (!prepared.output) {
+        log_.Debug("audio: " + prepared.error + "; the game plays silently");
+        return;
+    }
+    Install(std::move(prepared));
+    log_.Debug("audio: playing on " + output_->DeviceName());
 }
 
 void AudioSystem::Install(Prepared prepared) {

@@ -45,6 +45,8 @@ class AudioSystem final : public EngineSystem {
     static Prepared PrepareDevice();
 
     explicit AudioSystem(DebugLog& log) : log_(log) {}
+    // What the device's preparation gave: the mix from now on, or silence; one log line either way.
+    void Opened(Prepared prepared);
     void Install(Prepared prepared);
     bool CheckDevice();
 
