@@ -1,7 +1,6 @@
 #include "VehicleSounds.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "VehicleController.h"
@@ -11,9 +10,6 @@ namespace kerbside {
 
 namespace {
 
-constexpr float kRedlineRpm = 2100;
-// The road speed at which each gear reaches the redline and the box changes up.
-constexpr std::array<float, 4> kGearTopKmh = {14, 27, 42, 64};
 constexpr float kRestKmh = 0.5f;
 // Tyres squeal as they start to slide; Bullet's friction gives the sideways slide of a hard turn,
 // but its brakes never lock a wheel, so hard braking at speed stands in for that slide.
@@ -26,10 +22,10 @@ float Smooth(float x) {
 }
 
 void EngineLoops(SoundPlayer& sound, GameObject& bus, const VehicleController& vehicle) {
-    const VehicleSounds::Revs revs = VehicleSounds::RevsAt(std::abs(vehicle.speedKmh));
-    const float pitch = revs.rpm / VehicleSounds::kIdleRpm * vehicle.engineNote;
+    const float rpm = VehicleSounds::RpmAt(vehicle.speedKmh, vehicle.gear, vehicle.gearTopSpeedsKmh);
+    const float pitch = rpm / VehicleSounds::kIdleRpm * vehicle.engineNote;
     const float throttle = std::clamp(std::abs(vehicle.appliedInput.throttle), 0.0f, 1.0f);
-    const float high = Smooth((revs.rpm - 1300) / 700);
+    const float high = Smooth((rpm - 1300) / 700);
     const float load = throttle * (1 - high);
     const float idle = (1 - throttle) * (1 - high);
     // Each loop keeps a trace of gain, so none stops and restarts from its beginning (a click) as
@@ -42,20 +38,17 @@ void EngineLoops(SoundPlayer& sound, GameObject& bus, const VehicleController& v
 
 }  // namespace
 
-VehicleSounds::Revs VehicleSounds::RevsAt(float speedKmh) {
-    float low = 0;
-    for (std::size_t g = 0; g < kGearTopKmh.size(); ++g) {
-        const float top = kGearTopKmh[g];
-        if (speedKmh < top || g + 1 == kGearTopKmh.size()) {
-            // From the previous change's speed the revs climb from where the change left them.
-            const float floorRpm = g == 0 ? kIdleRpm : kRedlineRpm * low / top;
-            const float within = std::clamp((speedKmh - low) / (top - low), 0.0f, 1.0f);
-            return {std::max(kIdleRpm, floorRpm + within * (kRedlineRpm - floorRpm)),
-                    static_cast<int>(g) + 1};
-        }
-        low = top;
-    }
-    return {kIdleRpm, 1};
+float VehicleSounds::RpmAt(float speedKmh, int gear, const std::vector<float>& gearTopSpeedsKmh) {
+    if (gear == 0 || gearTopSpeedsKmh.empty()) return kIdleRpm;
+    // Reverse runs through the first gear's band.
+    const std::size_t g =
+        gear < 0 ? 1 : std::min<std::size_t>(static_cast<std::size_t>(gear), gearTopSpeedsKmh.size());
+    const float low = g == 1 ? 0 : gearTopSpeedsKmh[g - 2];
+    const float top = gearTopSpeedsKmh[g - 1];
+    if (top <= low) return kIdleRpm;
+    const float floorRpm = g == 1 ? kIdleRpm : std::max(kIdleRpm, kRedlineRpm * low / top);
+    const float within = std::clamp((std::abs(speedKmh) - low) / (top - low), 0.0f, 1.0f);
+    return floorRpm + within * (kRedlineRpm - floorRpm);
 }
 
 void VehicleSounds::Step(SoundPlayer& sound, VehicleController& vehicle) {

@@ -4,6 +4,8 @@
 // reverse beeper, tyre squeal as the tyres slide (and under hard braking), and the horn while held.
 #pragma once
 
+#include <vector>
+
 namespace kerbside {
 
 class SoundPlayer;
@@ -11,13 +13,12 @@ class VehicleController;
 
 class VehicleSounds {
   public:
-    // Engine speed in revolutions a minute, and the gear it is in (from 1), at a road speed.
-    struct Revs {
-        float rpm;
-        int gear;
-    };
-    static Revs RevsAt(float speedKmh);
+    // Engine speed in revolutions a minute at a road speed in the gearbox's gear (-1 reverse,
+    // 0 neutral, 1 and up forward), for a box whose gears top out at `gearTopSpeedsKmh`: the revs
+    // climb from where the change up left them to the redline at the gear's top speed.
+    static float RpmAt(float speedKmh, int gear, const std::vector<float>& gearTopSpeedsKmh);
     static constexpr float kIdleRpm = 700;
+    static constexpr float kRedlineRpm = 2100;
 
     // After one physics step of the vehicle.
     static void Step(SoundPlayer& sound, VehicleController& vehicle);

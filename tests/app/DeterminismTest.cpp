@@ -85,7 +85,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0xf80d0f5f14c077ba},
+        {"MainGameScene", "PickUpStop", 900, 0x2200fb7a256d986e},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

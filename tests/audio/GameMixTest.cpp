@@ -5,6 +5,7 @@
 
 #include "LoopbackFixture.h"
 #include "ads/GoogleAdMobController.h"
+#include "audio/SoundRecipes.h"
 #include "level/CarDriving.h"
 #include "platform/Rigidbody.h"
 
@@ -20,9 +21,16 @@ float SpeedKmh(const VehicleController& bus) { return std::abs(bus.speedKmh); }
 
 TEST_F(GameMixTest, EngineNoteRisesWithSpeedAndFallsWhenTheBusStops) {
     StartLevel();
+    // The bus heard alone: the traffic's engines have notes of their own.
+    std::vector<GameObject*> traffic;
+    Engine().Graph().ForEach([&](GameObject& object) {
+        if (object.GetComponent<CarDriving>()) traffic.push_back(&object);
+    });
+    for (GameObject* car : traffic) car->SetActive(false);
+    Frames(2);
     const Stereo atRest = Capture(0.5);
     const double idleHz = StrongestBetween(atRest.Mono(), atRest.rate, 25, 160);
-    EXPECT_NEAR(idleHz, 36, 3);
+    EXPECT_NEAR(idleHz, kEngineFiringHz * bus->engineNote, 3);
 
     bus->overrideInput = VehicleInput{.throttle = 0.6f};
     for (int frame = 0; frame < 600 && SpeedKmh(*bus) < 10; ++frame) Frames(1);

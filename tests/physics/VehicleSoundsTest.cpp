@@ -1,29 +1,29 @@
-// The gearbox behind the engine's note: revs climb through each gear and drop at each change up.
+// The engine's note from the gearbox: revs climb through each gear and drop at each change up.
 #include <gtest/gtest.h>
 
 #include "physics/VehicleSounds.h"
 
 namespace kerbside::test {
 
-TEST(VehicleSoundsTest, RevsClimbWithinAGearAndDropAtEachChange) {
-    EXPECT_FLOAT_EQ(VehicleSounds::RevsAt(0).rpm, VehicleSounds::kIdleRpm);
+TEST(VehicleSoundsTest, RevsClimbWithinAGearAndDropAtEachChangeUp) {
+    const std::vector<float> tops = {25, 45, 65};
+    EXPECT_FLOAT_EQ(VehicleSounds::RpmAt(0, 0, tops), VehicleSounds::kIdleRpm);
+    EXPECT_FLOAT_EQ(VehicleSounds::RpmAt(30, 0, tops), VehicleSounds::kIdleRpm);  // neutral
+    EXPECT_FLOAT_EQ(VehicleSounds::RpmAt(0, 1, tops), VehicleSounds::kIdleRpm);
+    EXPECT_FLOAT_EQ(VehicleSounds::RpmAt(25, 1, tops), VehicleSounds::kRedlineRpm);
+    // Changing up at 22 km/h: the second gear takes over lower down its band.
+    EXPECT_LT(VehicleSounds::RpmAt(22, 2, tops), VehicleSounds::RpmAt(22, 1, tops) - 600);
     float last = 0;
-    int gear = 1;
-    int changes = 0;
-    for (float kmh = 0; kmh <= 70; kmh += 0.25f) {
-        const VehicleSounds::Revs revs = VehicleSounds::RevsAt(kmh);
-        if (revs.gear != gear) {
-            EXPECT_EQ(revs.gear, gear + 1) << kmh;
-            EXPECT_LT(revs.rpm, last - 300) << "a change up at " << kmh << " km/h drops the revs";
-            ++changes;
-            gear = revs.gear;
-        } else {
-            EXPECT_GE(revs.rpm, last) << kmh;
-        }
-        EXPECT_LE(revs.rpm, 2100.5f) << kmh;
-        last = revs.rpm;
+    for (float kmh = 25; kmh <= 45; kmh += 1) {
+        const float rpm = VehicleSounds::RpmAt(kmh, 2, tops);
+        EXPECT_GE(rpm, last) << kmh;
+        last = rpm;
     }
-    EXPECT_EQ(changes, 3);
+    EXPECT_FLOAT_EQ(last, VehicleSounds::kRedlineRpm);
+    // Reverse runs through the first gear's band; a gear past the box's last reads as the last.
+    EXPECT_FLOAT_EQ(VehicleSounds::RpmAt(-12.5f, -1, tops), VehicleSounds::RpmAt(12.5f, 1, tops));
+    EXPECT_FLOAT_EQ(VehicleSounds::RpmAt(60, 7, tops), VehicleSounds::RpmAt(60, 3, tops));
+    EXPECT_FLOAT_EQ(VehicleSounds::RpmAt(60, 2, {}), VehicleSounds::kIdleRpm);
 }
 
 }  // namespace kerbside::test
