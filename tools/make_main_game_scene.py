@@ -836,9 +836,11 @@ def unused_segment_roadworks(plans):
 # ---------------------------------------------------------------- HUD
 
 
-def ui(name, position, width, height, components=None, children=None, active=None):
-    return obj(name, vec(*position), components=[{"type": "UIRect", "width": width, "height": height}] +
-               (components or []), children=children, active=active)
+def ui(name, position, width, height, components=None, children=None, active=None, anchor=None):
+    rect = {"type": "UIRect", "width": width, "height": height}
+    if anchor:
+        rect["anchor"] = anchor
+    return obj(name, vec(*position), components=[rect] + (components or []), children=children, active=active)
 
 
 def label(text, size=44, color=None):
@@ -848,13 +850,26 @@ def label(text, size=44, color=None):
     return ui("Label", (0, 0, 0), 400, 80, [component])
 
 
-def button(name, position, width, height, target, method, text, color, active=None, picture=None, text_size=40):
+def button(name, position, width, height, target, method, text, color, active=None, picture=None, text_size=40,
+           back=False, anchor=None):
     image = {"type": "UIImage", "color": color, "shape": "RoundedRectangle"}
     if picture:
         image["picture"] = picture
+    press = {"type": "UIButton", "target": target, "method": method}
+    if back:
+        press["back"] = True
     children = [label(text, text_size)] if text else None
-    return ui(name, position, width, height, [image, {"type": "UIButton", "target": target, "method": method}],
-              children, active)
+    return ui(name, position, width, height, [image, press], children, active, anchor)
+
+
+MODE_COLOR = [0.2, 0.3, 0.5, 1]
+
+
+def mode_button(name, position, mode, text):
+    """A control-mode button of the pause page that the page's ControlModeChoice binds."""
+    node = button(name, position, 280, 110, "Canvas/PausePage", "Choose", text, MODE_COLOR)
+    node["components"][2].update({"argument": mode, "hasArgument": True})
+    return node
 
 
 def sound_switch_button(path, position):
@@ -869,46 +884,57 @@ def hud():
     relay = "Canvas/HUD"
     manager = "LevelManager"
     hud_children = [
+        # Each element keeps to its edge or corner of the screen's safe area on every screen shape.
         ui("Time", (0, 480, 0), 420, 100, [{"type": "UIText", "text": "", "fontSize": 72,
-                                              "color": [1, 1, 1, 1]}]),
+                                              "color": [1, 1, 1, 1]}], anchor="Top"),
         ui("HealthBar", (-640, 480, 0), 420, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
                                                    "maxValue": 100, "fillColor": [0.2, 0.8, 0.3, 1]},
                                                   {"type": "HealthFlash", "Bar": relay + "/HealthBar",
-                                                   "flashColor": [1, 0.95, 0.9, 1]}]),
-        ui("Heart", (-900, 480, 0), 72, 72, [{"type": "UIImage", "color": [0.9, 0.1, 0.15, 1], "picture": "heart"}]),
+                                                   "flashColor": [1, 0.95, 0.9, 1]}], anchor="TopLeft"),
+        ui("Heart", (-900, 480, 0), 72, 72, [{"type": "UIImage", "color": [0.9, 0.1, 0.15, 1], "picture": "heart"}],
+           anchor="TopLeft"),
         # The banner ad takes the top-right corner (640 x 100): the mini-map and the pause button keep clear of it.
         ui("MiniMap", (760, 240, 0), 340, 340, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7]},
-                                              {"type": "MiniMap", "viewRadius": 150}]),
-        button("PauseButton", (265, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85]),
+                                              {"type": "MiniMap", "viewRadius": 150}], anchor="TopRight"),
+        # Left of the time, so that a thumb aiming at pause stays clear of the banner on every screen shape.
+        button("PauseButton", (-320, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85],
+               anchor="Top"),
         button("ParkButton", (700, -120, 0), 280, 120, relay, "ParkButtonAction", "PARK", [0.1, 0.6, 0.2, 0.95],
-               active=False),
+               active=False, anchor="Right"),
         button("DestButton", (700, -120, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
-               [0.9, 0.6, 0.1, 0.95], active=False),
+               [0.9, 0.6, 0.1, 0.95], active=False, anchor="Right"),
         button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "OPEN DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=24),
+               text_size=24, anchor="TopLeft"),
         button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "CLOSE DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=24),
+               text_size=24, anchor="TopLeft"),
         # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
         ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
-                                            "color": [1, 0.9, 0.4, 1]}]),
+                                            "color": [1, 0.9, 0.4, 1]}], anchor="Top"),
         ui("Gauge", (0, -470, 0), 440, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
-                                               "shape": "RoundedRectangle"}], children=[
+                                               "shape": "RoundedRectangle"}], anchor="Bottom", children=[
             ui("Speed", (-70, 0, 0), 260, 100, [{"type": "UIText", "text": "0 km/h", "fontSize": 56}]),
             ui("Gear", (145, 0, 0), 110, 90, [{"type": "UIText", "text": "N", "fontSize": 60,
                                               "color": [0.4, 0.9, 1, 1]}]),
         ]),
-        button("WalkButton", (-420, 360, 0), 200, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9]),
+        button("WalkButton", (-420, 360, 0), 200, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9],
+               anchor="TopLeft"),
     ]
     pause_children = [
-        ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}]),
+        ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}], anchor="Stretch"),
         ui("Title", (0, 380, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
-        button("ResumeButton", (350, 150, 0), 360, 110, manager, "Resume", "RESUME", [0.1, 0.6, 0.2, 1]),
+        button("ResumeButton", (350, 150, 0), 360, 110, manager, "Resume", "RESUME", [0.1, 0.6, 0.2, 1],
+               back=True),
         button("RetryButton", (350, 0, 0), 360, 110, manager, "Retry", "RETRY", [0.9, 0.6, 0.1, 1]),
         button("HomeButton", (350, -150, 0), 360, 110, manager, "Home", "HOME", [0.7, 0.15, 0.15, 1]),
-        ui("ControlsTitle", (-390, 80, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
-        button("SteerButton", (-550, -60, 0), 260, 110, manager, "ControlsSteer", "STEERING", [0.2, 0.3, 0.5, 1]),
-        button("ArrowButton", (-230, -60, 0), 260, 110, manager, "ControlsArrow", "ARROWS", [0.2, 0.3, 0.5, 1]),
-        ui("tick", (-230, -180, 0), 80, 80, [{"type": "UIImage", "color": [0.2, 0.9, 0.3, 1], "shape": "Circle"}]),
+        ui("ControlsTitle", (-390, 140, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
+        # The same four modes as the settings screen, the one in use marked by the page's ControlModeChoice.
+        button("ArrowButton", (-550, 10, 0), 280, 110, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
+        mode_button("TiltButton", (-230, 10, 0), 1, "TILT"),
+        button("SteerButton", (-550, -130, 0), 280, 110, manager, "ControlsSteer", "WHEEL", MODE_COLOR),
+        mode_button("JoystickButton", (-230, -130, 0), 3, "JOYSTICK"),
+        # The level places this mark by its own rule, which knows only two modes; the page's marked
+        # button shows the mode, so the mark itself stays unseen.
+        ui("tick", (-230, -180, 0), 80, 80),
         sound_switch_button("Canvas/PausePage/SoundButton", (350, -300, 0)),
     ]
     help_children = [
@@ -919,7 +945,7 @@ def hud():
             "Drive to the green bus stop and press PARK.\nWait for the passengers to board,\n"
             "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock.\n"
             "OPEN DOOR and CLOSE DOOR work the front door."}]),
-        button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", [0.1, 0.6, 0.2, 1]),
+        button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", [0.1, 0.6, 0.2, 1], back=True),
     ]
     return obj("Canvas", components=[{"type": "UIRect", "width": 1920, "height": 1080}], children=[
         ui("HUD", (0, 0, 0), 1920, 1080, [{"type": "HudBusControls"},
@@ -927,7 +953,9 @@ def hud():
                                            "Gear": relay + "/Gauge/Gear", "Way": relay + "/Way",
                                            "Routes": ["Levels/Level%02d/Route" % (i + 1) for i in range(LEVEL_COUNT)]},
                                           {"type": "WalkerSwitch", "walker": "Walker"}], hud_children),
-        ui("PausePage", (0, 0, 0), 1920, 1080, None, pause_children, active=False),
+        ui("PausePage", (0, 0, 0), 1920, 1080, [{"type": "ControlModeChoice", "buttons": [
+            "Canvas/PausePage/" + name for name in ("ArrowButton", "TiltButton", "SteerButton", "JoystickButton")]}],
+           pause_children, active=False),
         ui("Help", (0, 0, 0), 1920, 1080, None, help_children, active=False),
     ])
 

@@ -97,16 +97,50 @@ std::optional<ads::FormError> LocalConsentInformation::TakeFailure(Step step) {
     return ads::FormError(kInternalFormError, std::move(*message));
 }
 
+const std::vector<std::string>& LocalConsentInformation::Purposes() {
+    static const std::vector<std::string> purposes = {
+        "Store and access information on a device", "Personalised advertising", "Personalised content",
+        "Measure ad and content performance", "Audience research and service improvement"};
+    return purposes;
+}
+
 bool LocalConsentInformation::Dismiss(bool accepted) {
+    if (!accepted) return Close(std::nullopt);
+    return Close(std::vector<bool>(Purposes().size(), true));
+}
+
+bool LocalConsentInformation::ConfirmChoices(const std::vector<bool>& allowed) {
+    std::vector<bool> choices(Purposes().size(), false);
+    for (std::size_t i = 0; i < choices.size() && i < allowed.size(); ++i) choices[i] = allowed[i];
+    return Close(choices);
+}
+
+// With choices the player has answered the form (consent obtained, whatever was allowed); without
+// them the form was only closed and consent is still required.
+bool LocalConsentInformation::Close(const std::optional<std::vector<bool>>& choices) {
     DismissCallback onDismissed;
     {
         std::lock_guard lock(mutex_);
         if (!showing_) return false;
         onDismissed = std::exchange(showing_, nullptr);
     }
-    if (accepted) SetStatus(ads::ConsentStatus::Obtained);
+    if (choices) {
+        std::string stored;
+        for (bool allowed : *choices) stored += allowed ? '1' : '0';
+        store_.Group([&] {
+            store_.SetString(kPurposesKey, stored);
+            SetStatus(ads::ConsentStatus::Obtained);
+        });
+    }
     thread_.Schedule(0, [onDismissed = std::move(onDismissed)] { onDismissed(std::nullopt); });
     return true;
+}
+
+std::vector<bool> LocalConsentInformation::StoredChoices() const {
+    const std::string stored = store_.GetString(kPurposesKey, "");
+    std::vector<bool> choices(Purposes().size(), false);
+    for (std::size_t i = 0; i < choices.size() && i < stored.size(); ++i) choices[i] = stored[i] == '1';
+    return choices;
 }
 
 bool LocalConsentInformation::FormShowing() const {

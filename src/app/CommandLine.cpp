@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <string>
+
 namespace kerbside {
 
 namespace {
@@ -10,6 +12,24 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
         return false;
     }
     out = args[++i];
+    return true;
+}
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 16384;
+
+// "2400x1080": two whole numbers of pixels within the sides a window can have, nothing around them.
+bool ParseSize(const std::string& text, WindowSettings& window) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    const std::string width = text.substr(0, x), height = text.substr(x + 1);
+    for (const std::string* side : {&width, &height}) {
+        if (side->size() > 5 || side->find_first_not_of("0123456789") != std::string::npos) return false;
+        const int value = std::stoi(*side);
+        if (value < kSmallestSide || value > kLargestSide) return false;
+    }
+    window.width = std::stoi(width);
+    window.height = std::stoi(height);
     return true;
 }
 
@@ -31,13 +51,24 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--demo") {
             line.demo = true;
         } else if (arg == "--gles") {
-            line.gles = true;
+            line.window.gles = true;
+        } else if (arg == "--layout-check") {
+            line.window.layoutCheck = true;
+        } else if (arg == "--fullscreen") {
+            line.window.fullscreen = true;
+        } else if (arg == "--size") {
+            if (!TakeValue(args, i, value, error)) return std::nullopt;
+            if (!ParseSize(value, line.window)) {
+                error = "--size takes WIDTHxHEIGHT in pixels (" + std::to_string(kSmallestSide) + " to " +
+                        std::to_string(kLargestSide) + " each), not " + value;
+                return std::nullopt;
+            }
         } else if (arg == "--script") {
             if (!TakeValue(args, i, line.script, error)) return std::nullopt;
         } else if (arg == "--store") {
             if (!TakeValue(args, i, line.store, error)) return std::nullopt;
         } else if (arg == "--screenshot-dir") {
-            if (!TakeValue(args, i, line.screenshotDir, error)) return std::nullopt;
+            if (!TakeValue(args, i, line.window.screenshotDir, error)) return std::nullopt;
         } else if (arg == "--ads") {
             if (!TakeValue(args, i, value, error)) return std::nullopt;
             line.adsOutcomes.push_back(value);
@@ -51,7 +82,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
-           "                [--ads OUTCOME] [--screenshot-dir DIR] [--help] [--version]\n"
+           "                [--size WxH] [--fullscreen] [--ads OUTCOME] [--screenshot-dir DIR]\n"
+           "                [--layout-check] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
@@ -59,8 +91,14 @@ std::string UsageText() {
            "  --trace            print every log line, scene load and button press as it happens\n"
            "  --demo             the autopilot plays level 1 from boot to the level-complete screen\n"
            "  --gles             draw through OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
+           "  --size WxH         the window's size at start in pixels (default 1280x720; 1080x2400 is "
+           "portrait)\n"
+           "  --fullscreen       start fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --ads OUTCOME      how ad loads end: fill, no-fill, error (or KIND=OUTCOME)\n"
-           "  --screenshot-dir DIR  save the first settled frame of every scene there\n";
+           "  --screenshot-dir DIR  save the first settled frame of every scene there\n"
+           "  --layout-check     with --screenshot-dir: check each saved frame's layout (text fits its box,\n"
+           "                     everything on screen and in the safe area, buttons clear of the banner)\n"
+           "                     and write each broken rule as an error line starting \"layout:\"\n";
 }
 
 }  // namespace kerbside

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "WindowSettings.h"
+
 namespace kerbside {
 
 struct CommandLine {
@@ -13,10 +15,9 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool demo = false;
-    bool gles = false;
     std::string script;
     std::string store;
-    std::string screenshotDir;
+    WindowSettings window;
     std::vector<std::string> adsOutcomes;  // e.g. "no-fill", "interstitial=error"
 };
 

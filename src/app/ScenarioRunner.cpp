@@ -5,8 +5,7 @@
 namespace kerbside {
 
 int RunScenario(const CommandLine& line) {
-    return scenario::ScenarioRun(
-               {line.script, line.store, line.trace, !line.headless, line.gles, line.screenshotDir})
+    return scenario::ScenarioRun({line.script, line.store, line.trace, !line.headless, line.window})
         .Execute();
 }
 

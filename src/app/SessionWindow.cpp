@@ -22,6 +22,9 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     options.screenshotDir = settings.screenshotDir;
     options.fontPath = session.AssetsFolder() + "/fonts/DejaVuSans-Bold.ttf";
     options.buses = &opened->buses_;
+    options.size = {settings.width, settings.height};
+    options.fullscreen = settings.fullscreen;
+    options.layoutCheck = settings.layoutCheck;
     options.ads = &opened->ads_;
     opened->window_ = GameWindow::Open(options, session.Log(), error);
     if (!opened->window_) return nullptr;

@@ -9,15 +9,11 @@
 #include "GameSession.h"
 #include "PlayerBusSearch.h"
 #include "WindowAdLink.h"
+#include "WindowSettings.h"
 #include "render/GameWindow.h"
 #include "render/SdlVideo.h"
 
 namespace kerbside {
-
-struct WindowSettings {
-    bool gles = false;
-    std::string screenshotDir;
-};
 
 class SessionWindow {
   public:

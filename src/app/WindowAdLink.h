@@ -15,6 +15,11 @@ class WindowAdLink final : public AdLink {
     void CloseFullScreen() override { ads_.Screen().CloseFullScreen(); }
     void GrantReward(double amount) override { ads_.Screen().GrantReward(amount); }
     void DismissConsent(bool agreed) override { ads_.ConsentControls().Dismiss(agreed); }
+    std::vector<std::string> ConsentPurposes() override { return adsim::LocalConsentInformation::Purposes(); }
+    std::vector<bool> StoredConsentChoices() override { return ads_.ConsentControls().StoredChoices(); }
+    void ConfirmConsentChoices(const std::vector<bool>& allowed) override {
+        ads_.ConsentControls().ConfirmChoices(allowed);
+    }
 
   private:
     adsim::LocalMobileAds& ads_;

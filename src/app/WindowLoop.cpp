@@ -70,7 +70,8 @@ bool WindowLoop::Frame() {
     last_ = frameStart;
     runtime.RunFrame(SecondsToTicks(seconds));
     CheckMilestones();
-    return !window_.QuitRequested();
+    // The window closed, or the player chose to leave from the main menu.
+    return !window_.QuitRequested() && !runtime.QuitRequested();
 }
 
 void WindowLoop::CheckMilestones() {

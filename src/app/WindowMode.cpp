@@ -62,7 +62,7 @@ std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& opti
         return 2;
     }
     std::string error;
-    run->window = SessionWindow::Open(session, {line.gles, line.screenshotDir}, error);
+    run->window = SessionWindow::Open(session, line.window, error);
     if (!run->window) {
         std::cerr << "kerbside: no window: " << error << "\n";
         return std::nullopt;

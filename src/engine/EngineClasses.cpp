@@ -2,12 +2,15 @@
 
 #include "BoxCollider.h"
 #include "CapsuleCollider.h"
+#include "ControlModeChoice.h"
 #include "MeshRenderer.h"
 #include "ProgressReset.h"
+#include "QuitGame.h"
 #include "SceneSwitch.h"
 #include "SoundSource.h"
 #include "StoredSettingChoice.h"
 #include "StoredSettingSlider.h"
+#include "UnavailableLook.h"
 #include "platform/Animator.h"
 #include "platform/Atmosphere.h"
 #include "platform/CharacterController.h"
@@ -22,13 +25,27 @@
 namespace kerbside {
 
 void RegisterEngineClasses(ClassRegistry& classes) {
-    for (const ClassInfo* info :
-         {&UIRect::StaticClass(), &UIText::StaticClass(), &UIImage::StaticClass(), &UISlider::StaticClass(),
-          &UIButton::StaticClass(), &Rigidbody::StaticClass(), &CharacterController::StaticClass(),
-          &Animator::StaticClass(), &MeshRenderer::StaticClass(), &BoxCollider::StaticClass(),
-          &CapsuleCollider::StaticClass(), &StoredSettingSlider::StaticClass(),
-          &StoredSettingChoice::StaticClass(), &ProgressReset::StaticClass(), &SceneSwitch::StaticClass(),
-          &VehicleGauge::StaticClass(), &Atmosphere::StaticClass(), &SoundSource::StaticClass()})
+    for (const ClassInfo* info : {&UIRect::StaticClass(),
+                                  &UIText::StaticClass(),
+                                  &UIImage::StaticClass(),
+                                  &UISlider::StaticClass(),
+                                  &UIButton::StaticClass(),
+                                  &Rigidbody::StaticClass(),
+                                  &CharacterController::StaticClass(),
+                                  &Animator::StaticClass(),
+                                  &MeshRenderer::StaticClass(),
+                                  &BoxCollider::StaticClass(),
+                                  &CapsuleCollider::StaticClass(),
+                                  &StoredSettingSlider::StaticClass(),
+                                  &StoredSettingChoice::StaticClass(),
+                                  &ProgressReset::StaticClass(),
+                                  &SceneSwitch::StaticClass(),
+                                  &VehicleGauge::StaticClass(),
+                                  &Atmosphere::StaticClass(),
+                                  &SoundSource::StaticClass(),
+                                  &ControlModeChoice::StaticClass(),
+                                  &QuitGame::StaticClass(),
+                                  &UnavailableLook::StaticClass()})
         classes.Add(*info);
 }
 

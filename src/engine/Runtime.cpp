@@ -191,6 +191,11 @@ void Runtime::OpenUrl(const std::string& url) {
     log_.Debug("Open URL: " + url);
 }
 
+void Runtime::Quit() {
+    quitRequested_ = true;
+    log_.Debug("The player leaves the game.");
+}
+
 void Runtime::Invoke(Behaviour& behaviour, std::string_view method, float delaySeconds) {
     scheduler_.Schedule(behaviour, method, scaledNow_ + SecondsToTicks(delaySeconds));
 }

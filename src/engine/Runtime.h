@@ -71,6 +71,8 @@ class Runtime final : public World {
     VehicleControllerSettings& Vehicles() override { return vehicles_; }
     SoundPlayer& Sound() override { return sound_; }
     void OpenUrl(const std::string& url) override;
+    void Quit() override;
+    bool QuitRequested() const { return quitRequested_; }
     std::string Config(std::string_view key, std::string_view fallback) const override {
         return config_.Get(key, fallback);
     }
@@ -166,6 +168,7 @@ class Runtime final : public World {
     Ticks scaledNow_ = 0;
     Ticks fixedAccumulator_ = 0;
     bool externalPause_ = false;
+    bool quitRequested_ = false;
 
     std::uint64_t structureVersion_ = 1;
     // The behaviours of objects active in the hierarchy, in scene order, as of `updatesVersion_`.

@@ -16,7 +16,7 @@ namespace kerbside {
 
 const ClassInfo& UIRect::StaticClass() {
     static const ClassInfo info = DescribeClass<UIRect>("UIRect", [](ClassBuilder<UIRect>& c) {
-        c.Field("width", &UIRect::width).Field("height", &UIRect::height);
+        c.Field("width", &UIRect::width).Field("height", &UIRect::height).Field("anchor", &UIRect::anchor);
     });
     return info;
 }
@@ -55,6 +55,7 @@ const ClassInfo& UIButton::StaticClass() {
             .Field("argument", &UIButton::argument)
             .Field("hasArgument", &UIButton::hasArgument)
             .Field("interactable", &UIButton::interactable)
+            .Field("back", &UIButton::back)
             .BindsMethod("target", "method", "hasArgument");
     });
     return info;

@@ -20,6 +20,9 @@ class UIButton : public Described<UIButton> {
     int argument = 0;
     bool hasArgument = false;
     bool interactable = true;
+    // The phone's back button (Escape on a desktop) presses this button: each screen marks the one
+    // that leads back a screen (or asks before leaving the game).
+    bool back = false;
 };
 
 }  // namespace kerbside

@@ -62,6 +62,8 @@ class World {
 
     // Hands a web address to the platform's browser; never to a shell.
     virtual void OpenUrl(const std::string& url) = 0;
+    // The player chose to leave the game: the app closes after this frame.
+    virtual void Quit() = 0;
     // A configuration value of the game's settings file, or `fallback` when it names none.
     virtual std::string Config(std::string_view key, std::string_view fallback) const = 0;
 

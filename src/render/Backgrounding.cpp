@@ -44,12 +44,18 @@ bool Backgrounding::HandleWindowEvent(Runtime& runtime, const SDL_Event& event) 
 bool Backgrounding::SetPaused(Runtime& runtime, bool paused) {
     paused_ = paused;
     const bool adShowing = ads_ && ads_->OnScreen().fullScreen != FullScreenAdKind::None;
-    runtime.SetExternalPause(paused || adShowing);
+    runtime.SetExternalPause(paused || adShowing || upright_);
     return !paused;
 }
 
 void Backgrounding::KeepPaused(Runtime& runtime) const {
-    if (paused_) runtime.SetExternalPause(true);
+    if (paused_ || upright_) runtime.SetExternalPause(true);
+}
+
+void Backgrounding::SetUpright(Runtime& runtime, bool upright) {
+    if (upright == upright_) return;
+    upright_ = upright;
+    SetPaused(runtime, paused_);
 }
 
 }  // namespace kerbside

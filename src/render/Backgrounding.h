@@ -26,6 +26,9 @@ class Backgrounding {
     bool Paused() const { return paused_; }
     // Holds the pause against an ad that lifts its own on closing while the app is away.
     void KeepPaused(Runtime& runtime) const;
+    // A portrait screen: the game waits behind the page asking to turn the phone.
+    void SetUpright(Runtime& runtime, bool upright);
+    bool Upright() const { return upright_; }
 
   private:
     bool SetPaused(Runtime& runtime, bool paused);
@@ -34,6 +37,7 @@ class Backgrounding {
     AdLink* ads_;
     bool paused_ = false;
     bool hidden_ = false;
+    bool upright_ = false;
 };
 
 }  // namespace kerbside

@@ -33,8 +33,9 @@ std::string FrameStats::Summary() const {
 }
 
 void FrameStats::Draw(UiPainter& painter) const {
-    const Point2 e = painter.VisibleHalfExtent();
-    const Affine2D at = Affine2D::Translation(-e.x + 420, e.y - 40);
+    // At the left edge, between the door buttons and the steering controls: clear of the HUD (its
+    // instruments at the bottom centre, the clock at the top) and of the banner.
+    const Affine2D at = Affine2D::Translation(-painter.Frame().safeHalf.x + 420, 160);
     painter.Shape(at, 820, 64, {0, 0, 0, 0.6f}, UiShape::Rectangle);
     painter.Text(at, 800, Summary(), 34, {0.6f, 1, 0.6f, 1}, TextAlign::Left);
 }

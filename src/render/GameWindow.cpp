@@ -3,7 +3,8 @@
 #include "BackBuffer.h"
 #include "GlHeaders.h"
 #include "PngFile.h"
-#include "engine/CallGuard.h"
+#include "TurnPhonePage.h"
+#include "engine/BackButton.h"
 #include "engine/Runtime.h"
 #include "platform/DebugLog.h"
 
@@ -13,7 +14,7 @@ namespace {}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, DebugLog& log,
                                              std::string& error) {
-    auto window = RenderWindow::Open("Kerbside", options.size, options.path, error);
+    auto window = RenderWindow::Open("Kerbside", options.size, options.path, options.fullscreen, error);
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> game(new GameWindow(options, log, std::move(window)));
     if (!game->InitDrawing(error)) return nullptr;
@@ -53,9 +54,9 @@ void GameWindow::Carry(Runtime& runtime, const WindowRequests& requests) {
     if (requests.redraw) redraw_.Demand();
 }
 
+// The ad SDK's own pages have no way back but their buttons, as on a phone.
 void GameWindow::AnswerBackKey(Runtime& runtime) {
-    if (BackKeyHandler* handler = backKey_.Get(runtime.Graph()))
-        GuardedCall(log_, "back key", [&] { handler->OnBackKey(); });
+    if (!adOverlay_.Modal()) PressBackKey(runtime);
 }
 
 // On foot, or without a bus, the bus's controls step aside until it is back.
@@ -67,7 +68,7 @@ void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
     if (busWasShown && !camera_.BusShown()) drivingOverlay_.Reset();
     if (!busWasShown && camera_.BusShown()) redraw_.Demand();
     if (camera_.BusShown())
-        drivingOverlay_.Layout(runtime.Vehicles().MobileControllerMode(), painter_.VisibleHalfExtent());
+        drivingOverlay_.Layout(runtime.Vehicles().MobileControllerMode(), painter_.Frame().safeHalf);
 }
 
 // A paused game (pause page, an ad) and the level's help page, behind which time runs, have their
@@ -83,8 +84,21 @@ bool GameWindow::LevelHelpShown(Runtime& runtime) {
 }
 
 void GameWindow::Record(Runtime& runtime) {
-    painter_.Begin(window_->DrawableSize());
-    canvas_.Draw(runtime.Graph(), painter_, pointers_.PressedButton());
+    const WindowSize size = window_->DrawableSize();
+    painter_.Begin(size);
+    LayoutCheck* check = options_.layoutCheck ? &layoutCheck_ : nullptr;
+    if (check) check->Begin(painter_.Frame());
+    if (TurnPhonePage::Needed(size.width, size.height)) {
+        canvas_.Forget();
+        drivingHidden_ = true;
+        pointers_.SetDrivingTouchable(false);
+        TurnPhonePage::Draw(painter_);
+        painter_.Finish();
+        return;
+    }
+    painter_.SetMeasuring(check != nullptr);
+    canvas_.Draw(runtime.Graph(), painter_, pointers_.PressedButton(), check);
+    if (check) check->BannerClearance(adOverlay_.BannerCenter(), AdOverlay::BannerSize());
     mapShown_ = camera_.BusShown() && miniMap_.Prepare(runtime.Graph(), painter_);
     if (mapShown_) {
         miniMap_.DrawFrame(painter_);
@@ -98,8 +112,29 @@ void GameWindow::Record(Runtime& runtime) {
     pointers_.SetDrivingTouchable(controlsShown);
     if (controlsShown) drivingOverlay_.Draw(painter_);
     if (options_.ads) adOverlay_.Draw(painter_);
+    DimOverTheCanvas(canvas_.Shade());
     stats_.Draw(painter_);
     painter_.Finish();
+}
+
+// A page's shade covers the canvas; what is drawn over the canvas (the mini-map, the banner) is
+// dimmed with it, so the whole screen stands behind the page.
+void GameWindow::DimOverTheCanvas(const std::optional<Color>& shade) {
+    if (!shade) return;
+    if (mapShown_) {
+        const Point2 c = miniMap_.Center();
+        painter_.Shape(Affine2D::Translation(c.x, c.y), miniMap_.Side() + 14, miniMap_.Side() + 14, *shade,
+                       UiShape::Rectangle);
+    }
+    if (options_.ads && adOverlay_.BannerShown() && !adOverlay_.Modal()) {
+        const Point2 c = adOverlay_.BannerCenter(), size = AdOverlay::BannerSize();
+        painter_.Shape(Affine2D::Translation(c.x, c.y), size.x, size.y, *shade, UiShape::Rectangle);
+    }
+}
+
+void GameWindow::ReportLayout(const std::string& shot) {
+    if (!options_.layoutCheck) return;
+    for (const std::string& problem : layoutCheck_.Problems()) log_.Error("layout: " + shot + ": " + problem);
 }
 
 void GameWindow::Render(Runtime& runtime) {
@@ -124,17 +159,19 @@ void GameWindow::EndFrame(Runtime& runtime) {
     const float seconds = static_cast<float>(TicksToSeconds(runtime.UnscaledNow() - lastUnscaled_));
     lastUnscaled_ = runtime.UnscaledNow();
     if (options_.ads) {
-        adOverlay_.Update(*options_.ads, seconds, painter_.VisibleHalfExtent());
+        adOverlay_.Update(*options_.ads, seconds, painter_.Frame());
         backgrounding_.KeepPaused(runtime);
     }
     if (Backgrounded() && !screenshots_.Enabled()) return;
+    const WindowSize size = window_->DrawableSize();
+    backgrounding_.SetUpright(runtime, TurnPhonePage::Needed(size.width, size.height));
     ChooseCamera(runtime, seconds);
     Record(runtime);
     if (!redraw_.ShouldDraw(painter_.ContentHash(),
                             scene_.HadContent() || stats_.Shown() || screenshots_.Pending()))
         return;
     Render(runtime);
-    screenshots_.FrameDrawn(window_->DrawableSize());
+    if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());
     window_->Swap();
     if (!firstFrame_) firstFrame_ = std::chrono::steady_clock::now();
     stats_.FrameShown(static_cast<int>(painter_.DrawCalls()));
@@ -163,6 +200,7 @@ bool GameWindow::SavePng(const std::string& path, std::string& error) {
         return false;
     }
     Render(*lastRuntime_);
+    ReportLayout(path);
     const WindowSize size = window_->DrawableSize();
     return WritePngFile(path, size.width, size.height, ReadBackBuffer(size), error);
 }
@@ -174,6 +212,7 @@ std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "paused") return backgrounding_.Paused();
     if (name == "controls") return camera_.BusShown() && !drivingHidden_;
     if (name == "shadows") return detail_.shadows;
+    if (name == "upright") return backgrounding_.Upright();
     return std::nullopt;
 }
 

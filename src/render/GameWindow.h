@@ -4,7 +4,8 @@
 // the F3 figures), and draws the 3D scene and the UI unless the picture would be unchanged.
 //
 // Keys: arrows/WASD steer and drive ("Horizontal"/"Vertical"), Space brakes, C switches between
-// the chase and cockpit views, Escape (and a phone's back button) opens the level's pause page,
+// the chase and cockpit views, Escape (and a phone's back button) presses the screen's back button
+// (the menu's question whether to quit, a page's way back) or tells the running level (its pause page),
 // F11 or Alt+Enter toggles fullscreen, F3 the frame figures. Losing focus or going to the
 // background pauses the game.
 #pragma once
@@ -19,6 +20,7 @@
 #include "CameraChoice.h"
 #include "DrivingOverlay.h"
 #include "FrameCapture.h"
+#include "LayoutCheck.h"
 #include "LiveComponentWatch.h"
 #include "MiniMapBuffering.h"
 #include "MiniMapView.h"
@@ -36,7 +38,6 @@
 #include "WindowInput.h"
 #include "WindowLinks.h"
 #include "engine/EngineSystem.h"
-#include "platform/BackKeyHandler.h"
 #include "platform/LevelReadout.h"
 #include "platform/ReadoutSource.h"
 
@@ -47,6 +48,9 @@ class DebugLog;
 struct GameWindowOptions {
     GlPath path = GlPath::Core33;
     WindowSize size{1280, 720};
+    bool fullscreen = false;
+    // With screenshotDir: each saved frame's layout is checked, each broken rule an error line.
+    bool layoutCheck = false;
     std::string fontPath;  // a TrueType font; the game ships its own under assets/fonts/
     // When set, each scene's first settled frame is saved there as SCENE.png.
     std::string screenshotDir;
@@ -86,6 +90,10 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void GamepadButton(DrivingButton button, bool down) override { synthetic_.GamepadButton(button, down); }
     void ShowText(bool shown) override { painter_.SetTextShown(shown); }
     std::optional<bool> Switch(std::string_view name) const override;
+    std::pair<int, int> DrawnSize() const override {
+        const WindowSize size = window_->DrawableSize();
+        return {size.width, size.height};
+    }
 
   private:
     GameWindow(const GameWindowOptions& options, DebugLog& log, std::unique_ptr<RenderWindow> window);
@@ -97,6 +105,9 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     bool LevelHelpShown(Runtime& runtime);
     void Record(Runtime& runtime);
     void Render(Runtime& runtime);
+    void DimOverTheCanvas(const std::optional<Color>& shade);
+    // The layout check's findings for the frame last recorded, as error lines naming the shot.
+    void ReportLayout(const std::string& shot);
 
     GameWindowOptions options_;
     Runtime* lastRuntime_ = nullptr;  // the runtime of the last frame drawn, to draw it again for SavePng
@@ -109,10 +120,10 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     MiniMapView miniMap_;
     MiniMapBuffering miniMapPictures_;
     LiveComponentWatch<ReadoutSource<LevelReadout>> level_;
-    LiveComponentWatch<BackKeyHandler> backKey_;
     LiveComponentWatch<Atmosphere> atmosphere_;
     SceneDetail detail_;
     AdOverlay adOverlay_;
+    LayoutCheck layoutCheck_;
     StatsOverlay stats_;
     CameraChoice camera_;
     Backgrounding backgrounding_;

@@ -20,23 +20,13 @@ constexpr Color kBusColor{1, 1, 1, 1};
 // How far inside the map's edge a marker's centre must lie to be drawn whole.
 constexpr float kRimInset = 18;
 
-// The element's place on the canvas: its own and every parent's placement, up to the canvas root.
-Affine2D CanvasPlacement(const GameObject& object) {
-    Affine2D placement;
-    for (const GameObject* at = &object; at && at->Parent(); at = at->Parent()) {
-        const Vector3 p = at->LocalPosition(), s = at->LocalScale();
-        placement = Affine2D::Compose(p.x, p.y, at->LocalEulerAngles().z, s.x, s.y) * placement;
-    }
-    return placement;
-}
-
 }  // namespace
 
 bool MiniMapView::Prepare(const SceneGraph& graph, const UiPainter& painter) {
-    return Prepare(graph, painter.VisibleHalfExtent());
+    return Prepare(graph, painter.Frame());
 }
 
-bool MiniMapView::Prepare(const SceneGraph& graph, Point2 visibleHalfExtent) {
+bool MiniMapView::Prepare(const SceneGraph& graph, const ScreenFrame& frame) {
     const ReadoutSource<MiniMapReadout>* source = source_.Get(graph);
     if (!source) return false;
     const MiniMapReadout readout = source->ReadOut();
@@ -45,12 +35,12 @@ bool MiniMapView::Prepare(const SceneGraph& graph, Point2 visibleHalfExtent) {
     shown_.viewRadius = std::max(shown_.viewRadius, 10.f);
     const GameObject& owner = *source_.Owner();
     if (const auto* rect = owner.GetComponent<UIRect>(); rect && owner.Parent()) {
-        const Affine2D placement = CanvasPlacement(owner);
+        const Affine2D placement = CanvasPlacement(owner, frame);
         center_ = {placement.tx, placement.ty};
         side_ = std::min(rect->width * placement.ScaleX(), rect->height * placement.ScaleY());
     } else {
         side_ = 420;
-        center_ = {-visibleHalfExtent.x + side_ / 2 + 30, visibleHalfExtent.y - side_ / 2 - 30};
+        center_ = {-frame.safeHalf.x + side_ / 2 + 30, frame.safeHalf.y - side_ / 2 - 30};
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "Affine2D.h"
 #include "CameraView.h"
 #include "LiveComponentWatch.h"
+#include "UiLayout.h"
 #include "platform/Color.h"
 #include "platform/MiniMapReadout.h"
 #include "platform/ReadoutSource.h"
@@ -33,7 +34,7 @@ class MiniMapView {
 
     // Reads the live mini-map; false when there is none or it follows no bus.
     bool Prepare(const SceneGraph& graph, const UiPainter& painter);
-    bool Prepare(const SceneGraph& graph, Point2 visibleHalfExtent);
+    bool Prepare(const SceneGraph& graph, const ScreenFrame& frame);
     CameraView Camera() const;
     // The map's square on screen: centre and side in canvas units.
     Point2 Center() const { return center_; }

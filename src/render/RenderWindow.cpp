@@ -32,11 +32,12 @@ void EnableVsync() {
 }  // namespace
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const std::string& title, WindowSize size, GlPath path,
-                                                 std::string& error) {
+                                                 bool fullscreen, std::string& error) {
     RequestContext(path);
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.width, size.height, flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -48,7 +49,7 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const std::string& title, Windo
         return nullptr;
     }
     EnableVsync();
-    return std::unique_ptr<RenderWindow>(new RenderWindow(window, context, path));
+    return std::unique_ptr<RenderWindow>(new RenderWindow(window, context, path, fullscreen));
 }
 
 RenderWindow::~RenderWindow() {
@@ -68,9 +69,25 @@ WindowSize RenderWindow::LogicalSize() const {
     return size;
 }
 
+// Without a window manager (a bare X server) nobody acts on the fullscreen request, yet SDL reports
+// the screen's size from then on, so the frame would be drawn for the screen into the old window.
+// The window is therefore moved over the whole screen first, and put back where it was afterwards.
 void RenderWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen_) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 void RenderWindow::Swap() { SDL_GL_SwapWindow(window_); }

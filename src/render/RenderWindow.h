@@ -25,7 +25,7 @@ class RenderWindow {
 
     // SDL's video must be initialised. Empty with `error` set when no window or context can be made.
     static std::unique_ptr<RenderWindow> Open(const std::string& title, WindowSize size, GlPath path,
-                                              std::string& error);
+                                              bool fullscreen, std::string& error);
 
     WindowSize DrawableSize() const;
     WindowSize LogicalSize() const;
@@ -37,12 +37,15 @@ class RenderWindow {
     std::uint32_t Id() const;
 
   private:
-    RenderWindow(SDL_Window* window, void* context, GlPath path)
-        : window_(window), context_(context), path_(path) {}
+    RenderWindow(SDL_Window* window, void* context, GlPath path, bool fullscreen)
+        : window_(window), context_(context), path_(path), fullscreen_(fullscreen) {}
     SDL_Window* window_;
     void* context_;
     GlPath path_;
     bool fullscreen_ = false;
+    struct {
+        int x = 0, y = 0, w = 1280, h = 720;
+    } windowed_;  // where the window was before going fullscreen
 };
 
 }  // namespace kerbside

@@ -22,11 +22,13 @@ void SceneScreenshots::SceneChanged(const std::string& scene) {
     pixels_.clear();
 }
 
-void SceneScreenshots::FrameDrawn(WindowSize size) {
-    if (saved_) return;
+bool SceneScreenshots::FrameDrawn(WindowSize size) {
+    if (saved_) return false;
     size_ = size;
     pixels_ = ReadBackBuffer(size);
-    if (++frames_ >= kSettleFrames) Save();
+    if (++frames_ < kSettleFrames) return false;
+    Save();
+    return true;
 }
 
 void SceneScreenshots::Save() {

@@ -22,8 +22,9 @@ class SceneScreenshots {
     bool Pending() const { return !saved_; }
     // Saves what the last scene got to, then waits for the new one to settle.
     void SceneChanged(const std::string& scene);
-    // A frame of the scene was drawn into the back buffer.
-    void FrameDrawn(WindowSize size);
+    // A frame of the scene was drawn into the back buffer; true when it was the settled one, saved.
+    bool FrameDrawn(WindowSize size);
+    const std::string& Scene() const { return scene_; }
 
   private:
     void Save();

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/DrivingDevices.h"
 
@@ -34,8 +35,11 @@ class SyntheticInput {
     virtual void ShowText(bool shown) = 0;
     // "stats" (the F3 figures shown), "cockpit" (the C view), "fullscreen", "paused" (by focus loss
     // or the background), "controls" (the on-screen driving controls shown), "shadows" (drawn at
-    // the graphics quality chosen); empty for a name it does not know.
+    // the graphics quality chosen), "upright" (a portrait screen: the page asking to turn the phone);
+    // empty for a name it does not know.
     virtual std::optional<bool> Switch(std::string_view name) const = 0;
+    // The size in pixels the frame is drawn at (the window's drawable).
+    virtual std::pair<int, int> DrawnSize() const = 0;
 };
 
 }  // namespace kerbside

@@ -47,11 +47,29 @@ const TextTexture& TextCache::Get(const std::string& text, int pixelSize, int wr
     return found->second.texture;
 }
 
-TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
-    if (pixelSize != fontSize_) {
-        TTF_SetFontSize(font_, pixelSize);
-        fontSize_ = pixelSize;
+void TextCache::UseSize(int pixelSize) {
+    if (pixelSize == fontSize_) return;
+    TTF_SetFontSize(font_, pixelSize);
+    fontSize_ = pixelSize;
+}
+
+int TextCache::LongestLine(const std::string& text, int pixelSize) {
+    if (text.empty() || pixelSize < 1) return 0;
+    UseSize(std::min(pixelSize, kLargestPixelSize));
+    int longest = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        int width = 0, height = 0;
+        if (end > from && TTF_SizeUTF8(font_, text.substr(from, end - from).c_str(), &width, &height) == 0)
+            longest = std::max(longest, width);
+        from = end + 1;
     }
+    return longest;
+}
+
+TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+    UseSize(pixelSize);
     TTF_SetFontWrappedAlign(font_, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);

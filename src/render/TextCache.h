@@ -30,6 +30,8 @@ class TextCache {
     bool Open(const std::string& fontPath, std::string& error);
     // The texture for the text; width 0 when there is nothing to draw.
     const TextTexture& Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+    // The width in pixels of the text's longest line, unwrapped.
+    int LongestLine(const std::string& text, int pixelSize);
     // Called once per drawn frame: forgets what went unused for a while.
     void EndFrame();
 
@@ -40,6 +42,7 @@ class TextCache {
         long lastUsed = 0;
     };
     TextTexture Render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+    void UseSize(int pixelSize);
 
     TTF_Font* font_ = nullptr;
     int fontSize_ = 0;

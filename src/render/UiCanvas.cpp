@@ -49,22 +49,37 @@ void DrawSlider(const UISlider& slider, const Affine2D& at, float width, float h
     painter.Shape(fillAt, fillWidth, height - 2 * inset, slider.fillColor, UiShape::RoundedRectangle);
 }
 
+bool OnButton(const GameObject& object) {
+    return object.GetComponent<UIButton>() || (object.Parent() && object.Parent()->GetComponent<UIButton>());
+}
+
+// A label's room: its own rect, within the button or panel it sits on.
+Point2 TextBox(const GameObject& object, Point2 own) {
+    const GameObject* parent = object.Parent();
+    const auto* parentRect = parent ? parent->GetComponent<UIRect>() : nullptr;
+    if (!parentRect || !parent->GetComponent<UIImage>() || object.LocalPosition().x != 0 ||
+        object.LocalPosition().y != 0)
+        return own;
+    return {std::min(own.x, parentRect->width), std::min(own.y, parentRect->height)};
+}
+
 }  // namespace
 
-void UiCanvas::Draw(const SceneGraph& graph, UiPainter& painter, const UIButton* pressed) {
+void UiCanvas::Draw(const SceneGraph& graph, UiPainter& painter, const UIButton* pressed,
+                    LayoutCheck* check) {
     buttons_.clear();
+    shade_.reset();
     for (GameObject* root : graph.Roots())
-        if (root->GetComponent<UIRect>()) DrawObject(*root, Affine2D{}, painter, pressed);
+        if (root->GetComponent<UIRect>()) DrawObject(*root, Affine2D{}, painter, pressed, check);
 }
 
 void UiCanvas::DrawObject(const GameObject& object, const Affine2D& parent, UiPainter& painter,
-                          const UIButton* pressed) {
+                          const UIButton* pressed, LayoutCheck* check) {
     if (!object.ActiveSelf()) return;
-    const Vector3 position = object.LocalPosition(), scale = object.LocalScale();
-    Affine2D at =
-        parent * Affine2D::Compose(position.x, position.y, object.LocalEulerAngles().z, scale.x, scale.y);
+    Affine2D at = parent * ElementPlacement(object, painter.Frame());
     const auto* rect = object.GetComponent<UIRect>();
-    const float width = rect ? rect->width : 0, height = rect ? rect->height : 0;
+    const Point2 size = rect ? ElementSize(*rect, painter.Frame()) : Point2{};
+    const float width = size.x, height = size.y;
     auto* button = object.GetComponent<UIButton>();
     const bool live = button && button->Enabled();
     const bool pushed = live && button == pressed;
@@ -75,17 +90,32 @@ void UiCanvas::DrawObject(const GameObject& object, const Affine2D& parent, UiPa
         Color color = pushed ? Shaded(image->color, 0.75f) : image->color;
         if (dimmed) color.a *= 0.5f;
         DrawImage(*image, at, width, height, color, painter);
+        if (rect && rect->anchor == UIAnchor::Stretch) {
+            buttons_.clear();
+            if (color.a < 1)
+                shade_ = color;
+            else
+                shade_.reset();
+        }
     }
     if (const auto* slider = object.GetComponent<UISlider>(); slider && slider->Enabled())
         DrawSlider(*slider, at, width, height, painter);
-    if (const auto* text = object.GetComponent<UIText>(); text && text->Enabled())
-        painter.Text(
+    const bool pressable = live && button->interactable && width > 0 && height > 0;
+    if (const auto* text = object.GetComponent<UIText>(); text && text->Enabled()) {
+        const UiPainter::TextExtent extent = painter.Text(
             at, width, text->text, text->fontSize,
             dimmed ? Color{text->color.r, text->color.g, text->color.b, text->color.a * 0.5f} : text->color,
             text->align);
-    if (live && button->interactable && width > 0 && height > 0)
-        buttons_.push_back({at.Inverse(), width / 2, height / 2, Ref<UIButton>(button)});
-    for (const auto& child : object.Children()) DrawObject(*child, at, painter, pressed);
+        if (check && !text->text.empty())
+            check->Text(object, at, TextBox(object, size), extent.longestLine, extent.height, text->fontSize,
+                        text->text, OnButton(object));
+    }
+    const bool drawsSomething =
+        object.GetComponent<UIImage>() || object.GetComponent<UISlider>() || pressable;
+    if (check && drawsSomething && !(rect && rect->anchor == UIAnchor::Stretch))
+        check->Element(object, at, size, pressable);
+    if (pressable) buttons_.push_back({at.Inverse(), width / 2, height / 2, Ref<UIButton>(button)});
+    for (const auto& child : object.Children()) DrawObject(*child, at, painter, pressed, check);
 }
 
 UIButton* UiCanvas::ButtonAt(Point2 canvasPoint) const {

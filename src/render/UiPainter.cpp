@@ -57,6 +57,7 @@ void UiPainter::Begin(WindowSize drawable) {
     halfWidthPx_ = static_cast<float>(std::max(drawable.width, 1)) / 2;
     halfHeightPx_ = static_cast<float>(std::max(drawable.height, 1)) / 2;
     scale_ = std::min(halfWidthPx_ * 2 / kCanvasWidth, halfHeightPx_ * 2 / kCanvasHeight);
+    frame_ = ScreenFrame::For(halfWidthPx_ * 2, halfHeightPx_ * 2, kCanvasWidth, kCanvasHeight);
     hash_ = 1469598103934665603ull;
     Mix(&halfWidthPx_, sizeof halfWidthPx_);
     Mix(&halfHeightPx_, sizeof halfHeightPx_);
@@ -151,22 +152,29 @@ void UiPainter::Shape(const Affine2D& transform, float width, float height, Colo
          whiteTexture_);
 }
 
-void UiPainter::Text(const Affine2D& transform, float width, const std::string& text, float fontSize,
-                     Color color, TextAlign align) {
+UiPainter::TextExtent UiPainter::Text(const Affine2D& transform, float width, const std::string& text,
+                                      float fontSize, Color color, TextAlign align) {
     const float unitsToPixels = scale_ * transform.ScaleY();
     const int pixelSize = static_cast<int>(std::lround(fontSize * unitsToPixels));
-    if (!textShown_ || text.empty() || pixelSize < 1 || unitsToPixels <= 0) return;
+    if (text.empty() || pixelSize < 1 || unitsToPixels <= 0 || transform.ScaleX() <= 0) return {};
     const int wrap = width > 0 ? static_cast<int>(width * scale_ * transform.ScaleX()) : 0;
     const TextTexture& texture = text_.Get(text, pixelSize, wrap, align);
-    if (texture.width == 0) return;
+    if (texture.width == 0) return {};
     const float textWidth = static_cast<float>(texture.width) / (scale_ * transform.ScaleX());
     const float textHeight = static_cast<float>(texture.height) / unitsToPixels;
+    // Measuring costs a font lookup per text and frame, so only a layout check pays for it.
+    const float longestLine =
+        measuring_ ? static_cast<float>(text_.LongestLine(text, pixelSize)) / (scale_ * transform.ScaleX())
+                   : 0;
+    const TextExtent extent{longestLine, textHeight};
+    if (!textShown_) return extent;
     float x = 0;
     if (align == TextAlign::Left) x = -width / 2 + textWidth / 2;
     if (align == TextAlign::Right) x = width / 2 - textWidth / 2;
     const Affine2D placed = transform * Affine2D::Translation(x, 0);
     Mix(text.data(), text.size());
     Quad(placed, textWidth, textHeight, color, static_cast<float>(UiShape::Text), 0, texture.texture);
+    return extent;
 }
 
 void UiPainter::Image(const Affine2D& transform, float width, float height, unsigned texture) {

@@ -15,6 +15,7 @@
 #include "RenderWindow.h"
 #include "ShaderProgram.h"
 #include "TextCache.h"
+#include "UiLayout.h"
 #include "UiShape.h"
 #include "platform/Color.h"
 #include "platform/UIText.h"
@@ -40,7 +41,9 @@ class UiPainter {
     void Draw();
 
     // Half the visible canvas, in canvas units (at least 960 x 540).
-    Point2 VisibleHalfExtent() const { return {halfWidthPx_ / scale_, halfHeightPx_ / scale_}; }
+    Point2 VisibleHalfExtent() const { return frame_.visibleHalf; }
+    // The screen's shape and safe area in canvas units, for anchored elements.
+    const ScreenFrame& Frame() const { return frame_; }
     Point2 PixelToCanvas(float x, float y) const {
         return {(x - halfWidthPx_) / scale_, (halfHeightPx_ - y) / scale_};
     }
@@ -53,13 +56,20 @@ class UiPainter {
     // A width x height element centred at the transform's origin.
     void Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,
                UiPicture picture = UiPicture::None);
-    // Text centred vertically on the origin, aligned within `width`, wrapped at it.
-    void Text(const Affine2D& transform, float width, const std::string& text, float fontSize, Color color,
-              TextAlign align);
+    // Text centred vertically on the origin, aligned within `width`, wrapped at it. Returns how
+    // much room it takes, for a check that text fits its box.
+    struct TextExtent {
+        float longestLine = 0;  // unwrapped, in the transform's units
+        float height = 0;       // as drawn, wrapped
+    };
+    TextExtent Text(const Affine2D& transform, float width, const std::string& text, float fontSize,
+                    Color color, TextAlign align);
     // A picture drawn by OpenGL into `texture` (bottom row first).
     void Image(const Affine2D& transform, float width, float height, unsigned texture);
     // With text left out, a check can see what the text adds to a frame.
     void SetTextShown(bool shown) { textShown_ = shown; }
+    // Whether Text measures each text's longest line (for the layout check).
+    void SetMeasuring(bool measuring) { measuring_ = measuring; }
 
     // A digest of everything drawn since Begin, so an unchanged screen need not be drawn again.
     std::uint64_t ContentHash() const { return hash_; }
@@ -100,8 +110,10 @@ class UiPainter {
     std::vector<Command> commands_;
     float scale_ = 1;
     float halfWidthPx_ = 960, halfHeightPx_ = 540;
+    ScreenFrame frame_;
     std::uint64_t hash_ = 0;
     bool textShown_ = true;
+    bool measuring_ = false;
 };
 
 }  // namespace kerbside

@@ -3,6 +3,9 @@
 // camera, no driving controls and no ads.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace kerbside {
 
 class GameObject;
@@ -31,6 +34,11 @@ class AdLink {
     virtual void GrantReward(double amount) = 0;
     // The player closes the consent form, having agreed (consent obtained) or not.
     virtual void DismissConsent(bool agreed) = 0;
+    // The consent form's second page: the purposes it asks about, the choices kept from the last
+    // time, and the player's confirmed choices (consent obtained with them).
+    virtual std::vector<std::string> ConsentPurposes() = 0;
+    virtual std::vector<bool> StoredConsentChoices() = 0;
+    virtual void ConfirmConsentChoices(const std::vector<bool>& allowed) = 0;
 };
 
 }  // namespace kerbside

@@ -22,6 +22,7 @@
 #include "common/StoredKeys.h"
 #include "physics/AutopilotDrive.h"
 #include "platform/Rigidbody.h"
+#include "platform/UIRect.h"
 
 namespace kerbside::test {
 
@@ -64,6 +65,8 @@ std::string Hex(std::uint64_t value) {
 std::uint64_t HashOfState(const SceneGraph& graph) {
     StateHash hash;
     graph.ForEach([&](GameObject& object) {
+        // The screen's layout is no part of the drive: a moved button must not read as changed physics.
+        if (object.GetComponent<UIRect>()) return;
         hash.Add(object.Name());
         hash.Add(object.LocalPosition());
         hash.Add(object.LocalRotation());
@@ -85,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0x2200fb7a256d986e},
+        {"MainGameScene", "PickUpStop", 900, 0x1c86c36ac9ec9bba},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

@@ -37,7 +37,8 @@ constexpr const char* kLevel = R"({"objects": [
 
 constexpr float kUnitsPerMetre = 1.7f;
 constexpr Point2 kCenter{760, 240};
-constexpr Point2 kVisibleHalfExtent{960, 540};
+// A 16:9 screen, whose safe area is the whole reference canvas.
+constexpr ScreenFrame kScreen{{960, 540}, {960, 540}};
 
 void ExpectAt(const std::optional<Point2>& marker, Point2 expected, const char* what) {
     ASSERT_TRUE(marker.has_value()) << what << " has no marker";
@@ -58,7 +59,7 @@ class MiniMapMarkersTest : public EngineFixture {
     // One frame for the behaviour to follow, then the view reads what it wrote.
     MiniMapView::Markers MarkersAfterAFrame() {
         Frames(1);
-        EXPECT_TRUE(view.Prepare(runtime->Graph(), kVisibleHalfExtent));
+        EXPECT_TRUE(view.Prepare(runtime->Graph(), kScreen));
         EXPECT_NEAR(view.Center().x, kCenter.x, 0.01f);
         EXPECT_NEAR(view.Center().y, kCenter.y, 0.01f);
         return view.PlaceMarkers();
@@ -109,7 +110,7 @@ TEST_F(MiniMapMarkersTest, NoMapWhileThereIsNoBusToFollow) {
     MarkersAfterAFrame();
     Bus().SetActive(false);
     Frames(1);
-    EXPECT_FALSE(view.Prepare(runtime->Graph(), kVisibleHalfExtent));
+    EXPECT_FALSE(view.Prepare(runtime->Graph(), kScreen));
 }
 
 }  // namespace kerbside::test

@@ -1,11 +1,12 @@
-// press, call, contact, trigger-stay, trigger-exit: what a player's clicks and the physics do to
-// the game, done from the script.
+// press, back, call, contact, trigger-stay, trigger-exit: what a player's clicks and the physics do
+// to the game, done from the script.
 #include <optional>
 
 #include "ArgumentRules.h"
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
 #include "ScriptLiteral.h"
+#include "engine/BackButton.h"
 #include "engine/CallGuard.h"
 #include "platform/UIButton.h"
 
@@ -74,6 +75,19 @@ CommandOutcome Press(ScenarioContext& context, const CommandArgs& args) {
     context.TraceLine("press " + bound + " on @" + chosen->Owner().Name());
     if (!context.Engine().Press(*chosen))
         return CommandOutcome::Expected("the button bound to " + bound + " to respond", "no bound method");
+    return context.CheckMissingReference();
+}
+
+// The phone's back button, as the window's Escape delivers it, in any run.
+CommandOutcome CheckBack(ScenarioContext&, const CommandArgs& args) {
+    return ArgumentRules::Count(args, 0, 0, "back");
+}
+
+CommandOutcome Back(ScenarioContext& context, const CommandArgs&) {
+    if (const UIButton* button = FindBackButton(context.Engine().Graph()))
+        context.TraceLine("back presses " + button->method + " on @" + button->Owner().Name());
+    if (!PressBackKey(context.Engine()))
+        return CommandOutcome::Expected("a live button marked back or a behaviour that answers it", "none");
     return context.CheckMissingReference();
 }
 
@@ -208,6 +222,7 @@ CommandOutcome TriggerExit(ScenarioContext& context, const CommandArgs& args) {
 
 void AddActionCommands(ScenarioCommands& commands) {
     commands.Add("press", {"press Class.Method [INT]", CheckPress, Press});
+    commands.Add("back", {"back", CheckBack, Back});
     commands.Add("call", {"call PATH.Method [INT|FLOAT]", CheckCall, Call});
     commands.Add("contact", {"contact PATH TAG", CheckContact, Contact});
     commands.Add("trigger-stay", {"trigger-stay PATH TAG [STEPS]", CheckTriggerStay, TriggerStay});

@@ -90,6 +90,26 @@ ScenarioCommand Dismiss() {
         });
 }
 
+// The second page's switches, one digit per purpose in the form's order: 1 allowed, 0 refused.
+ScenarioCommand Confirm() {
+    const std::string usage = "consent confirm DIGITS (1 allowed, 0 refused, one per purpose)";
+    return ParsedCommand<std::vector<bool>>(
+        usage,
+        [usage](const CommandArgs& args, std::vector<bool>& allowed) {
+            if (args.size() != 1 || args[0].quoted || args[0].text.empty() ||
+                args[0].text.size() > LocalConsentInformation::Purposes().size() ||
+                args[0].text.find_first_not_of("01") != std::string::npos)
+                return CommandOutcome::Refused("usage: " + usage);
+            for (char digit : args[0].text) allowed.push_back(digit == '1');
+            return CommandOutcome::Ok();
+        },
+        [](ScenarioContext& context, const std::vector<bool>& allowed) {
+            if (!LocalAds(context).ConsentControls().ConfirmChoices(allowed))
+                return CommandOutcome::Expected("a consent form on screen", "none");
+            return RaisedAtOnce(context);
+        });
+}
+
 ScenarioCommand ExpectShowing() {
     const std::string usage = "expect consent showing true|false";
     return ParsedCommand<bool>(
@@ -117,6 +137,7 @@ void AddConsentCommands(ScenarioCommands& commands) {
     commands.Add("consent form-available", FormAvailable());
     commands.Add("consent fail", Fail());
     commands.Add("consent dismiss", Dismiss());
+    commands.Add("consent confirm", Confirm());
     commands.Add("expect consent", ExpectShowing());
 }
 

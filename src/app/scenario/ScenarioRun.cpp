@@ -77,7 +77,7 @@ int ScenarioRun::Execute() {
     std::unique_ptr<SessionWindow> window;
     if (options_.window) {
         std::string error;
-        window = SessionWindow::Open(*game, {options_.gles, options_.screenshotDir}, error);
+        window = SessionWindow::Open(*game, options_.windowSettings, error);
         if (!window) output.Line(options_.scriptPath + ":0: no window (" + error + "); running headless");
     }
     const bool trace = options_.trace;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/WindowSettings.h"
+
 namespace kerbside::scenario {
 
 struct ScenarioRunOptions {
@@ -14,8 +16,7 @@ struct ScenarioRunOptions {
     bool trace = false;
     // Without --headless: the same run in a window, drawn each frame (`screenshot FILE` saves it).
     bool window = false;
-    bool gles = false;
-    std::string screenshotDir;
+    WindowSettings windowSettings;
 };
 
 class ScenarioRun {

@@ -16,7 +16,8 @@
 //   window focus-lost|focus-gained|background|foreground
 //                                        the system's notice as an SDL event
 //   window text on|off                   draws the UI's text or leaves it out (to see what it adds)
-//   expect window stats|cockpit|fullscreen|paused|controls|shadows true|false
+//   expect window stats|cockpit|fullscreen|paused|controls|shadows|upright true|false
+//   expect window size WIDTH HEIGHT
 //                                        the window's own switches (headless: passes, and says so)
 #include <optional>
 #include <set>
@@ -165,7 +166,12 @@ CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
 
 const char* const kWindowUsage = "window focus-lost|focus-gained|background|foreground | text on|off";
 const char* const kExpectWindowUsage =
-    "expect window stats|cockpit|fullscreen|paused|controls|shadows true|false";
+    "expect window stats|cockpit|fullscreen|paused|controls|shadows|upright true|false | size WIDTH HEIGHT";
+
+bool IsSize(const CommandArgs& args) {
+    return args.size() == 3 && args[0].text == "size" && ArgumentRules::Integer(args[1]) &&
+           ArgumentRules::Integer(args[2]);
+}
 
 bool IsTextSwitch(const CommandArgs& args) {
     return args.size() == 2 && args[0].text == "text" && (args[1].text == "on" || args[1].text == "off");
@@ -189,11 +195,12 @@ CommandOutcome Window(ScenarioContext& context, const CommandArgs& args) {
 }
 
 CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
+    if (IsSize(args)) return CommandOutcome::Ok();
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, kExpectWindowUsage);
     if (!count.IsOk()) return count;
     const std::string& name = args[0].text;
-    static const std::set<std::string> kSwitches = {"stats",  "cockpit",  "fullscreen",
-                                                    "paused", "controls", "shadows"};
+    static const std::set<std::string> kSwitches = {"stats",    "cockpit", "fullscreen", "paused",
+                                                    "controls", "shadows", "upright"};
     if (!kSwitches.contains(name) || (args[1].text != "true" && args[1].text != "false"))
         return CommandOutcome::Refused(std::string("usage: ") + kExpectWindowUsage);
     return CommandOutcome::Ok();
@@ -202,6 +209,13 @@ CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
 CommandOutcome ExpectWindow(ScenarioContext& context, const CommandArgs& args) {
     SyntheticInput* window = WindowOf(context, "expect window");
     if (!window) return CommandOutcome::Ok();
+    if (IsSize(args)) {
+        const auto [width, height] = window->DrawnSize();
+        const std::string actual = std::to_string(width) + "x" + std::to_string(height);
+        const std::string expected = args[1].text + "x" + args[2].text;
+        if (actual == expected) return CommandOutcome::Ok();
+        return CommandOutcome::Expected("the frame drawn at " + expected, actual);
+    }
     const std::optional<bool> value = window->Switch(args[0].text);
     const std::string actual = value ? (*value ? "true" : "false") : "unknown";
     if (actual == args[1].text) return CommandOutcome::Ok();

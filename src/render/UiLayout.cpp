@@ -1,0 +1,83 @@
+#include "UiLayout.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/UIRect.h"
+
+namespace kerbside {
+
+namespace {
+
+constexpr float kReferenceHalfWidth = 960;
+constexpr float kReferenceHalfHeight = 540;
+constexpr float kLongScreenAspect = 2;
+// A notch or camera hole reaches about this far into the long side, at either end as the phone turns.
+constexpr float kNotchFraction = 0.035f;
+
+Point2 AnchorDirection(UIAnchor anchor) {
+    switch (anchor) {
+        case UIAnchor::Top:
+            return {0, 1};
+        case UIAnchor::Bottom:
+            return {0, -1};
+        case UIAnchor::Left:
+            return {-1, 0};
+        case UIAnchor::Right:
+            return {1, 0};
+        case UIAnchor::TopLeft:
+            return {-1, 1};
+        case UIAnchor::TopRight:
+            return {1, 1};
+        case UIAnchor::BottomLeft:
+            return {-1, -1};
+        case UIAnchor::BottomRight:
+            return {1, -1};
+        case UIAnchor::Center:
+        case UIAnchor::Stretch:
+            break;
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+ScreenFrame ScreenFrame::For(float widthPx, float heightPx, float canvasWidth, float canvasHeight) {
+    widthPx = std::max(widthPx, 1.f);
+    heightPx = std::max(heightPx, 1.f);
+    const float scale = std::min(widthPx / canvasWidth, heightPx / canvasHeight);
+    ScreenFrame frame;
+    frame.visibleHalf = {widthPx / 2 / scale, heightPx / 2 / scale};
+    frame.safeHalf = frame.visibleHalf;
+    const float longSide = std::max(widthPx, heightPx), shortSide = std::min(widthPx, heightPx);
+    if (longSide / shortSide > kLongScreenAspect) {
+        const float inset = longSide * kNotchFraction / scale;
+        (widthPx > heightPx ? frame.safeHalf.x : frame.safeHalf.y) -= inset;
+    }
+    return frame;
+}
+
+Affine2D ElementPlacement(const GameObject& object, const ScreenFrame& frame) {
+    Vector3 p = object.LocalPosition();
+    if (const auto* rect = object.GetComponent<UIRect>()) {
+        const Point2 direction = AnchorDirection(rect->anchor);
+        p.x += direction.x * (frame.safeHalf.x - kReferenceHalfWidth);
+        p.y += direction.y * (frame.safeHalf.y - kReferenceHalfHeight);
+    }
+    const Vector3 s = object.LocalScale();
+    return Affine2D::Compose(p.x, p.y, object.LocalEulerAngles().z, s.x, s.y);
+}
+
+Affine2D CanvasPlacement(const GameObject& object, const ScreenFrame& frame) {
+    Affine2D placement;
+    for (const GameObject* at = &object; at && at->Parent(); at = at->Parent())
+        placement = ElementPlacement(*at, frame) * placement;
+    return placement;
+}
+
+Point2 ElementSize(const UIRect& rect, const ScreenFrame& frame) {
+    if (rect.anchor == UIAnchor::Stretch) return {frame.visibleHalf.x * 2, frame.visibleHalf.y * 2};
+    return {rect.width, rect.height};
+}
+
+}  // namespace kerbside

@@ -1,0 +1,30 @@
+// Where UI elements land on a screen of any shape: the visible part of the reference canvas, the
+// safe area inside it (clear of a phone's notch and rounded corners), and each element's placement
+// with its anchor applied (see UIRect).
+#pragma once
+
+#include "Affine2D.h"
+
+namespace kerbside {
+
+class GameObject;
+class UIRect;
+
+struct ScreenFrame {
+    Point2 visibleHalf{960, 540};  // half the visible canvas, in canvas units
+    Point2 safeHalf{960, 540};     // half the safe area, centred like the screen
+
+    // For a drawable of that many pixels, with the reference canvas fitted inside it. Screens longer
+    // than 2:1 are phones with a notch or camera hole at one end and rounded corners: the ends of the
+    // long side are kept clear.
+    static ScreenFrame For(float widthPx, float heightPx, float canvasWidth, float canvasHeight);
+};
+
+// The element's placement within its parent, its anchor applied.
+Affine2D ElementPlacement(const GameObject& object, const ScreenFrame& frame);
+// Its placement on the canvas: its own and every parent's, up to the canvas root.
+Affine2D CanvasPlacement(const GameObject& object, const ScreenFrame& frame);
+// Its size: the rect's own, or the whole screen when stretched.
+Point2 ElementSize(const UIRect& rect, const ScreenFrame& frame);
+
+}  // namespace kerbside
