@@ -26,7 +26,8 @@ const kControls = {
   level1: [-600, 200],
   busPlay: [0, -399],
   helpOk: [0, -250],
-  accelerator: [750, -320],
+  // The pedals keep to the screen's bottom-right corner of the safe area; see cornerPoint.
+  accelerator: { fromRight: 210, fromBottom: 220 },
 };
 const kSizes = [
   { name: "desktop", viewport: { width: 1280, height: 720, deviceScaleFactor: 1 }, touch: false },
@@ -91,9 +92,21 @@ async function startServer() {
   return { server, url };
 }
 
-function canvasPoint(viewport, [x, y]) {
+function canvasPoint(viewport, control) {
   const scale = Math.min(viewport.width / kCanvas.width, viewport.height / kCanvas.height);
+  const [x, y] = Array.isArray(control) ? control : cornerPoint(viewport, scale, control);
   return { x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale };
+}
+
+// A control placed from the safe area's bottom-right corner, as the game lays out its pedals: the
+// visible canvas, less 3.5 % of the long side at each end on screens longer than 2:1 (a notch).
+function cornerPoint(viewport, scale, { fromRight, fromBottom }) {
+  const long = Math.max(viewport.width, viewport.height);
+  const short = Math.min(viewport.width, viewport.height);
+  const inset = long / short > 2 ? (long * 0.035) / scale : 0;
+  const halfWidth = viewport.width / 2 / scale - (viewport.width >= viewport.height ? inset : 0);
+  const halfHeight = viewport.height / 2 / scale - (viewport.width >= viewport.height ? 0 : inset);
+  return [halfWidth - fromRight, -halfHeight + fromBottom];
 }
 
 async function tap(page, size, control) {
