@@ -12,6 +12,8 @@ namespace kerbside {
 namespace {
 constexpr float kPitchLimit = 70;
 constexpr float kSprintFactor = 1.6f;
+// A drag across half the reference canvas (960 units) turns the walker about 145 degrees.
+constexpr float kTouchLookDegreesPerUnit = 0.15f;
 }  // namespace
 
 const ClassInfo& CharacterControl::StaticClass() {
@@ -26,8 +28,10 @@ const ClassInfo& CharacterControl::StaticClass() {
     return info;
 }
 
+// Each step out takes the mouse again: stepping in lets it go.
+void CharacterControl::OnEnable() { world().Input().SetCursorLocked(true); }
+
 void CharacterControl::Start() {
-    world().Input().SetCursorLocked(true);
     charController = Owner().GetComponent<CharacterController>();
     cam = Owner().FindChild("Camera");
 }
@@ -40,17 +44,20 @@ void CharacterControl::Update() {
 
 void CharacterControl::Look() {
     const InputState& input = world().Input();
+    const TouchWalking& touch = input.Devices().walking;
     const float turn = sensitivity * world().Time().deltaTime;
-    xRotation -= input.GetAxisRaw(axis_names::kMouseY) * turn;
+    xRotation -= input.GetAxisRaw(axis_names::kMouseY) * turn + touch.lookY * kTouchLookDegreesPerUnit;
     cam->SetLocalEulerAngles({std::clamp(xRotation, -kPitchLimit, kPitchLimit), 0, 0});
-    Owner().Rotate({0, input.GetAxisRaw(axis_names::kMouseX) * turn, 0});
+    Owner().Rotate(
+        {0, input.GetAxisRaw(axis_names::kMouseX) * turn + touch.lookX * kTouchLookDegreesPerUnit, 0});
 }
 
 void CharacterControl::Walk() {
     const InputState& input = world().Input();
     GameObject& body = Owner();
-    const Vector3 direction = (body.Right() * input.GetAxis(axis_names::kHorizontal) +
-                               body.Forward() * input.GetAxis(axis_names::kVertical))
+    const TouchWalking& touch = input.Devices().walking;
+    const Vector3 direction = (body.Right() * (input.GetAxis(axis_names::kHorizontal) + touch.moveX) +
+                               body.Forward() * (input.GetAxis(axis_names::kVertical) + touch.moveY))
                                   .ClampedLength(1);
     const float pace = input.GetKey(Key::LeftShift) ? speed * kSprintFactor : speed;
     charController->SimpleMove(direction * pace);

@@ -1,6 +1,7 @@
-// A first-person walker: the mouse turns the body and tilts the child "Camera" (pitch held within
-// +-70 degrees while the accumulated value is kept), the two walking axes move it through its
-// character controller, and the left shift key walks 1.6 times as fast.
+// A first-person walker: the mouse, or a drag across the on-screen look area, turns the body and
+// tilts the child "Camera" (pitch held within +-70 degrees while the accumulated value is kept);
+// the two walking axes, or the on-screen stick, move it through its character controller, and the
+// left shift key walks 1.6 times as fast.
 #pragma once
 
 #include "platform/Behaviour.h"
@@ -15,6 +16,7 @@ class CharacterControl : public Described<CharacterControl, Behaviour> {
   public:
     static const ClassInfo& StaticClass();
 
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

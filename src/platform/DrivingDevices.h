@@ -1,5 +1,6 @@
 // The devices that drive the player's bus, as one frame's input holds them: the on-screen controls
-// of the current mobile-controller mode and the gamepad with its driving buttons. The window fills
+// of the current mobile-controller mode, the walker's on-screen controls and the gamepad with its
+// driving buttons. The window fills
 // it from its events before the frame's fixed steps; physics reduces it to the bus's input, and
 // behaviours may read it too (a horn). The on-screen controls of each mode:
 //   0 arrow buttons: steerLeft/steerRight and the two pedals
@@ -42,6 +43,16 @@ struct TouchDriving {
     DrivingButtons buttons{};  // the horn, shown in every mode
 };
 
+// The walker's on-screen controls: a stick that walks and an area dragged to look around. The look
+// is the drag of this frame alone, so a finger held still turns nothing.
+struct TouchWalking {
+    bool active = false;  // false until the player touches the controls
+    float moveX = 0;      // -1 to 1, right positive
+    float moveY = 0;      // -1 to 1, ahead positive
+    float lookX = 0;      // canvas units dragged this frame, right positive
+    float lookY = 0;      // up positive
+};
+
 // Hot-plugged: `connected` goes false when the pad is pulled. Triggers 0 to 1, stick -1 to 1.
 struct GamepadDriving {
     bool connected = false;
@@ -53,6 +64,7 @@ struct GamepadDriving {
 
 struct DrivingDevices {
     TouchDriving touch{};
+    TouchWalking walking{};
     GamepadDriving gamepad{};
 };
 

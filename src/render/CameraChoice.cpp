@@ -14,8 +14,9 @@ constexpr float kCockpitFov = 70;
 // The driver's eyes, in the bus root's space: left-hand drive, above the front axle.
 constexpr Vector3 kCockpitEye{-0.7f, 2.45f, 4.9f};
 
-// A walker out and about (a live character controller with a "Camera" child) sees through its camera.
-const GameObject* WalkerEye(const Runtime& runtime) {
+}  // namespace
+
+const GameObject* CameraChoice::WalkerEye(const Runtime& runtime) {
     const GameObject* eye = nullptr;
     runtime.Graph().ForEach([&](GameObject& object) {
         if (eye || !object.ActiveInHierarchy()) return;
@@ -25,11 +26,11 @@ const GameObject* WalkerEye(const Runtime& runtime) {
     return eye;
 }
 
-}  // namespace
-
 void CameraChoice::Choose(Runtime& runtime, float seconds) {
     GameObject* bus = buses_ ? buses_->PlayerBus(runtime) : nullptr;
-    if (const GameObject* eye = WalkerEye(runtime)) {
+    const GameObject* eye = WalkerEye(runtime);
+    walkerShown_ = eye != nullptr;
+    if (eye) {
         // On foot the keys walk; the bus's view steps aside until the walker is back in.
         busShown_ = cockpit_ = false;
         view_ = CameraView{eye->Position(), eye->Rotation(), kWalkerFov, 0};

@@ -25,6 +25,10 @@ class CameraChoice {
     const CameraView& View() const { return view_; }
     // The view follows the player's bus (its driving controls belong on screen).
     bool BusShown() const { return busShown_; }
+    // The view is a walker's (the walker's controls belong on screen).
+    bool WalkerShown() const { return walkerShown_; }
+    // A walker out and about (a live character controller with a "Camera" child): its camera.
+    static const GameObject* WalkerEye(const Runtime& runtime);
     bool Cockpit() const { return cockpit_; }
 
   private:
@@ -35,6 +39,7 @@ class CameraChoice {
     Ref<const GameObject> followed_;
     CameraView view_;
     bool busShown_ = false;
+    bool walkerShown_ = false;
     bool cockpit_ = false;
     bool wasCockpit_ = false;
 };

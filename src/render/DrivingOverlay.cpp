@@ -18,9 +18,6 @@ constexpr float kKnobRadius = 80;
 constexpr float kHornRadius = 80;
 constexpr float kReturnDegreesPerSecond = 540;  // a released wheel centres within a quarter second
 constexpr float kTiltDegreesPerSecond = 120;
-constexpr Color kIdle{1, 1, 1, 0.35f};
-constexpr Color kHeld{1, 0.85f, 0.3f, 0.7f};
-constexpr Color kSymbol{1, 1, 1, 0.85f};
 
 float Distance(Point2 a, Point2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 bool InBox(Point2 p, Point2 center, Point2 size) {
@@ -134,8 +131,9 @@ void DrivingOverlay::Reset() {
 void DrivingOverlay::Draw(UiPainter& painter) const {
     auto at = [](Point2 p, float degrees = 0) { return Affine2D::Compose(p.x, p.y, degrees, 1, 1); };
     auto pedal = [&](Point2 where, bool held, float height) {
-        painter.Shape(at(where), kPedalSize.x, height, held ? kHeld : kIdle, UiShape::RoundedRectangle);
-        painter.Shape(at(where), kPedalSize.x * 0.7f, height * 0.8f, kSymbol, UiShape::Picture,
+        painter.Shape(at(where), kPedalSize.x, height, held ? kControlHeld : kControlIdle,
+                      UiShape::RoundedRectangle);
+        painter.Shape(at(where), kPedalSize.x * 0.7f, height * 0.8f, kControlSymbol, UiShape::Picture,
                       UiPicture::Pedal);
     };
     pedal(brake_, state_.brakePedal, kPedalSize.y * 0.8f);
@@ -145,26 +143,29 @@ void DrivingOverlay::Draw(UiPainter& painter) const {
     painter.Shape(at(horn_), kHornRadius, kHornRadius, kSymbol, UiShape::Picture, UiPicture::Sound);
     switch (mode_) {
         case 1:
-            painter.Shape(at(steering_), 300, 300, kIdle, UiShape::Circle);
-            painter.Shape(at(steering_, -state_.tiltDegrees), 110, 200, kSymbol, UiShape::RoundedRectangle);
+            painter.Shape(at(steering_), 300, 300, kControlIdle, UiShape::Circle);
+            painter.Shape(at(steering_, -state_.tiltDegrees), 110, 200, kControlSymbol,
+                          UiShape::RoundedRectangle);
             break;
         case 2:
             painter.Shape(at(steering_, -state_.wheelDegrees), kWheelRadius * 2, kWheelRadius * 2,
-                          Held(Control::Wheel) ? kHeld : kSymbol, UiShape::Picture, UiPicture::SteeringWheel);
+                          Held(Control::Wheel) ? kControlHeld : kControlSymbol, UiShape::Picture,
+                          UiPicture::SteeringWheel);
             break;
         case 3: {
-            painter.Shape(at(steering_), kStickRadius * 2, kStickRadius * 2, kIdle, UiShape::Circle);
+            painter.Shape(at(steering_), kStickRadius * 2, kStickRadius * 2, kControlIdle, UiShape::Circle);
             const Point2 knob{steering_.x + state_.joystickX * kStickRadius,
                               steering_.y + state_.joystickY * kStickRadius};
-            painter.Shape(at(knob), kKnobRadius * 2, kKnobRadius * 2, Held(Control::Stick) ? kHeld : kSymbol,
-                          UiShape::Circle);
+            painter.Shape(at(knob), kKnobRadius * 2, kKnobRadius * 2,
+                          Held(Control::Stick) ? kControlHeld : kControlSymbol, UiShape::Circle);
             break;
         }
         default:
             for (const auto& [where, held, degrees] : {std::tuple{leftArrow_, state_.steerLeft, 180.f},
                                                        std::tuple{rightArrow_, state_.steerRight, 0.f}}) {
-                painter.Shape(at(where), kArrowSize, kArrowSize, held ? kHeld : kIdle, UiShape::Circle);
-                painter.Shape(at(where, degrees), kArrowSize * 0.55f, kArrowSize * 0.55f, kSymbol,
+                painter.Shape(at(where), kArrowSize, kArrowSize, held ? kControlHeld : kControlIdle,
+                              UiShape::Circle);
+                painter.Shape(at(where, degrees), kArrowSize * 0.55f, kArrowSize * 0.55f, kControlSymbol,
                               UiShape::Picture, UiPicture::Arrow);
             }
     }

@@ -10,28 +10,25 @@
 #include <map>
 #include <optional>
 
-#include "Affine2D.h"
+#include "TouchControls.h"
 #include "platform/DrivingDevices.h"
 
 namespace kerbside {
 
-class UiPainter;
-
-class DrivingOverlay {
+class DrivingOverlay final : public TouchControls {
   public:
     // Places the controls of `mode` against the visible canvas' corners.
     void Layout(int mode, Point2 visibleHalfExtent);
-    // True when a control took the pointer.
-    bool PointerDown(int pointer, Point2 canvasPoint);
-    void PointerMove(int pointer, Point2 canvasPoint);
-    void PointerUp(int pointer);
+    bool PointerDown(int pointer, Point2 canvasPoint) override;
+    void PointerMove(int pointer, Point2 canvasPoint) override;
+    void PointerUp(int pointer) override;
     // Springs the released wheel and stick back; `sensorTilt` is the device's roll when it has an
     // accelerometer, else `keyboardSteer` (-1 to 1) tilts a virtual phone.
     void Update(float seconds, float keyboardSteer, std::optional<float> sensorTilt);
-    void Draw(UiPainter& painter) const;
+    void Draw(UiPainter& painter) const override;
     const TouchDriving& State() const { return state_; }
-    // Lets go of every pointer and centres the controls (no bus, a new scene).
-    void Reset();
+    // No bus, a new scene.
+    void Reset() override;
 
   private:
     enum class Control { LeftArrow, RightArrow, Brake, Accelerator, Wheel, Stick, Horn };

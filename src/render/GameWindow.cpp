@@ -27,8 +27,8 @@ GameWindow::GameWindow(const GameWindowOptions& options, DebugLog& log, std::uni
       window_(std::move(window)),
       camera_(options.buses),
       backgrounding_(options.ads),
-      pointers_(adOverlay_, canvas_, drivingOverlay_, options.ads),
-      input_(*window_, painter_, pointers_, drivingOverlay_, backgrounding_),
+      pointers_(adOverlay_, canvas_, options.ads),
+      input_(*window_, painter_, pointers_, drivingOverlay_, walkingOverlay_, backgrounding_),
       synthetic_(*window_, painter_),
       screenshots_(options.screenshotDir, log) {}
 
@@ -59,16 +59,26 @@ void GameWindow::AnswerBackKey(Runtime& runtime) {
     if (!adOverlay_.Modal()) PressBackKey(runtime);
 }
 
-// On foot, or without a bus, the bus's controls step aside until it is back.
+// On foot, or without a bus, the bus's controls step aside until it is back; the walker's
+// controls are there only while the walker is.
 void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
-    const bool busWasShown = camera_.BusShown();
+    const bool busWasShown = camera_.BusShown(), walkerWasShown = camera_.WalkerShown();
     camera_.Choose(runtime, seconds);
     // The player hears the game from where they see it: the chase camera, the cockpit, the walker.
     runtime.Sounds().SetListener({camera_.View().position, camera_.View().rotation});
     if (busWasShown && !camera_.BusShown()) drivingOverlay_.Reset();
-    if (!busWasShown && camera_.BusShown()) redraw_.Demand();
+    if (walkerWasShown && !camera_.WalkerShown()) walkingOverlay_.Reset();
+    if (busWasShown != camera_.BusShown() || walkerWasShown != camera_.WalkerShown()) redraw_.Demand();
     if (camera_.BusShown())
         drivingOverlay_.Layout(runtime.Vehicles().MobileControllerMode(), painter_.Frame().safeHalf);
+    if (camera_.WalkerShown()) walkingOverlay_.Layout(painter_.Frame().safeHalf);
+}
+
+TouchControls* GameWindow::ShownControls() {
+    if (drivingHidden_) return nullptr;
+    if (camera_.BusShown()) return &drivingOverlay_;
+    if (camera_.WalkerShown()) return &walkingOverlay_;
+    return nullptr;
 }
 
 // A paused game (pause page, an ad) and the level's help page, behind which time runs, have their
@@ -108,9 +118,9 @@ void GameWindow::Record(Runtime& runtime) {
         miniMap_.DrawMarkers(painter_);
     }
     drivingHidden_ = DrivingHidden(runtime);
-    const bool controlsShown = camera_.BusShown() && !drivingHidden_;
-    pointers_.SetDrivingTouchable(controlsShown);
-    if (controlsShown) drivingOverlay_.Draw(painter_);
+    TouchControls* controls = ShownControls();
+    pointers_.SetTouchControls(controls);
+    if (controls) controls->Draw(painter_);
     if (options_.ads) adOverlay_.Draw(painter_);
     DimOverTheCanvas(canvas_.Shade());
     stats_.Draw(painter_);
@@ -180,6 +190,7 @@ void GameWindow::EndFrame(Runtime& runtime) {
 void GameWindow::SceneChanged(Runtime& runtime) {
     pointers_.Clear();
     drivingOverlay_.Reset();
+    walkingOverlay_.Reset();
     redraw_.Demand();
     // The settings screen is a scene of its own, so a new choice takes effect with the next scene.
     detail_ = SceneDetail::ForQuality(
@@ -211,6 +222,7 @@ std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "fullscreen") return window_->Fullscreen();
     if (name == "paused") return backgrounding_.Paused();
     if (name == "controls") return camera_.BusShown() && !drivingHidden_;
+    if (name == "walk-controls") return camera_.WalkerShown() && !drivingHidden_;
     if (name == "shadows") return detail_.shadows;
     if (name == "upright") return backgrounding_.Upright();
     return std::nullopt;

@@ -35,6 +35,7 @@
 #include "SyntheticInput.h"
 #include "UiCanvas.h"
 #include "UiPainter.h"
+#include "WalkingOverlay.h"
 #include "WindowInput.h"
 #include "WindowLinks.h"
 #include "engine/EngineSystem.h"
@@ -102,6 +103,8 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void AnswerBackKey(Runtime& runtime);
     void ChooseCamera(Runtime& runtime, float seconds);
     bool DrivingHidden(Runtime& runtime);
+    // The on-screen controls drawn and touched this frame, if any.
+    TouchControls* ShownControls();
     bool LevelHelpShown(Runtime& runtime);
     void Record(Runtime& runtime);
     void Render(Runtime& runtime);
@@ -117,6 +120,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     UiPainter painter_;
     UiCanvas canvas_;
     DrivingOverlay drivingOverlay_;
+    WalkingOverlay walkingOverlay_;
     MiniMapView miniMap_;
     MiniMapBuffering miniMapPictures_;
     LiveComponentWatch<ReadoutSource<LevelReadout>> level_;
@@ -133,7 +137,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     RedrawSkipping redraw_;
     SceneScreenshots screenshots_;
 
-    bool drivingHidden_ = false;  // the game is paused: the driving controls are neither drawn nor touched
+    bool drivingHidden_ = false;  // the game is paused: no on-screen controls are drawn or touched
     bool mapShown_ = false;
     bool polled_ = false;
     bool quit_ = false;

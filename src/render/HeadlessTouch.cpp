@@ -1,5 +1,6 @@
 #include "HeadlessTouch.h"
 
+#include "CameraChoice.h"
 #include "engine/Runtime.h"
 #include "platform/AxisNames.h"
 
@@ -13,16 +14,16 @@ constexpr Point2 kReferenceHalfExtent{960, 540};
 
 void HeadlessTouch::Touch(Runtime& runtime, int finger, Point2 at, TouchPhase phase) {
     touched_ = true;
-    controls_.Layout(runtime.Vehicles().MobileControllerMode(), kReferenceHalfExtent);
+    TouchControls& controls = LayOut(runtime);
     switch (phase) {
         case TouchPhase::Down:
-            controls_.PointerDown(finger, at);
+            controls.PointerDown(finger, at);
             break;
         case TouchPhase::Move:
-            controls_.PointerMove(finger, at);
+            controls.PointerMove(finger, at);
             break;
         case TouchPhase::Up:
-            controls_.PointerUp(finger);
+            controls.PointerUp(finger);
             break;
     }
     Write(runtime, 0);
@@ -30,20 +31,39 @@ void HeadlessTouch::Touch(Runtime& runtime, int finger, Point2 at, TouchPhase ph
 
 void HeadlessTouch::EndFrame(Runtime& runtime) {
     if (!touched_) return;
-    controls_.Layout(runtime.Vehicles().MobileControllerMode(), kReferenceHalfExtent);
+    walking_.ForgetLook();
+    LayOut(runtime);
     Write(runtime, runtime.Time().unscaledDeltaTime);
 }
 
 void HeadlessTouch::SceneChanged(Runtime& runtime) {
     if (!touched_) return;
-    controls_.Reset();
-    runtime.MutableInput().MutableDevices().touch = controls_.State();
+    driving_.Reset();
+    walking_.Reset();
+    DrivingDevices& devices = runtime.MutableInput().MutableDevices();
+    devices.touch = driving_.State();
+    devices.walking = walking_.State();
+}
+
+// The controls shown, laid out afresh each time: the mode may have changed, or the walker stepped
+// out or in, and the controls not shown let go as the window's do.
+TouchControls& HeadlessTouch::LayOut(Runtime& runtime) {
+    if (CameraChoice::WalkerEye(runtime)) {
+        driving_.Reset();
+        walking_.Layout(kReferenceHalfExtent);
+        return walking_;
+    }
+    walking_.Reset();
+    driving_.Layout(runtime.Vehicles().MobileControllerMode(), kReferenceHalfExtent);
+    return driving_;
 }
 
 void HeadlessTouch::Write(Runtime& runtime, float seconds) {
     InputFrame& input = runtime.MutableInput();
-    controls_.Update(seconds, input.GetAxisRaw(axis_names::kHorizontal), std::nullopt);
-    input.MutableDevices().touch = controls_.State();
+    driving_.Update(seconds, input.GetAxisRaw(axis_names::kHorizontal), std::nullopt);
+    DrivingDevices& devices = input.MutableDevices();
+    devices.touch = driving_.State();
+    devices.walking = walking_.State();
 }
 
 }  // namespace kerbside

@@ -1,7 +1,7 @@
 #include "PointerCapture.h"
 
 #include "AdOverlay.h"
-#include "DrivingOverlay.h"
+#include "TouchControls.h"
 #include "UiCanvas.h"
 #include "engine/Runtime.h"
 
@@ -17,14 +17,14 @@ void PointerCapture::Down(int id, Point2 at) {
         pointers_[id] = {Grip::Button, button, at};
         return;
     }
-    if (drivingTouchable_ && driving_.PointerDown(id, at)) pointers_[id] = {Grip::Driving, {}, at};
+    if (controls_ && controls_->PointerDown(id, at)) pointers_[id] = {Grip::Controls, {}, at, controls_};
 }
 
 bool PointerCapture::Move(int id, Point2 at) {
     auto found = pointers_.find(id);
     if (found == pointers_.end()) return false;
     found->second.at = at;
-    if (found->second.grip == Grip::Driving) driving_.PointerMove(id, at);
+    if (found->second.grip == Grip::Controls) found->second.controls->PointerMove(id, at);
     return true;
 }
 
@@ -41,8 +41,8 @@ bool PointerCapture::Up(Runtime& runtime, int id, Point2 at) {
             if (UIButton* button = pointer.button.Get(); button && canvas_.ButtonAt(at) == button)
                 runtime.Press(*button);
             break;
-        case Grip::Driving:
-            driving_.PointerUp(id);
+        case Grip::Controls:
+            pointer.controls->PointerUp(id);
             break;
     }
     return true;

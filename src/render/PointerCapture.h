@@ -1,6 +1,6 @@
 // Which control each pointer (the mouse, a finger) belongs to from the moment it lands until it is
 // released: a modal ad takes every pointer, else the UI button under it, else the on-screen
-// driving controls while they are on screen. A button is clicked when the pointer that pressed it
+// controls on screen (the bus's or the walker's). A button is clicked when the pointer that pressed it
 // is released over it, as on a phone.
 #pragma once
 
@@ -14,18 +14,18 @@ namespace kerbside {
 
 class AdLink;
 class AdOverlay;
-class DrivingOverlay;
 class Runtime;
+class TouchControls;
 class UiCanvas;
 
 class PointerCapture {
   public:
-    PointerCapture(AdOverlay& ads, UiCanvas& canvas, DrivingOverlay& driving, AdLink* adLink)
-        : ads_(ads), canvas_(canvas), driving_(driving), adLink_(adLink) {}
+    PointerCapture(AdOverlay& ads, UiCanvas& canvas, AdLink* adLink)
+        : ads_(ads), canvas_(canvas), adLink_(adLink) {}
 
-    // Whether a pointer that lands outside the UI takes the driving controls (the bus is shown
-    // and the game runs).
-    void SetDrivingTouchable(bool touchable) { drivingTouchable_ = touchable; }
+    // The controls a pointer that lands outside the UI may take (none: the game is paused, or
+    // neither the bus nor the walker is shown). A pointer they hold stays theirs until released.
+    void SetTouchControls(TouchControls* controls) { controls_ = controls; }
     void Down(int pointer, Point2 canvasPoint);
     // Both false for a pointer that holds nothing.
     bool Move(int pointer, Point2 canvasPoint);
@@ -36,18 +36,18 @@ class PointerCapture {
     void Clear() { pointers_.clear(); }
 
   private:
-    enum class Grip { Ad, Button, Driving };
+    enum class Grip { Ad, Button, Controls };
     struct Pointer {
         Grip grip;
         Ref<UIButton> button;
         Point2 at;
+        TouchControls* controls = nullptr;
     };
 
     AdOverlay& ads_;
     UiCanvas& canvas_;
-    DrivingOverlay& driving_;
     AdLink* adLink_;
-    bool drivingTouchable_ = false;
+    TouchControls* controls_ = nullptr;
     std::map<int, Pointer> pointers_;
 };
 

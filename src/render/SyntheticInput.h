@@ -34,9 +34,9 @@ class SyntheticInput {
     // Draws the UI's text or leaves it out, so a check can see what the text adds to a frame.
     virtual void ShowText(bool shown) = 0;
     // "stats" (the F3 figures shown), "cockpit" (the C view), "fullscreen", "paused" (by focus loss
-    // or the background), "controls" (the on-screen driving controls shown), "shadows" (drawn at
-    // the graphics quality chosen), "upright" (a portrait screen: the page asking to turn the phone);
-    // empty for a name it does not know.
+    // or the background), "controls" (the on-screen driving controls shown), "walk-controls" (the
+    // walker's), "shadows" (drawn at the graphics quality chosen), "upright" (a portrait screen: the
+    // page asking to turn the phone); empty for a name it does not know.
     virtual std::optional<bool> Switch(std::string_view name) const = 0;
     // The size in pixels the frame is drawn at (the window's drawable).
     virtual std::pair<int, int> DrawnSize() const = 0;

@@ -10,6 +10,7 @@
 #include "PointerCapture.h"
 #include "RenderWindow.h"
 #include "UiPainter.h"
+#include "WalkingOverlay.h"
 #include "engine/Runtime.h"
 #include "platform/AxisNames.h"
 
@@ -63,11 +64,12 @@ bool IsMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
 }  // namespace
 
 WindowInput::WindowInput(const RenderWindow& window, const UiPainter& painter, PointerCapture& pointers,
-                         DrivingOverlay& driving, Backgrounding& backgrounding)
+                         DrivingOverlay& driving, WalkingOverlay& walking, Backgrounding& backgrounding)
     : window_(window),
       painter_(painter),
       pointers_(pointers),
       driving_(driving),
+      walking_(walking),
       backgrounding_(backgrounding),
       accelerometer_(OpenAccelerometer()) {}
 
@@ -83,7 +85,8 @@ WindowRequests WindowInput::Poll(Runtime& runtime) {
     InputFrame& input = runtime.MutableInput();
     UpdateMouseLook(input);
     driving_.Update(runtime.Time().unscaledDeltaTime, input.GetAxisRaw(axis_names::kHorizontal), sensorTilt_);
-    input.MutableDevices() = {driving_.State(), gamepad_.Read()};
+    input.MutableDevices() = {driving_.State(), walking_.State(), gamepad_.Read()};
+    walking_.ForgetLook();
     return requests;
 }
 

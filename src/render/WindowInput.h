@@ -1,8 +1,8 @@
 // The one way SDL's events come into the game: keys, mouse, touches, the gamepad and the
-// accelerometer fill the frame's input (keys, the mouse-look axes, the driving devices) before the
-// frame's fixed steps, so physics drives with what was pressed for this very frame. Pointers go
-// through the pointer capture (ads, UI buttons, then the driving controls); the app's notices go
-// to backgrounding; the window's own keys come back as requests for the window to carry out.
+// accelerometer fill the frame's input (keys, the mouse-look axes, the driving and walking devices) before
+// the frame's fixed steps, so physics drives with what was pressed for this very frame. Pointers go through
+// the pointer capture (ads, UI buttons, then the driving controls); the app's notices go to backgrounding;
+// the window's own keys come back as requests for the window to carry out.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,7 @@ class PointerCapture;
 class RenderWindow;
 class Runtime;
 class UiPainter;
+class WalkingOverlay;
 
 // What the events of one poll ask of the window itself.
 struct WindowRequests {
@@ -36,7 +37,7 @@ struct WindowRequests {
 class WindowInput {
   public:
     WindowInput(const RenderWindow& window, const UiPainter& painter, PointerCapture& pointers,
-                DrivingOverlay& driving, Backgrounding& backgrounding);
+                DrivingOverlay& driving, WalkingOverlay& walking, Backgrounding& backgrounding);
     ~WindowInput();
     WindowInput(const WindowInput&) = delete;
     WindowInput& operator=(const WindowInput&) = delete;
@@ -57,6 +58,7 @@ class WindowInput {
     const UiPainter& painter_;
     PointerCapture& pointers_;
     DrivingOverlay& driving_;
+    WalkingOverlay& walking_;
     Backgrounding& backgrounding_;
     GamepadReader gamepad_;
     SDL_Sensor* accelerometer_ = nullptr;
