@@ -99,10 +99,12 @@ def obj(name, position=None, rotation=None, scale=None, components=None, childre
     return node
 
 
-def mesh(kind, color, shadows=True):
+def mesh(kind, color, shadows=True, seen_through=0):
     component = {"type": "MeshRenderer", "mesh": kind, "color": color}
     if not shadows:
         component["castShadows"] = False
+    if seen_through:
+        component["seenThrough"] = seen_through
     return component
 
 
@@ -591,8 +593,12 @@ def stop_frame(point, d):
     return point, HEADING_DEGREES[dir_name(d)]
 
 
+# The object paths of the levels' routes, in level order, for the behaviours that follow the route.
+LEVEL_ROUTES = ["Levels/Level%02d/Route" % (i + 1) for i in range(LEVEL_COUNT)]
+
 BEACON_HEIGHT = 70   # taller than any building, so the next stop shows over the roofs
 BEACON_FOOT = 7      # metres over the road where the column starts
+BEACON_SEEN_THROUGH = 0.3  # how faintly it shows through the buildings in front of it
 ARROW_SPACING = 30   # metres between the chevrons painted along a route
 
 
@@ -602,9 +608,9 @@ def beacon(color):
     return [
         # From above a bus's roof, so it never hides the bus parked under it.
         obj("Beacon", vec(0, (BEACON_FOOT + BEACON_HEIGHT) / 2 - 2, 0), scale=vec(2.5, BEACON_HEIGHT - BEACON_FOOT, 2.5),
-            components=[mesh("cylinder", color[:3] + [0.35], shadows=False)]),
+            components=[mesh("cylinder", color[:3] + [0.35], shadows=False, seen_through=BEACON_SEEN_THROUGH)]),
         obj("BeaconArrow", vec(0, BEACON_FOOT - 2 + 1.6, 0), vec(180, 0, 0), scale=vec(2.6, 3.2, 2.6),
-            components=[mesh("cone", color, shadows=False)]),
+            components=[mesh("cone", color, shadows=False, seen_through=BEACON_SEEN_THROUGH)]),
     ]
 
 
@@ -895,7 +901,8 @@ def hud():
            anchor="TopLeft"),
         # The banner ad takes the top-right corner (640 x 100): the mini-map and the pause button keep clear of it.
         ui("MiniMap", (760, 240, 0), 340, 340, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7]},
-                                              {"type": "MiniMap", "viewRadius": 150}], anchor="TopRight"),
+                                              {"type": "MiniMap", "viewRadius": 150, "Routes": LEVEL_ROUTES}],
+           anchor="TopRight"),
         # Left of the time, so that a thumb aiming at pause stays clear of the banner on every screen shape.
         button("PauseButton", (-320, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85],
                anchor="Top"),
@@ -951,7 +958,7 @@ def hud():
         ui("HUD", (0, 0, 0), 1920, 1080, [{"type": "HudBusControls"},
                                           {"type": "DriveInstruments", "Speed": relay + "/Gauge/Speed",
                                            "Gear": relay + "/Gauge/Gear", "Way": relay + "/Way",
-                                           "Routes": ["Levels/Level%02d/Route" % (i + 1) for i in range(LEVEL_COUNT)]},
+                                           "Routes": LEVEL_ROUTES},
                                           {"type": "WalkerSwitch", "walker": "Walker"}], hud_children),
         ui("PausePage", (0, 0, 0), 1920, 1080, [{"type": "ControlModeChoice", "buttons": [
             "Canvas/PausePage/" + name for name in ("ArrowButton", "TiltButton", "SteerButton", "JoystickButton")]}],

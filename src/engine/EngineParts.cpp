@@ -11,7 +11,8 @@ const ClassInfo& MeshRenderer::StaticClass() {
         DescribeClass<MeshRenderer>("MeshRenderer", [](ClassBuilder<MeshRenderer>& c) {
             c.Field("mesh", &MeshRenderer::mesh)
                 .Field("color", &MeshRenderer::color)
-                .Field("castShadows", &MeshRenderer::castShadows);
+                .Field("castShadows", &MeshRenderer::castShadows)
+                .Field("seenThrough", &MeshRenderer::seenThrough);
         });
     return info;
 }

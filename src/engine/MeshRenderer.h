@@ -20,6 +20,9 @@ class MeshRenderer : public Described<MeshRenderer> {
     std::string mesh = "cube";
     Color color = Color::White();
     bool castShadows = true;
+    // The opacity with which it shows through whatever stands in front of it, in the 3D view (not
+    // the map): a marker to find from afar. 0, the default: hidden as anything else is.
+    float seenThrough = 0;
 };
 
 }  // namespace kerbside

@@ -1,14 +1,12 @@
 #include "DriveInstruments.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <sstream>
 
 #include "LevelManager.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
-#include "platform/SettingsStore.h"
 #include "platform/VehicleGauge.h"
 #include "platform/World.h"
 
@@ -19,8 +17,6 @@ namespace {
 constexpr float kTurnDegrees = 35;     // a change of heading that counts as a turn
 constexpr float kStraightDegrees = 5;  // less at a waypoint is the road running on
 constexpr float kTurnHorizon = 250;    // metres ahead within which the next turn is named
-
-Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
 std::string Metres(float metres) {
     const int rounded = metres < 100 ? static_cast<int>(std::lround(metres / 5)) * 5
@@ -71,32 +67,21 @@ void DriveInstruments::ShowGauge(const GameObject& bus) {
 }
 
 void DriveInstruments::ShowWay(const GameObject& bus) {
-    const std::vector<Vector3> route = Waypoints();
+    const LevelRoute route = LevelRoute::Current(world(), Routes);
     const GameObject* stop = NextStop();
-    if (route.size() < 2 || !stop) {
+    if (!route.Usable() || !stop) {
         Way->text.clear();
         return;
     }
-    const OnRoute at = Project(route, bus.Position());
-    const OnRoute target = Project(route, stop->Position());
+    const LevelRoute::Place at = route.Project(bus.Position());
+    const LevelRoute::Place target = route.Project(stop->Position());
     const float left = std::max(0.0f, target.distance - at.distance);
     const std::string name = stop->Name() == "PickUpStop" ? "PICK-UP " : "DROP-OFF ";
-    const std::string turn = TurnAhead(route, at, target.distance);
+    const std::string turn = TurnAhead(route.Points(), at, target.distance);
     std::ostringstream way;
     way << name << Metres(left);
     if (!turn.empty()) way << "     " << turn;
     Way->text = way.str();
-}
-
-std::vector<Vector3> DriveInstruments::Waypoints() const {
-    const int level = world().Store().GetInt("CurrentLevel");
-    const std::size_t index = static_cast<std::size_t>(std::max(level - 1, 0));
-    if (index >= Routes.size()) return {};
-    const GameObject* route = Routes[index].Get();
-    if (!route) return {};
-    std::vector<Vector3> points;
-    for (const auto& child : route->Children()) points.push_back(Flat(child->Position()));
-    return points;
 }
 
 const GameObject* DriveInstruments::NextStop() const {
@@ -105,28 +90,10 @@ const GameObject* DriveInstruments::NextStop() const {
     return dropOff.ActiveInHierarchy() ? &dropOff : nullptr;
 }
 
-DriveInstruments::OnRoute DriveInstruments::Project(const std::vector<Vector3>& route, Vector3 point) {
-    OnRoute best{0, 0};
-    float closest = std::numeric_limits<float>::max(), walked = 0;
-    const Vector3 p = Flat(point);
-    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
-        const Vector3 ab = route[i + 1] - route[i];
-        const float length = ab.Length();
-        const float t =
-            length > 0 ? std::clamp(Vector3::Dot(p - route[i], ab) / (length * length), 0.0f, 1.0f) : 0;
-        const float offset = Vector3::Distance(p, route[i] + ab * t);
-        if (offset < closest) {
-            closest = offset;
-            best = {walked + t * length, i};
-        }
-        walked += length;
-    }
-    return best;
-}
-
 // The first turn ahead, before the stop: "LEFT IN 80 M". A corner's arc spreads its turn over a
 // few waypoints, so the heading changes of neighbouring waypoints add up into one turn.
-std::string DriveInstruments::TurnAhead(const std::vector<Vector3>& route, OnRoute bus, float stopDistance) {
+std::string DriveInstruments::TurnAhead(const std::vector<Vector3>& route, LevelRoute::Place bus,
+                                        float stopDistance) {
     float walked = 0, turning = 0, turnStart = 0;
     for (std::size_t i = 0; i + 2 < route.size(); ++i) {
         walked += Vector3::Distance(route[i], route[i + 1]);

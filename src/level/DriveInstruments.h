@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelRoute.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassInfo.h"
 #include "platform/Ref.h"
@@ -29,13 +30,8 @@ class DriveInstruments : public Described<DriveInstruments, Behaviour> {
     std::vector<Ref<GameObject>> Routes;
 
   private:
-    struct OnRoute {
-        float distance;  // metres from the route's start
-        std::size_t segment;
-    };
-    std::vector<Vector3> Waypoints() const;
-    static OnRoute Project(const std::vector<Vector3>& route, Vector3 point);
-    static std::string TurnAhead(const std::vector<Vector3>& route, OnRoute bus, float stopDistance);
+    static std::string TurnAhead(const std::vector<Vector3>& route, LevelRoute::Place bus,
+                                 float stopDistance);
     static float HeadingChange(Vector3 from, Vector3 corner, Vector3 to);
     const GameObject* NextStop() const;
     void ShowGauge(const GameObject& bus);

@@ -4,20 +4,24 @@
 #include <numbers>
 
 #include "LevelManager.h"
+#include "LevelRoute.h"
 #include "platform/ClassBuilder.h"
 #include "platform/World.h"
 
 namespace kerbside {
 
 const ClassInfo& MiniMap::StaticClass() {
-    static const ClassInfo info = DescribeClass<MiniMap>(
-        "MiniMap", [](ClassBuilder<MiniMap>& c) { c.Field("viewRadius", &MiniMap::viewRadius); });
+    static const ClassInfo info = DescribeClass<MiniMap>("MiniMap", [](ClassBuilder<MiniMap>& c) {
+        c.Field("viewRadius", &MiniMap::viewRadius).Field("Routes", &MiniMap::Routes);
+    });
     return info;
 }
 
 void MiniMap::Update() {
     shown_.following = FollowBus();
-    if (shown_.following) TrackStops();
+    if (!shown_.following) return;
+    TrackStops();
+    TrackRoute();
 }
 
 MiniMapReadout MiniMap::ReadOut() const {
@@ -52,6 +56,14 @@ void MiniMap::TrackStops() {
     s.dropOffPosition = dropOff.Position();
     s.hasNextStop = s.hasPickUp || s.hasDropOff;
     if (s.hasNextStop) s.nextStopPosition = s.hasPickUp ? s.pickUpPosition : s.dropOffPosition;
+}
+
+void MiniMap::TrackRoute() {
+    shown_.routeAhead.clear();
+    const LevelRoute route = LevelRoute::Current(world(), Routes);
+    if (!shown_.hasNextStop || !route.Usable()) return;
+    shown_.routeAhead =
+        route.Between(route.Project(shown_.busPosition), route.Project(shown_.nextStopPosition));
 }
 
 }  // namespace kerbside

@@ -1,7 +1,9 @@
 // Fills what the HUD's map corner draws: the player's bus (position and heading), the current
-// level's pick-up and drop-off stops and the stop to drive to next. It follows the bus through
-// LevelManager.Instance and "CurrentBus" every frame and rests while there is no bus to follow.
+// level's pick-up and drop-off stops, the stop to drive to next and the route's stretch to it. It follows the
+// bus through LevelManager.Instance and "CurrentBus" every frame and rests while there is no bus to follow.
 #pragma once
+
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassInfo.h"
@@ -21,10 +23,13 @@ class MiniMap : public Described<MiniMap, Behaviour>, public ReadoutSource<MiniM
 
     // Set in the scene: the world distance from the bus to the edge of the drawn map.
     float viewRadius = 150;
+    // Entry i: the route of level i + 1, an object whose children are its waypoints in order.
+    std::vector<Ref<GameObject>> Routes;
 
   private:
     bool FollowBus();
     void TrackStops();
+    void TrackRoute();
 
     MiniMapReadout shown_;  // as of the last update
     Ref<GameObject> pickUpStop_;

@@ -1,6 +1,9 @@
 // What the HUD's map corner draws: the player's bus (position and heading), the level's pick-up
-// and drop-off stops and the stop to drive to next. The level's MiniMap behaviour fills it.
+// and drop-off stops, the stop to drive to next and the route's stretch from the bus to it. The level's
+// MiniMap behaviour fills it.
 #pragma once
+
+#include <vector>
 
 #include "Vector3.h"
 
@@ -17,6 +20,7 @@ struct MiniMapReadout {
     Vector3 dropOffPosition;
     bool hasNextStop = false;
     Vector3 nextStopPosition;
+    std::vector<Vector3> routeAhead;  // from the bus's place on the route to the next stop's; may be empty
 };
 
 }  // namespace kerbside

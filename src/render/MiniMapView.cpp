@@ -19,6 +19,28 @@ constexpr Color kDropOffColor{1, 0.8f, 0.1f, 1};
 constexpr Color kBusColor{1, 1, 1, 1};
 // How far inside the map's edge a marker's centre must lie to be drawn whole.
 constexpr float kRimInset = 18;
+constexpr float kRouteWidth = 12;
+
+// The part of a..b inside the square |x|, |y| <= limit (Liang-Barsky), if any.
+std::optional<MiniMapView::Segment> ClipToSquare(Point2 a, Point2 b, float limit) {
+    float enter = 0, leave = 1;
+    const float d[2] = {b.x - a.x, b.y - a.y}, start[2] = {a.x, a.y};
+    for (int axis = 0; axis < 2; ++axis)
+        for (const float side : {-1.f, 1.f}) {
+            // Inside this edge: side * (start + t d) <= limit.
+            const float along = side * d[axis], room = limit - side * start[axis];
+            if (along == 0) {
+                if (room < 0) return std::nullopt;
+            } else if (along > 0) {
+                leave = std::min(leave, room / along);
+            } else {
+                enter = std::max(enter, room / along);
+            }
+        }
+    if (enter > leave) return std::nullopt;
+    return MiniMapView::Segment{{a.x + d[0] * enter, a.y + d[1] * enter},
+                                {a.x + d[0] * leave, a.y + d[1] * leave}};
+}
 
 }  // namespace
 
@@ -68,8 +90,19 @@ std::optional<Point2> MiniMapView::Marker(Vector3 world) const {
     return Point2{center_.x + p.x, center_.y + p.y};
 }
 
+std::vector<MiniMapView::Segment> MiniMapView::RouteOnMap() const {
+    std::vector<Segment> route;
+    const float limit = side_ / 2 - kRouteWidth / 2;
+    for (std::size_t i = 0; i + 1 < shown_.routeAhead.size(); ++i)
+        if (auto part = ClipToSquare(ToMap(shown_.routeAhead[i]), ToMap(shown_.routeAhead[i + 1]), limit))
+            route.push_back({{center_.x + part->from.x, center_.y + part->from.y},
+                             {center_.x + part->to.x, center_.y + part->to.y}});
+    return route;
+}
+
 MiniMapView::Markers MiniMapView::PlaceMarkers() const {
     Markers markers;
+    markers.route = RouteOnMap();
     if (shown_.hasPickUp) markers.pickUp = Marker(shown_.pickUpPosition);
     if (shown_.hasDropOff) markers.dropOff = Marker(shown_.dropOffPosition);
     if (!shown_.hasNextStop || Marker(shown_.nextStopPosition)) return markers;
@@ -88,8 +121,24 @@ void MiniMapView::DrawFrame(UiPainter& painter) const {
                   {0.05f, 0.05f, 0.08f, 0.9f}, UiShape::Rectangle);
 }
 
+// Bars from point to point, with a dot at each joint so the corners close.
+void MiniMapView::DrawRoute(UiPainter& painter, const std::vector<Segment>& route) const {
+    Color color = shown_.hasPickUp ? kPickUpColor : kDropOffColor;
+    color.a = 0.85f;
+    for (const Segment& s : route) {
+        const float dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+        const float length = std::hypot(dx, dy);
+        painter.Shape(Affine2D::Compose((s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2,
+                                        std::atan2(dy, dx) / kDegrees, 1, 1),
+                      length, kRouteWidth, color, UiShape::Rectangle);
+        painter.Shape(Affine2D::Translation(s.to.x, s.to.y), kRouteWidth, kRouteWidth, color,
+                      UiShape::Circle);
+    }
+}
+
 void MiniMapView::DrawMarkers(UiPainter& painter) const {
     const Markers markers = PlaceMarkers();
+    DrawRoute(painter, markers.route);
     auto stop = [&](std::optional<Point2> at, Color color) {
         if (!at) return;
         const Affine2D place = Affine2D::Translation(at->x, at->y);

@@ -1,10 +1,12 @@
 // The mini-map in a HUD corner: the city seen from above, turned so the bus points up, with
-// markers for the pick-up and drop-off stops and an arrow on the map's rim toward the next stop
-// when it lies beyond the map. What to show is the read-out of the level's live mini-map
-// behaviour; the map sits in that object's UIRect when it has one, else in the top-left corner.
+// markers for the pick-up and drop-off stops, the route from the bus to the next stop as a line in
+// that stop's colour, and an arrow on the map's rim toward the next stop when it lies beyond the map. What to
+// show is the read-out of the level's live mini-map behaviour; the map sits in that object's UIRect when it
+// has one, else in the top-left corner.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Affine2D.h"
 #include "CameraView.h"
@@ -26,7 +28,11 @@ class MiniMapView {
         Point2 at;
         float degrees = 0;  // the way it points, counter-clockwise from +x
     };
+    struct Segment {
+        Point2 from, to;
+    };
     struct Markers {
+        std::vector<Segment> route;  // cut at the map's edge
         std::optional<Point2> pickUp;
         std::optional<Point2> dropOff;
         std::optional<RimArrow> towardNextStop;  // only while the next stop lies beyond the map
@@ -47,6 +53,8 @@ class MiniMapView {
   private:
     Point2 ToMap(Vector3 world) const;
     std::optional<Point2> Marker(Vector3 world) const;
+    std::vector<Segment> RouteOnMap() const;
+    void DrawRoute(UiPainter& painter, const std::vector<Segment>& route) const;
 
     LiveComponentWatch<ReadoutSource<MiniMapReadout>> source_;
     MiniMapReadout shown_;

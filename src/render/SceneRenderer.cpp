@@ -188,6 +188,10 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
                                         : batch.opaque)
             .push_back(instance);
         if (CastsShadow(*renderer, world)) batch.shadowCasters.push_back(instance);
+        if (renderer->seenThrough > 0) {
+            instance.color[3] = std::min(renderer->seenThrough, 1.0f);
+            batch.seenThrough.push_back(instance);
+        }
     }
     for (const auto& child : object.Children()) Collect(*child, world, view, log);
 }
@@ -326,6 +330,12 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glDisable(GL_STENCIL_TEST);
 
     stats.drawCalls += DrawAll(&Batch::transparent, false, viewProjection, camera);
+    // Only where something nearer was drawn: the part of a marker that a building hides.
+    if (ortho <= 0) {
+        glDepthFunc(GL_GREATER);
+        stats.drawCalls += DrawAll(&Batch::seenThrough, false, viewProjection, camera);
+        glDepthFunc(GL_LESS);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);

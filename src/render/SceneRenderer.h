@@ -80,6 +80,7 @@ class SceneRenderer {
         std::vector<SceneInstance> ground;  // opaque slabs at ground level, drawn after the rest
         std::vector<SceneInstance> transparent;
         std::vector<SceneInstance> shadowCasters;
+        std::vector<SceneInstance> seenThrough;  // again, faintly, where something hides them
     };
 
     void Collect(const GameObject& object, const Matrix4& parentWorld, const ViewVolume& view, DebugLog& log);

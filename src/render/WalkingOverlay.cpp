@@ -15,9 +15,7 @@ constexpr float kLookHintRadius = 150;
 
 }  // namespace
 
-void WalkingOverlay::Layout(Point2 e) {
-    stick_ = {-e.x + 300, -e.y + 300};
-}
+void WalkingOverlay::Layout(Point2 e) { stick_ = {-e.x + 300, -e.y + 300}; }
 
 bool WalkingOverlay::PointerDown(int pointer, Point2 p) {
     Control control = Control::Look;

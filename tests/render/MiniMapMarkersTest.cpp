@@ -16,7 +16,9 @@ namespace kerbside::test {
 namespace {
 
 // The map's square: 340 canvas units across at (760, 240), showing 100 m from the bus to its edge,
-// so 1.7 canvas units to the metre; a marker is drawn while it lies 152 units or less from the centre.
+// so 1.7 canvas units to the metre; a marker is drawn while it lies 152 units or less from the centre,
+// the route's line (12 units wide) while it lies 164 or less. The route runs 150 m north from the
+// start point, then 200 m east.
 constexpr const char* kLevel = R"({"objects": [
     {"name": "LevelManager", "components": [{"type": "LevelManager", "Levels": ["Levels/Level01"],
       "Buses": ["BusTemplates/Bus"], "ParkBusStops": ["Levels/Level01/DropOffStop"],
@@ -25,14 +27,17 @@ constexpr const char* kLevel = R"({"objects": [
     {"name": "Levels", "children": [{"name": "Level01", "active": false, "children": [
         {"name": "StartPoint", "position": [100, 0, 100]},
         {"name": "PickUpStop", "position": [100, 0, 150]},
-        {"name": "DropOffStop", "active": false, "position": [400, 0, 100]}]}]},
+        {"name": "DropOffStop", "active": false, "position": [400, 0, 100]},
+        {"name": "Route", "children": [{"name": "W0", "position": [100, 0, 100]},
+            {"name": "W1", "position": [100, 0, 250]}, {"name": "W2", "position": [300, 0, 250]}]}]}]},
     {"name": "BusTemplates", "children": [{"name": "Bus", "active": false}]},
     {"name": "Canvas", "components": [{"type": "UIRect", "width": 1920, "height": 1080}], "children": [
         {"name": "Time", "components": [{"type": "UIText"}]},
         {"name": "Help", "active": false},
         {"name": "PausePage", "active": false},
         {"name": "MiniMap", "position": [760, 240, 0],
-         "components": [{"type": "UIRect", "width": 340, "height": 340}, {"type": "MiniMap", "viewRadius": 100}]}]}
+         "components": [{"type": "UIRect", "width": 340, "height": 340}, {"type": "MiniMap", "viewRadius": 100,
+                                                                   "Routes": ["Levels/Level01/Route"]}]}]}
 ]})";
 
 constexpr float kUnitsPerMetre = 1.7f;
@@ -44,6 +49,11 @@ void ExpectAt(const std::optional<Point2>& marker, Point2 expected, const char* 
     ASSERT_TRUE(marker.has_value()) << what << " has no marker";
     EXPECT_NEAR(marker->x, expected.x, 0.01f) << what;
     EXPECT_NEAR(marker->y, expected.y, 0.01f) << what;
+}
+
+void ExpectSegment(const MiniMapView::Segment& segment, Point2 from, Point2 to, const char* what) {
+    ExpectAt(segment.from, from, what);
+    ExpectAt(segment.to, to, what);
 }
 
 }  // namespace
@@ -103,6 +113,40 @@ TEST_F(MiniMapMarkersTest, MarkersFollowTheBusAndTheStops) {
     markers = MarkersAfterAFrame();
     ExpectAt(markers.dropOff, {kCenter.x, kCenter.y + 40 * kUnitsPerMetre}, "the drop-off stop ahead");
     EXPECT_FALSE(markers.towardNextStop);
+}
+
+// The line runs from the bus's place on the route to the next stop's, along the route's corners,
+// and stops at the map's edge.
+TEST_F(MiniMapMarkersTest, TheRouteToTheNextStopIsALineCutAtTheMapsEdge) {
+    ASSERT_TRUE(runtime->Boot("Level"));
+    Frames(1);  // the level manager opens the level
+    runtime->Find("PickUpStop")->SetPosition({300, 0, 250});
+
+    // The first leg leaves the map 96.5 m ahead; the second lies beyond it.
+    MiniMapView::Markers markers = MarkersAfterAFrame();
+    ASSERT_EQ(markers.route.size(), 1u);
+    ExpectSegment(markers.route[0], kCenter, {kCenter.x, kCenter.y + 164}, "the leg ahead, cut");
+
+    // 30 m short of the corner: the rest of the first leg, then the second up to the edge.
+    Bus().SetPosition({100, 0, 220});
+    markers = MarkersAfterAFrame();
+    ASSERT_EQ(markers.route.size(), 2u);
+    ExpectSegment(markers.route[0], kCenter, {kCenter.x, kCenter.y + 30 * kUnitsPerMetre}, "to the corner");
+    ExpectSegment(markers.route[1], {kCenter.x, kCenter.y + 30 * kUnitsPerMetre},
+                  {kCenter.x + 164, kCenter.y + 30 * kUnitsPerMetre}, "the second leg, cut");
+
+    // Off the route (a detour), the line starts from the nearest place on it.
+    Bus().SetPosition({110, 0, 220});
+    markers = MarkersAfterAFrame();
+    ASSERT_EQ(markers.route.size(), 2u);
+    ExpectAt(markers.route[0].from, {kCenter.x - 10 * kUnitsPerMetre, kCenter.y},
+             "the route 10 m to the left");
+
+    // With no stop to drive to, no line.
+    runtime->Destroy(*runtime->Find("PickUpStop"));
+    Frames(1);
+    markers = MarkersAfterAFrame();
+    EXPECT_TRUE(markers.route.empty());
 }
 
 TEST_F(MiniMapMarkersTest, NoMapWhileThereIsNoBusToFollow) {
