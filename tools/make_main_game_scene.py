@@ -729,7 +729,8 @@ def level_obstacles(plan_, samples, number):
     return out
 
 
-# The light and air of each level, by level number: the city through a day, with fog and rain.
+# The light and air of each level, by level number: the city through a day and into the night,
+# with fog and rain. From dusk on the bus drives with its headlights and windows light up.
 MOODS = {
     "noon": dict(sky=[0.62, 0.76, 0.9, 1], sunLight=[0.7, 0.66, 0.58, 1], ambient=[0.62, 0.66, 0.74, 1],
                  towardSun=[-0.45, 0.8, -0.4], fogStart=120, fogEnd=520),
@@ -738,14 +739,18 @@ MOODS = {
     "fog": dict(sky=[0.7, 0.72, 0.74, 1], sunLight=[0.35, 0.35, 0.34, 1], ambient=[0.7, 0.71, 0.73, 1],
                 towardSun=[-0.3, 0.9, -0.2], fogStart=25, fogEnd=190),
     "rain": dict(sky=[0.42, 0.46, 0.52, 1], sunLight=[0.3, 0.31, 0.33, 1], ambient=[0.5, 0.53, 0.58, 1],
-                 towardSun=[-0.2, 0.9, 0.3], fogStart=50, fogEnd=300),
+                 towardSun=[-0.2, 0.9, 0.3], fogStart=50, fogEnd=300, rain=0.8),
     "dusk": dict(sky=[0.86, 0.55, 0.4, 1], sunLight=[0.9, 0.5, 0.3, 1], ambient=[0.42, 0.38, 0.5, 1],
-                 towardSun=[-0.85, 0.25, 0.3], fogStart=100, fogEnd=480),
+                 towardSun=[-0.85, 0.25, 0.3], fogStart=100, fogEnd=480, litWindows=0.12, headlights=True),
     "evening": dict(sky=[0.16, 0.2, 0.34, 1], sunLight=[0.25, 0.28, 0.42, 1], ambient=[0.36, 0.38, 0.5, 1],
-                    towardSun=[0.3, 0.7, 0.5], fogStart=70, fogEnd=380),
+                    towardSun=[0.3, 0.7, 0.5], fogStart=70, fogEnd=380, litWindows=0.3, headlights=True),
+    "night": dict(sky=[0.03, 0.04, 0.09, 1], sunLight=[0.1, 0.12, 0.2, 1], ambient=[0.2, 0.22, 0.32, 1],
+                  towardSun=[0.4, 0.8, 0.3], fogStart=60, fogEnd=320, litWindows=0.45, headlights=True),
+    "night rain": dict(sky=[0.05, 0.06, 0.1, 1], sunLight=[0.08, 0.09, 0.14, 1], ambient=[0.2, 0.22, 0.3, 1],
+                       towardSun=[0.4, 0.8, 0.3], fogStart=40, fogEnd=260, litWindows=0.4, headlights=True, rain=1),
 }
 LEVEL_MOODS = ["noon", "noon", "morning", "noon", "fog", "morning", "rain", "dusk", "noon", "fog",
-               "dusk", "rain", "evening", "dusk", "evening"]
+               "night", "rain", "evening", "night rain", "night"]
 
 
 def level_node(number, plan_):

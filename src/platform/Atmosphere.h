@@ -1,6 +1,7 @@
 // The light and air of a scene: the sky's colour (the fog's too), the sun's and the ambient light's
-// colours, where the sun stands and how far off the fog begins and closes in. The window draws with
-// the first live one (a level's own), and with its own daylight while there is none.
+// colours, where the sun stands and how far off the fog begins and closes in; after dark, the share
+// of windows lit and whether the player's bus has its headlights on; and how hard it rains. The window draws
+// with the first live one (a level's own), and with its own daylight while there is none.
 #pragma once
 
 #include "ClassInfo.h"
@@ -19,6 +20,9 @@ class Atmosphere : public Described<Atmosphere> {
     Vector3 towardSun = {-0.45f, 0.8f, -0.4f};  // need not be of unit length
     float fogStart = 120;
     float fogEnd = 520;
+    float litWindows = 0;     // 0 to 1: the share of the buildings' windows that glow
+    bool headlights = false;  // the player's bus lights the road ahead
+    float rain = 0;           // 0 to 1: none to a downpour of streaks across the view
 };
 
 }  // namespace kerbside

@@ -78,7 +78,10 @@ const ClassInfo& Atmosphere::StaticClass() {
             .Field("ambient", &Atmosphere::ambient)
             .Field("towardSun", &Atmosphere::towardSun)
             .Field("fogStart", &Atmosphere::fogStart)
-            .Field("fogEnd", &Atmosphere::fogEnd);
+            .Field("fogEnd", &Atmosphere::fogEnd)
+            .Field("litWindows", &Atmosphere::litWindows)
+            .Field("headlights", &Atmosphere::headlights)
+            .Field("rain", &Atmosphere::rain);
     });
     return info;
 }

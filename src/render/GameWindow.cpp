@@ -101,12 +101,16 @@ void GameWindow::Record(Runtime& runtime) {
     if (TurnPhonePage::Needed(size.width, size.height)) {
         canvas_.Forget();
         drivingHidden_ = true;
-        pointers_.SetDrivingTouchable(false);
+        pointers_.SetTouchControls(nullptr);
         TurnPhonePage::Draw(painter_);
         painter_.Finish();
         return;
     }
     painter_.SetMeasuring(check != nullptr);
+    // Under the HUD, and only in a street-level view (not the map, nor a menu's fixed view).
+    scene_.SetAtmosphere(atmosphere_.Get(runtime.Graph()));
+    if (scene_.Rain() > 0 && (camera_.BusShown() || camera_.WalkerShown()))
+        rain_.Draw(painter_, painter_.VisibleHalfExtent(), scene_.Rain());
     canvas_.Draw(runtime.Graph(), painter_, pointers_.PressedButton(), check);
     if (check) check->BannerClearance(adOverlay_.BannerCenter(), AdOverlay::BannerSize());
     mapShown_ = camera_.BusShown() && miniMap_.Prepare(runtime.Graph(), painter_);
@@ -148,7 +152,7 @@ void GameWindow::ReportLayout(const std::string& shot) {
 }
 
 void GameWindow::Render(Runtime& runtime) {
-    scene_.SetAtmosphere(atmosphere_.Get(runtime.Graph()));
+    scene_.SetPlayerBus(options_.buses ? options_.buses->PlayerBus(runtime) : nullptr);
     if (mapShown_) {
         const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
         miniMapPictures_.Render(runtime.Graph(), scene_, miniMap_, side, detail_.framesPerMapPicture, log_);
@@ -176,6 +180,7 @@ void GameWindow::EndFrame(Runtime& runtime) {
     const WindowSize size = window_->DrawableSize();
     backgrounding_.SetUpright(runtime, TurnPhonePage::Needed(size.width, size.height));
     ChooseCamera(runtime, seconds);
+    rain_.Advance(seconds);
     Record(runtime);
     if (!redraw_.ShouldDraw(painter_.ContentHash(),
                             scene_.HadContent() || stats_.Shown() || screenshots_.Pending()))

@@ -25,6 +25,7 @@
 #include "MiniMapBuffering.h"
 #include "MiniMapView.h"
 #include "PointerCapture.h"
+#include "RainOverlay.h"
 #include "RedrawSkipping.h"
 #include "RenderWindow.h"
 #include "SceneDetail.h"
@@ -122,6 +123,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     DrivingOverlay drivingOverlay_;
     WalkingOverlay walkingOverlay_;
     MiniMapView miniMap_;
+    RainOverlay rain_;
     MiniMapBuffering miniMapPictures_;
     LiveComponentWatch<ReadoutSource<LevelReadout>> level_;
     LiveComponentWatch<Atmosphere> atmosphere_;

@@ -229,6 +229,20 @@ void SceneRenderer::SetAtmosphere(const Atmosphere* atmosphere) {
     air_.towardSun = toward.Normalized();
     air_.fogStart = std::max(0.0f, atmosphere->fogStart);
     air_.fogEnd = std::clamp(atmosphere->fogEnd, air_.fogStart + 1, kFarPlane);
+    air_.litWindows = std::clamp(atmosphere->litWindows, 0.0f, 1.0f);
+    air_.headlights = atmosphere->headlights;
+    air_.rain = std::clamp(atmosphere->rain, 0.0f, 1.0f);
+}
+
+// The lamps sit low in the bus's nose and aim a little down, so the pool of light starts a few
+// metres ahead and fades out by the reach.
+void SceneRenderer::SetPlayerBus(const GameObject* bus) {
+    constexpr float kNose = 6, kLampHeight = 1, kAimDown = 0.12f;
+    headlight_.reset();
+    if (!bus) return;
+    const Vector3 forward = bus->Forward();
+    headlight_ = Headlight{bus->Position() + forward * kNose + Vector3::Up() * kLampHeight,
+                           (forward - Vector3::Up() * kAimDown).Normalized()};
 }
 
 void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
@@ -247,6 +261,13 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
         glUniform2f(program.Uniform("uFogRange"), air_.fogStart, air_.fogEnd);
     glUniform1f(program.Uniform("uGroundY"), 0);
     glUniform1f(program.Uniform("uShadowPass"), shadowPass ? 1 : 0);
+    glUniform1f(program.Uniform("uLitWindows"), air_.litWindows);
+    constexpr float kHeadlightReach = 45;
+    const bool lit = air_.headlights && headlight_;
+    const Headlight beam = lit ? *headlight_ : Headlight{};
+    glUniform3f(program.Uniform("uHeadlightPosition"), beam.position.x, beam.position.y, beam.position.z);
+    glUniform3f(program.Uniform("uHeadlightDirection"), beam.direction.x, beam.direction.y, beam.direction.z);
+    glUniform1f(program.Uniform("uHeadlightReach"), lit ? kHeadlightReach : 0);
 }
 
 int SceneRenderer::DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass,

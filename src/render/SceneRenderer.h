@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ class SceneRenderer {
     void SetDetail(SceneDetail detail) { detail_ = detail; }
     // The light and air to draw with from now on; null for the renderer's own daylight.
     void SetAtmosphere(const Atmosphere* atmosphere);
+    // Where the player's bus stands, for its headlights when the atmosphere has them on; null
+    // for no bus.
+    void SetPlayerBus(const GameObject* bus);
+    float Rain() const { return air_.rain; }
     const Color& Sky() const { return air_.sky; }
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
@@ -64,7 +69,14 @@ class SceneRenderer {
         Vector3 towardSun = Vector3{-0.45f, 0.8f, -0.4f}.Normalized();
         float fogStart = 120;
         float fogEnd = 520;
+        float litWindows = 0;
+        bool headlights = false;
+        float rain = 0;
     };
+    struct Headlight {
+        Vector3 position, direction;
+    };
+    std::optional<Headlight> headlight_;
     Air air_;
 
     struct MeshRange {

@@ -4,7 +4,9 @@
 // as a road or ground plane has its corners far away. Surfaces
 // decorated per fragment (window rows, lane markings) are separate programs, chosen by SURFACE,
 // so plain meshes never pay for them. The same program flattens the casters onto the ground
-// along the sun for the shadow pass.
+// along the sun for the shadow pass. After dark a share of the windows glows, whatever the light
+// outside, and the player's bus throws a cone of light ahead (per fragment, as it falls on the
+// road's few large faces).
 #pragma once
 
 namespace kerbside::scene_shaders {
@@ -81,15 +83,33 @@ uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
 uniform float uShadowPass;
+uniform float uLitWindows;
+uniform vec3 uHeadlightPosition;
+uniform vec3 uHeadlightDirection;
+uniform float uHeadlightReach;  // 0: no headlights
 out vec4 fragColor;
 
+vec3 Headlight() {
+    if (uHeadlightReach <= 0.0) return vec3(0.0);
+    vec3 d = vWorld - uHeadlightPosition;
+    float distance = length(d);
+    float cone = smoothstep(0.86, 0.96, dot(d, uHeadlightDirection) / max(distance, 0.01));
+    float fall = clamp(1.0 - distance / uHeadlightReach, 0.0, 1.0);
+    return vec3(1.0, 0.92, 0.74) * (1.6 * cone * fall * fall);
+}
+
 #if SURFACE == 1
-vec3 Decorate(vec3 base) {
-    if (vWindowCell.z < 0.5) return base * 0.8;
+vec3 Shade(vec3 base, vec3 light) {
+    if (vWindowCell.z < 0.5) return base * 0.8 * light;
     vec2 cell = fract(vWindowCell.xy);
     bool pane = cell.x > 0.22 && cell.x < 0.78 && cell.y > 0.3 && cell.y < 0.8 && vWindowCell.y > vWindowRows.x
              && vWindowCell.y < vWindowRows.y;
-    return pane ? vec3(0.16, 0.22, 0.32) + 0.1 * fract(dot(floor(vWindowCell.xy), vec2(0.37, 0.61))) : base;
+    if (!pane) return base * light;
+    float shade = fract(dot(floor(vWindowCell.xy), vec2(0.37, 0.61)));
+    // Which windows are lit stays fixed per window, so the city does not flicker as it turns.
+    float pick = fract(sin(dot(floor(vWindowCell.xy), vec2(12.9898, 78.233))) * 43758.5453);
+    if (pick < uLitWindows) return vec3(1.0, 0.82, 0.5) * (0.75 + 0.35 * shade);
+    return (vec3(0.16, 0.22, 0.32) + 0.1 * shade) * light;
 }
 #elif SURFACE == 2
 vec3 Decorate(vec3 base) {
@@ -101,8 +121,9 @@ vec3 Decorate(vec3 base) {
     if (abs(abs(across) - (halfWidth - 0.45)) < 0.1) return vec3(0.9);
     return base;
 }
+vec3 Shade(vec3 base, vec3 light) { return Decorate(base) * light; }
 #else
-vec3 Decorate(vec3 base) { return base; }
+vec3 Shade(vec3 base, vec3 light) { return base * light; }
 #endif
 
 void main() {
@@ -111,7 +132,7 @@ void main() {
         fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
         return;
     }
-    fragColor = vec4(mix(Decorate(vColor.rgb) * vLight, uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight()), uFogColor, fog), vColor.a);
 }
 )";
 
