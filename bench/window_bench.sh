@@ -6,6 +6,7 @@
 #   - the real window mode idling at the menu (frame cap): CPU use, and peak memory;
 #   - start-up: process start to the first drawn frame and to the interactive main menu.
 # Usage: bench/window_bench.sh [BUILD_DIR] [GL_FLAG]   e.g. bench/window_bench.sh build/release --gles
+# LEVEL=N picks the level driven (default: the store's, level 1), e.g. LEVEL=14 for night and rain.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
@@ -25,9 +26,10 @@ scene_script() {
     echo "ads default interstitial no-fill"
     echo "boot"
     echo "wait 2"
+    [ -n "${LEVEL:-}" ] && echo "store set CurrentLevel $LEVEL"
     [ "$scene" = Menu ] || { echo "load $scene"; echo "wait 2"; }
-    # In the level: the help page closed, the countdown and the traffic running.
-    [ "$scene" = MainGameScene ] && echo "press LevelManager.HelpOkBtn"
+    # In the level: the help page (level 1 only) closed, the countdown and the traffic running.
+    [ "$scene" = MainGameScene ] && [ "${LEVEL:-1}" = 1 ] && echo "press LevelManager.HelpOkBtn"
     echo "wait $seconds"
   } >"$work/$scene-$seconds.scn"
   echo "$work/$scene-$seconds.scn"

@@ -774,6 +774,7 @@ def level_node(number, plan_):
             children=waypoints),
         obj("Obstacles", children=level_obstacles(plan_, samples, number)),
         obj("Traffic", children=level_traffic(number, samples)),
+        obj("Lights", children=light_crossings(number, samples)),
         obj("Atmosphere", components=[dict(type="Atmosphere", **MOODS[LEVEL_MOODS[number - 1]])]),
     ]
     return obj(name, active=False, children=children)
@@ -812,6 +813,71 @@ def level_traffic(number, samples):
                                      "mf_carSpeed": 6 + (k % 4)}},
                 "Body": {"MeshRenderer": {"color": colour}}}),
         ]))
+    return out
+
+
+LIGHT_CROSSINGS = 2     # lit crossings per level, off its route
+LIGHT_CAR_REACH = 40    # metres before and past a lit crossing that its cars shuttle
+LIGHT_CORNER = HALF_STREET + 1.5
+LIGHT_COLOURS = {"Red": [1.0, 0.12, 0.08, 1], "Amber": [1.0, 0.68, 0.08, 1], "Green": [0.15, 1.0, 0.35, 1]}
+
+
+def light_head(name, corner, facing):
+    """A pole on a crossing's corner with a head facing the traffic it stops: the lamp lit is the
+    active one (TrafficLight switches them)."""
+    lamps = [obj(lamp, vec(rnd(facing[0] * 0.38), height, rnd(facing[1] * 0.38)), scale=vec(0.45, 0.45, 0.45),
+                 components=[mesh("sphere", LIGHT_COLOURS[lamp], shadows=False)], active=lamp == "Red")
+             for lamp, height in (("Red", 5.15), ("Amber", 4.6), ("Green", 4.05))]
+    return obj(name, vec(corner[0], KERB_HEIGHT, corner[1]), children=[
+        obj("Pole", vec(0, 2.1, 0), scale=vec(0.22, 4.2, 0.22), components=[mesh("cylinder", [0.2, 0.2, 0.22, 1])]),
+        obj("Housing", vec(0, 4.6, 0), scale=vec(0.7, 1.8, 0.7),
+            components=[mesh("cube", [0.08, 0.08, 0.09, 1], shadows=False)]),
+    ] + lamps)
+
+
+def light_crossings(number, samples):
+    """Crossings with traffic lights, as near the level's route as keeps their cars off it (so the
+    player sees them down the side streets), each with a car on both ways that waits at red."""
+    candidates = []
+    for x in range(1, GRID - 1):
+        for z in range(1, GRID - 1):
+            node = (x, z)
+            arms = [(add(node_pos(node), d, -LIGHT_CAR_REACH), d) for d in (DIRS["E"], DIRS["N"])]
+            ends = [add(node_pos(node), d, t) for d in DIRS.values() for t in (0, LIGHT_CAR_REACH / 2, LIGHT_CAR_REACH)]
+            closed = any(((x - d[0], z - d[1]), d) in CLOSED_SEGMENTS or (node, d) in CLOSED_SEGMENTS
+                         for d in (DIRS["E"], DIRS["N"]))
+            nearest = min(distance_to_route(p, samples) for p in ends)
+            if nearest > 30 and not closed:
+                candidates.append((nearest, node))
+    candidates.sort()
+    out = []
+    for k, (_, node) in enumerate(candidates[:LIGHT_CROSSINGS]):
+        name = "Crossing%02d" % (k + 1)
+        path = "Levels/Level%02d/Lights/%s" % (number, name)
+        centre = node_pos(node)
+        cars = []
+        for way, d in (("EW", DIRS["E"]), ("NS", DIRS["N"])):
+            # In the crossing's own frame: it stands at the crossing's centre.
+            start = add(lane_point((node[0] - d[0], node[1] - d[1]), d, BLOCK - LIGHT_CAR_REACH), centre, -1)
+            end = add(lane_point(node, d, LIGHT_CAR_REACH), centre, -1)
+            run = path + "/Car" + way
+            cars += [
+                obj("Car%sStart" % way, vec(start[0], 0, start[1])),
+                obj("Car%sEnd" % way, vec(end[0], 0, end[1])),
+                prefab("Car" + way, "TrafficCar", vec(start[0], 0.05, start[1]), override={
+                    ".": {"CarDriving": {"mt_endPoint": run + "End", "mv_startPoint": run + "Start",
+                                         "mf_carSpeed": 7 + k}},
+                    "Body": {"MeshRenderer": {"color": [0.85, 0.85, 0.8, 1] if way == "EW" else [0.25, 0.35, 0.7, 1]}}}),
+            ]
+        # Each head faces the traffic that stops at it, from the near right-hand corner of its way.
+        c = LIGHT_CORNER
+        out.append(obj(name, vec(centre[0], 0, centre[1]), components=[{
+            "type": "TrafficLight", "greenSeconds": 9, "amberSeconds": 2, "offsetSeconds": 5 * k + number,
+            "northSouthHeads": path + "/NS", "eastWestHeads": path + "/EW",
+            "cars": [path + "/CarEW", path + "/CarNS"]}], children=[
+            obj("NS", children=[light_head("South", (c, -c), (0, -1)), light_head("North", (-c, c), (0, 1))]),
+            obj("EW", children=[light_head("West", (-c, -c), (-1, 0)), light_head("East", (c, c), (1, 0))]),
+        ] + cars))
     return out
 
 

@@ -10,6 +10,7 @@
 #include "LevelManager.h"
 #include "MiniMap.h"
 #include "ParkingCheck.h"
+#include "TrafficLight.h"
 #include "WalkerSwitch.h"
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
@@ -22,7 +23,7 @@ std::vector<const ClassInfo*> LevelClasses() {
             &WalktoBus1::StaticClass(),       &CarDoor::StaticClass(),          &WheelRotation::StaticClass(),
             &CarDriving::StaticClass(),       &CharacterControl::StaticClass(), &MiniMap::StaticClass(),
             &HudBusControls::StaticClass(),   &WalkerSwitch::StaticClass(),     &DriveRating::StaticClass(),
-            &DriveInstruments::StaticClass(), &HealthFlash::StaticClass()};
+            &DriveInstruments::StaticClass(), &HealthFlash::StaticClass(),      &TrafficLight::StaticClass()};
 }
 
 }  // namespace kerbside

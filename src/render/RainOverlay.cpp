@@ -10,13 +10,14 @@ namespace {
 
 constexpr int kMostStreaks = 260;
 constexpr float kLength = 70, kWidth = 3;
-constexpr float kSlantDegrees = 12;  // a little wind
+constexpr float kSlantDegrees = 12;                // a little wind
 constexpr float kSlowest = 1800, kFastest = 2800;  // canvas units a second
 constexpr Color kStreak{0.78f, 0.83f, 0.92f, 0.3f};
 
 // A fixed spread of 0 to 1 for streak `i` and draw `k`, the same every frame.
 float Spread(int i, int k) {
-    const float v = std::sin(static_cast<float>(i) * 12.9898f + static_cast<float>(k) * 78.233f) * 43758.5453f;
+    const float v =
+        std::sin(static_cast<float>(i) * 12.9898f + static_cast<float>(k) * 78.233f) * 43758.5453f;
     return v - std::floor(v);
 }
 
