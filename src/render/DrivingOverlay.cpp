@@ -139,8 +139,9 @@ void DrivingOverlay::Draw(UiPainter& painter) const {
     pedal(brake_, state_.brakePedal, kPedalSize.y * 0.8f);
     pedal(accelerator_, state_.accelerator, kPedalSize.y);
     const bool horn = state_.buttons.Held(DrivingButton::Horn);
-    painter.Shape(at(horn_), kHornRadius * 2, kHornRadius * 2, horn ? kHeld : kIdle, UiShape::Circle);
-    painter.Shape(at(horn_), kHornRadius, kHornRadius, kSymbol, UiShape::Picture, UiPicture::Sound);
+    painter.Shape(at(horn_), kHornRadius * 2, kHornRadius * 2, horn ? kControlHeld : kControlIdle,
+                  UiShape::Circle);
+    painter.Shape(at(horn_), kHornRadius, kHornRadius, kControlSymbol, UiShape::Picture, UiPicture::Sound);
     switch (mode_) {
         case 1:
             painter.Shape(at(steering_), 300, 300, kControlIdle, UiShape::Circle);
