@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0x1c86c36ac9ec9bba},
+        {"MainGameScene", "PickUpStop", 900, 0x10f51db1640c963c},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

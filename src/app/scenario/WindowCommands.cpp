@@ -199,8 +199,8 @@ CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, kExpectWindowUsage);
     if (!count.IsOk()) return count;
     const std::string& name = args[0].text;
-    static const std::set<std::string> kSwitches = {"stats",   "cockpit", "fullscreen", "paused", "controls",
-                                                    "walk-controls", "shadows", "upright"};
+    static const std::set<std::string> kSwitches = {"stats",    "cockpit",       "fullscreen", "paused",
+                                                    "controls", "walk-controls", "shadows",    "upright"};
     if (!kSwitches.contains(name) || (args[1].text != "true" && args[1].text != "false"))
         return CommandOutcome::Refused(std::string("usage: ") + kExpectWindowUsage);
     return CommandOutcome::Ok();
