@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <cmath>
-#include <numbers>
-
 #include "Backgrounding.h"
+#include "DeviceTilt.h"
 #include "DrivingOverlay.h"
 #include "PointerCapture.h"
 #include "RenderWindow.h"
@@ -61,6 +59,24 @@ SDL_Sensor* OpenAccelerometer() {
 
 bool IsMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
 
+// How the picture is turned on the device. Where SDL cannot tell, the game's landscape picture is
+// upright, so the sky is at the screen's top: the device's top is at the left when gravity's x is
+// positive.
+int ScreenAngleDegrees(DeviceGravity gravity) {
+    switch (SDL_GetDisplayOrientation(0)) {
+        case SDL_ORIENTATION_PORTRAIT:
+            return 0;
+        case SDL_ORIENTATION_LANDSCAPE:
+            return 90;
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+            return 180;
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+            return 270;
+        default:
+            return gravity.x >= 0 ? 90 : 270;
+    }
+}
+
 }  // namespace
 
 WindowInput::WindowInput(const RenderWindow& window, const UiPainter& painter, PointerCapture& pointers,
@@ -82,6 +98,7 @@ WindowRequests WindowInput::Poll(Runtime& runtime) {
     mouseMotion_ = {};
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(runtime, event, requests);
+    if (auto tilt = browserOrientation_.Tilt()) sensorTilt_ = tilt;
     InputFrame& input = runtime.MutableInput();
     UpdateMouseLook(input);
     driving_.Update(runtime.Time().unscaledDeltaTime, input.GetAxisRaw(axis_names::kHorizontal), sensorTilt_);
@@ -102,10 +119,10 @@ void WindowInput::Handle(Runtime& runtime, const SDL_Event& event, WindowRequest
             HandleKey(runtime.MutableInput(), event, requests);
             break;
         case SDL_SENSORUPDATE:
-            // Held in landscape, the phone's roll moves gravity between its x and y axes.
-            if (accelerometer_ && event.sensor.which == SDL_SensorGetInstanceID(accelerometer_))
-                sensorTilt_ = std::atan2(event.sensor.data[1], std::abs(event.sensor.data[0])) * 180 /
-                              std::numbers::pi_v<float>;
+            if (accelerometer_ && event.sensor.which == SDL_SensorGetInstanceID(accelerometer_)) {
+                const DeviceGravity gravity{event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]};
+                if (auto tilt = TiltDegrees(gravity, ScreenAngleDegrees(gravity))) sensorTilt_ = tilt;
+            }
             break;
         default:
             HandlePointer(runtime, event, requests);

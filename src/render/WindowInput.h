@@ -1,13 +1,15 @@
 // The one way SDL's events come into the game: keys, mouse, touches, the gamepad and the
-// accelerometer fill the frame's input (keys, the mouse-look axes, the driving and walking devices) before
-// the frame's fixed steps, so physics drives with what was pressed for this very frame. Pointers go through
-// the pointer capture (ads, UI buttons, then the driving controls); the app's notices go to backgrounding;
-// the window's own keys come back as requests for the window to carry out.
+// accelerometer (in a browser, its device-orientation events) fill the frame's input (keys, the mouse-look
+// axes, the driving and walking devices) before the frame's fixed steps, so physics drives with what was
+// pressed for this very frame. Pointers go through the pointer capture (ads, UI buttons, then the driving
+// controls); the app's notices go to backgrounding; the window's own keys come back as requests for the
+// window to carry out.
 #pragma once
 
 #include <optional>
 
 #include "Affine2D.h"
+#include "BrowserOrientation.h"
 #include "GamepadReader.h"
 
 union SDL_Event;
@@ -62,6 +64,7 @@ class WindowInput {
     Backgrounding& backgrounding_;
     GamepadReader gamepad_;
     SDL_Sensor* accelerometer_ = nullptr;
+    BrowserOrientation browserOrientation_;
     std::optional<float> sensorTilt_;
     Point2 mouseMotion_;  // pixels moved since the last poll
 };

@@ -1,7 +1,8 @@
 // The browser build played as a player would, in headless Chromium (software WebGL through
 // SwiftShader), at a desktop size with the mouse and at a phone's landscape size with touches:
 // the consent form accepted, the menu, level selection, bus selection, level 1 started and the bus
-// driven by the on-screen accelerator, the browser's Back pausing the level; then a reload keeps the
+// driven by the on-screen accelerator (at the phone's size in tilt mode, chosen in the settings, and
+// steered by deviceorientation events), the browser's Back pausing the level; then a reload keeps the
 // progress (no consent form again), a browser without WebGL 2 is told so,
 // and with the server gone the service worker's copy still starts the game. Every step's
 // screenshot must show content.
@@ -28,6 +29,9 @@ const kControls = {
   helpOk: [0, -250],
   // The pedals keep to the screen's bottom-right corner of the safe area; see cornerPoint.
   accelerator: { fromRight: 210, fromBottom: 220 },
+  settings: [-420, -440],
+  controlsNext: [520, -70],
+  settingsBack: [-760, -440],
 };
 const kSizes = [
   { name: "desktop", viewport: { width: 1280, height: 720, deviceScaleFactor: 1 }, touch: false },
@@ -35,6 +39,8 @@ const kSizes = [
     name: "phone",
     viewport: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
     touch: true,
+    // Steered by tilting the phone: the page's deviceorientation events reach the game.
+    tilt: true,
     userAgent:
       "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36",
   },
@@ -200,6 +206,70 @@ async function minimap(page, size) {
   return page.screenshot({ encoding: "base64", clip });
 }
 
+// The deviceorientation angles of a phone whose screen, as the player sees it, is turned `roll`
+// degrees in its plane (right edge down) and leans back 30 degrees, for the page's screen angle.
+async function sendTilt(page, roll) {
+  await page.evaluate((roll) => {
+    const rad = Math.PI / 180;
+    const angle = ((screen.orientation ? screen.orientation.angle : window.orientation) || 0) * rad;
+    const up = Math.sin(60 * rad);
+    const sx = -Math.sin(roll * rad) * up, sy = Math.cos(roll * rad) * up, sz = Math.cos(60 * rad);
+    const gx = sx * Math.cos(angle) + sy * Math.sin(angle);
+    const gy = -sx * Math.sin(angle) + sy * Math.cos(angle);
+    const beta = Math.asin(gy) / rad, gamma = Math.atan2(-gx, sz) / rad;
+    window.dispatchEvent(new DeviceOrientationEvent("deviceorientation", { alpha: 0, beta, gamma, absolute: false }));
+  }, roll);
+}
+
+// How far the minimap turned from `before` to `after`, in degrees: the map turns so that the bus
+// points up, so a turning bus turns it. The best match of `before` turned and shifted, on a ring
+// round the bus's own marker in the middle. A street grid looks alike turned either way by 45
+// degrees, so only the amount tells (the sign of a large turn may be wrong).
+async function minimapTurnDegrees(page, before, after) {
+  return page.evaluate(
+    async (before, after) => {
+      const n = 64;
+      const load = async (data) => createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+      const grey = (canvas) => {
+        const pixels = canvas.getContext("2d").getImageData(0, 0, n, n).data;
+        const out = new Float32Array(n * n);
+        for (let i = 0; i < n * n; ++i) out[i] = (pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2]) / 3;
+        return out;
+      };
+      const [a, b] = [await load(before), await load(after)];
+      const target = new OffscreenCanvas(n, n);
+      target.getContext("2d").drawImage(b, 0, 0, n, n);
+      const wanted = grey(target);
+      let best = { degrees: 0, error: Infinity };
+      for (let degrees = -60; degrees <= 60; degrees += 2) {
+        const turned = new OffscreenCanvas(n, n);
+        const context = turned.getContext("2d");
+        context.translate(n / 2, n / 2);
+        context.rotate((degrees * Math.PI) / 180);
+        context.translate(-n / 2, -n / 2);
+        context.drawImage(a, 0, 0, n, n);
+        const moved = grey(turned);
+        for (let dy = -12; dy <= 12; dy += 2)
+          for (let dx = -6; dx <= 6; dx += 2) {
+            let error = 0, count = 0;
+            for (let y = 0; y < n; ++y)
+              for (let x = 0; x < n; ++x) {
+                const r = Math.hypot(x - n / 2, y - n / 2);
+                const sx = x - dx, sy = y - dy;
+                if (r < 0.15 * n || r > 0.4 * n || sx < 0 || sy < 0 || sx >= n || sy >= n) continue;
+                error += Math.abs(moved[sy * n + sx] - wanted[y * n + x]);
+                count += 1;
+              }
+            if (count && error / count < best.error) best = { degrees, error: error / count };
+          }
+      }
+      return best.degrees;
+    },
+    before,
+    after,
+  );
+}
+
 // The consent form's white panel covers this band right of the menu's Play button.
 const kConsentProbe = [300, -30, 500, 30];
 // The pause page's green Resume button.
@@ -299,6 +369,15 @@ async function playThrough(browser, url, size) {
   await tap(page, size, "play");
   await sleep(2000);
   await shot(page, size, "03-level-selection");
+  if (size.tilt) {
+    await tap(page, size, "settings");
+    await sleep(2000);
+    await tap(page, size, "controlsNext");
+    await sleep(500);
+    await shot(page, size, "03-settings-tilt");
+    await tap(page, size, "settingsBack");
+    await sleep(2000);
+  }
   await tap(page, size, "level1");
   await sleep(2000);
   await shot(page, size, "04-bus-selection");
@@ -311,11 +390,16 @@ async function playThrough(browser, url, size) {
   const before = await minimap(page, size);
   await shot(page, size, "06-level-start");
   const fpsDuring = framesPerSecond(page, 3000);
+  const tilting = size.tilt ? setInterval(() => sendTilt(page, 25).catch(() => {}), 100) : null;
   await hold(page, size, "accelerator", 3000);
+  clearInterval(tilting);
   result.figures.levelFps = +(await fpsDuring).toFixed(1);
   await shot(page, size, "07-driven");
   const after = await minimap(page, size);
   check(before !== after, `${size.name}: the accelerator moved the bus (the minimap follows it)`);
+  const turn = await minimapTurnDegrees(page, before, after);
+  if (size.tilt) check(Math.abs(turn) >= 10, `${size.name}: the phone tilted right turned the bus (the minimap turned ${turn} degrees)`);
+  else check(Math.abs(turn) <= 6, `${size.name}: untilted, the bus kept its heading (the minimap turned ${turn} degrees)`);
   result.figures.memory = await memory(page);
   // The phone's back gesture (the browser's Back) pauses the level and leaves the page where it is.
   await page.goBack();
