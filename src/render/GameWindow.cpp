@@ -158,11 +158,12 @@ void GameWindow::Render(Runtime& runtime) {
         miniMapPictures_.Render(runtime.Graph(), scene_, miniMap_, side, detail_.framesPerMapPicture, log_);
     }
     const WindowSize size = window_->DrawableSize();
-    glViewport(0, 0, size.width, size.height);
+    const WindowSize world = world_.BeginWorld(size);
     glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    scene_.Draw(runtime.Graph(), camera_.View(), size, log_);
+    scene_.Draw(runtime.Graph(), camera_.View(), world, log_);
+    world_.FinishWorld(size);
     painter_.Draw();
 }
 
@@ -189,7 +190,8 @@ void GameWindow::EndFrame(Runtime& runtime) {
     if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());
     window_->Swap();
     if (!firstFrame_) firstFrame_ = std::chrono::steady_clock::now();
-    stats_.FrameShown(static_cast<int>(painter_.DrawCalls()));
+    world_.FrameShown();
+    stats_.FrameShown(static_cast<int>(painter_.DrawCalls()), world_.Scale());
 }
 
 void GameWindow::SceneChanged(Runtime& runtime) {
@@ -201,6 +203,7 @@ void GameWindow::SceneChanged(Runtime& runtime) {
     detail_ = SceneDetail::ForQuality(
         runtime.Store().GetInt(SceneDetail::kQualityKey, SceneDetail::kDefaultQuality));
     scene_.SetDetail(detail_);
+    world_.ApplySetting(runtime.Store().GetInt(WorldScaling::kSettingKey, WorldScaling::kPlatformChoice));
     screenshots_.SceneChanged(runtime.Scenes().ActiveSceneName());
 }
 
@@ -230,6 +233,7 @@ std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "walk-controls") return camera_.WalkerShown() && !drivingHidden_;
     if (name == "shadows") return detail_.shadows;
     if (name == "upright") return backgrounding_.Upright();
+    if (name == "world-scaled") return world_.Scale() < 1;
     return std::nullopt;
 }
 

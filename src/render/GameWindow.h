@@ -39,6 +39,7 @@
 #include "WalkingOverlay.h"
 #include "WindowInput.h"
 #include "WindowLinks.h"
+#include "WorldResolution.h"
 #include "engine/EngineSystem.h"
 #include "platform/LevelReadout.h"
 #include "platform/ReadoutSource.h"
@@ -118,6 +119,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     DebugLog& log_;
     std::unique_ptr<RenderWindow> window_;
     SceneRenderer scene_;
+    WorldResolution world_;
     UiPainter painter_;
     UiCanvas canvas_;
     DrivingOverlay drivingOverlay_;

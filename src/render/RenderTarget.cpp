@@ -45,4 +45,11 @@ void RenderTarget::Bind() const {
 
 void RenderTarget::Unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
+void RenderTarget::BlitToWindow(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 }  // namespace kerbside

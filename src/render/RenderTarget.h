@@ -1,5 +1,6 @@
-// An offscreen picture that OpenGL draws into and the UI then shows as an image: the mini-map,
-// redrawn a few times a second instead of every frame.
+// An offscreen picture that OpenGL draws into and the UI then shows as an image (the mini-map,
+// redrawn a few times a second instead of every frame), or that is stretched over the window (the
+// 3D view drawn below the window's resolution).
 #pragma once
 
 namespace kerbside {
@@ -17,6 +18,8 @@ class RenderTarget {
     // Draws into the target from here on; Unbind returns to the window.
     void Bind() const;
     static void Unbind();
+    // Stretches the picture, smoothly filtered, over the window's framebuffer of that size.
+    void BlitToWindow(int width, int height) const;
     unsigned Texture() const { return texture_; }
     int Height() const { return height_; }
 

@@ -23,10 +23,11 @@ void StatsOverlay::Draw(UiPainter& painter) const {
     if (shown_) stats_.Draw(painter);
 }
 
-void StatsOverlay::FrameShown(int drawCalls) {
+void StatsOverlay::FrameShown(int drawCalls, float worldScale) {
     const double cpu = ProcessCpuSeconds();
     const auto end = std::chrono::steady_clock::now();
     stats_.Record(std::chrono::duration<double>(end - lastFrameEnd_).count(), cpu - lastCpu_, drawCalls);
+    stats_.SetWorldScale(worldScale);
     lastFrameEnd_ = end;
     lastCpu_ = cpu;
 }

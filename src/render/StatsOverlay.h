@@ -17,8 +17,8 @@ class StatsOverlay {
     void Toggle() { shown_ = !shown_; }
     bool Shown() const { return shown_; }
     void Draw(UiPainter& painter) const;
-    // A frame was drawn and shown, with that many draw calls.
-    void FrameShown(int drawCalls);
+    // A frame was drawn and shown, with that many draw calls, its 3D view at that scale.
+    void FrameShown(int drawCalls, float worldScale);
 
   private:
     FrameStats stats_;

@@ -1,0 +1,37 @@
+// The 3D view drawn at the resolution WorldScaling chooses: below the window's, into an offscreen
+// picture stretched over the window, so that the UI drawn over it afterwards stays at the window's
+// full resolution and sharp. At full scale the view is drawn straight into the window.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "RenderTarget.h"
+#include "RenderWindow.h"
+#include "WorldScaling.h"
+
+namespace kerbside {
+
+class WorldResolution {
+  public:
+    // The stored setting (WorldScaling::kSettingKey); an unchanged one keeps the adaptive scale
+    // reached so far. A browser scales adaptively unless told otherwise, the desktop draws at full size.
+    void ApplySetting(int setting);
+    float Scale() const { return scaling_.Scale(); }
+
+    // Binds where the 3D view is drawn, with its viewport set, and returns its size.
+    WindowSize BeginWorld(WindowSize drawable);
+    // Brings the 3D view into the window (cleared of depth and stencil for the UI), its viewport set.
+    void FinishWorld(WindowSize drawable);
+    // A frame was shown: its time since the last one moves an adaptive scale.
+    void FrameShown();
+
+  private:
+    WorldScaling scaling_ = WorldScaling::Fixed(1);
+    std::optional<int> setting_;
+    RenderTarget target_;
+    bool scaled_ = false;  // this frame's view went into target_
+    std::chrono::steady_clock::time_point lastShown_{};
+};
+
+}  // namespace kerbside

@@ -1,0 +1,48 @@
+// How much of the window's resolution the 3D view is drawn at, to hold the frame rate on a dense
+// screen or a slow GPU: between half and all of the drawable in each axis. Adaptive, it follows the
+// measured frame times, changing in small steps and seldom, so that the picture does not pump: it
+// steps down after a second of slow frames, and up again only after several seconds of fast ones,
+// never back above a scale that was too slow within the last half minute. Fixed, it stays put.
+#pragma once
+
+#include <optional>
+
+namespace kerbside {
+
+class WorldScaling {
+  public:
+    static constexpr float kLeast = 0.5f;
+    static constexpr float kStep = 0.1f;
+    static constexpr double kTargetFrameSeconds = 1.0 / 60;
+
+    // The store's setting: 0 (or no key) lets the platform choose (adaptive in a browser, full
+    // size on the desktop), 50 to 100 fixes that percentage, 1 asks for adaptive everywhere.
+    static constexpr const char* kSettingKey = "settings.worldScale";
+    static constexpr int kPlatformChoice = 0;
+    static constexpr int kAdaptive = 1;
+
+    // The scaling a stored setting asks for on this platform.
+    static WorldScaling ForSetting(int setting, bool adaptiveByDefault);
+    static WorldScaling Fixed(float scale);
+    static WorldScaling Adaptive();
+
+    // A frame was shown `seconds` after the one before it.
+    void FrameShown(double seconds);
+    float Scale() const { return scale_; }
+    bool IsAdaptive() const { return adaptive_; }
+
+  private:
+    WorldScaling(float scale, bool adaptive) : scale_(scale), adaptive_(adaptive) {}
+    void Judge(double meanSeconds);
+
+    float scale_ = 1;
+    bool adaptive_ = false;
+    double windowSeconds_ = 0;  // frames measured since the last judgement
+    int windowFrames_ = 0;
+    double sinceChange_ = 0;        // seconds
+    double fastFor_ = 0;            // seconds of fast frames in a row
+    std::optional<float> tooSlow_;  // the least scale found too slow lately
+    double tooSlowFor_ = 0;         // seconds since then
+};
+
+}  // namespace kerbside

@@ -1,0 +1,94 @@
+// The 3D view's scale: adaptive, it steps down under slow frames (a tenth at a time, seconds apart,
+// never below half), steps up again only after a long run of fast frames and not back to a scale
+// that was too slow, and ignores hitches; fixed or on the desktop's default it never moves.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/FrameStats.h"
+#include "render/WorldScaling.h"
+
+namespace kerbside {
+
+namespace {
+
+// Runs `seconds` of frames at `fps`, returning the scale after each change.
+std::vector<float> RunFrames(WorldScaling& scaling, double fps, double seconds) {
+    std::vector<float> changes;
+    for (double t = 0; t < seconds; t += 1 / fps) {
+        const float before = scaling.Scale();
+        scaling.FrameShown(1 / fps);
+        if (scaling.Scale() != before) changes.push_back(scaling.Scale());
+    }
+    return changes;
+}
+
+}  // namespace
+
+TEST(WorldScalingTest, SlowFramesStepDownToHalfInSmallStepsSecondsApart) {
+    WorldScaling scaling = WorldScaling::Adaptive();
+    EXPECT_TRUE(RunFrames(scaling, 60, 20).empty());
+    EXPECT_FLOAT_EQ(scaling.Scale(), 1);
+    const std::vector<float> changes = RunFrames(scaling, 30, 10);
+    // Two seconds between changes at least: no more than five steps in ten seconds.
+    ASSERT_EQ(changes.size(), 5u);
+    for (std::size_t i = 0; i < changes.size(); ++i) EXPECT_NEAR(changes[i], 0.9f - 0.1f * i, 1e-4);
+    EXPECT_TRUE(RunFrames(scaling, 30, 10).empty()) << "never below half";
+}
+
+TEST(WorldScalingTest, RisesSlowlyAndNotBackToAScaleThatWasTooSlow) {
+    WorldScaling scaling = WorldScaling::Adaptive();
+    RunFrames(scaling, 40, 5);  // 1.0 and 0.9 were too slow
+    ASSERT_NEAR(scaling.Scale(), 0.8f, 1e-4);
+    // Fast again: a twentieth up after five seconds, but not to 0.9 while it is remembered.
+    const std::vector<float> rises = RunFrames(scaling, 60, 20);
+    ASSERT_EQ(rises.size(), 1u);
+    EXPECT_NEAR(rises[0], 0.85f, 1e-4);
+    // Half a minute later the slow scales are forgotten and it climbs back to full size.
+    RunFrames(scaling, 60, 60);
+    EXPECT_FLOAT_EQ(scaling.Scale(), 1);
+}
+
+TEST(WorldScalingTest, HitchesDoNotCount) {
+    WorldScaling scaling = WorldScaling::Adaptive();
+    for (int i = 0; i < 100; ++i) {
+        scaling.FrameShown(1.0 / 60);
+        scaling.FrameShown(0.5);  // a scene load, a tab brought back
+    }
+    EXPECT_FLOAT_EQ(scaling.Scale(), 1);
+}
+
+TEST(WorldScalingTest, SettingsChooseFixedOrAdaptive) {
+    struct Case {
+        int setting;
+        bool adaptiveByDefault;
+        bool adaptive;
+        float scale;
+    };
+    const Case cases[] = {
+        {WorldScaling::kPlatformChoice, false, false, 1},  // the desktop
+        {WorldScaling::kPlatformChoice, true, true, 1},    // a browser
+        {WorldScaling::kAdaptive, false, true, 1},
+        {75, true, false, 0.75f},
+        {50, false, false, 0.5f},
+        {20, true, false, 1},  // out of range: full size
+        {130, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        WorldScaling scaling = WorldScaling::ForSetting(c.setting, c.adaptiveByDefault);
+        EXPECT_EQ(scaling.IsAdaptive(), c.adaptive) << c.setting;
+        EXPECT_FLOAT_EQ(scaling.Scale(), c.scale) << c.setting;
+        RunFrames(scaling, 20, 10);
+        if (!c.adaptive) {
+            EXPECT_FLOAT_EQ(scaling.Scale(), c.scale) << "a fixed scale stays: " << c.setting;
+        }
+    }
+}
+
+TEST(WorldScalingTest, TheF3LineShowsTheScale) {
+    FrameStats stats;
+    stats.SetWorldScale(0.7f);
+    EXPECT_NE(stats.Summary().find("3D at 70 %"), std::string::npos) << stats.Summary();
+}
+
+}  // namespace kerbside
