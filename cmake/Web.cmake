@@ -17,6 +17,9 @@ set(ZLIB_ROOT "${KERBSIDE_WEB_PREFIX}")
 # The game throws and catches (bad scene files, bad scripts): emscripten turns exceptions off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# Both programs link the same drawing code, which uses OpenGL ES 3.0 calls (glBlitFramebuffer)
+# that emscripten offers only with WebGL 2.
+add_link_options(-sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
 # node runs the test program; node 20's own fetch would make emscripten's loader fetch the .wasm
 # file by URL, which node cannot.
@@ -44,7 +47,7 @@ function(kerbside_web_page)
   target_link_libraries(kerbside_page PRIVATE kerbside_app)
   set_target_properties(kerbside_page PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${page_dir})
   target_link_options(kerbside_page PRIVATE
-    -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sMINIFY_HTML=0 -lidbfs.js
+    -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
     "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--shell-file ${web_dir}/shell.html"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)

@@ -14,10 +14,13 @@ namespace kerbside {
 namespace {
 
 // screen.orientation where there is one; iOS Safari before 16.4 has only window.orientation.
+// clang-format would split JavaScript's operators (C++ has no "===").
+// clang-format off
 EM_JS(int, ScreenAngleDegrees, (), {
-    if (screen.orientation&& typeof screen.orientation.angle == = "number") return screen.orientation.angle;
-    return typeof window.orientation == = "number" ? (window.orientation + 360) % 360 : 0;
+    if (screen.orientation && typeof screen.orientation.angle === "number") return screen.orientation.angle;
+    return typeof window.orientation === "number" ? (window.orientation + 360) % 360 : 0;
 });
+// clang-format on
 
 EM_BOOL OnOrientation(int, const EmscriptenDeviceOrientationEvent* event, void* self) {
     static_cast<BrowserOrientation*>(self)->Take(event->beta, event->gamma, ScreenAngleDegrees());

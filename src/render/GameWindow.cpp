@@ -169,6 +169,7 @@ void GameWindow::Render(Runtime& runtime) {
 
 void GameWindow::EndFrame(Runtime& runtime) {
     lastRuntime_ = &runtime;
+    world_.FrameEnded();
     if (!polled_) PollInput(runtime);
     polled_ = false;
     const float seconds = static_cast<float>(TicksToSeconds(runtime.UnscaledNow() - lastUnscaled_));
@@ -190,7 +191,6 @@ void GameWindow::EndFrame(Runtime& runtime) {
     if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());
     window_->Swap();
     if (!firstFrame_) firstFrame_ = std::chrono::steady_clock::now();
-    world_.FrameShown();
     stats_.FrameShown(static_cast<int>(painter_.DrawCalls()), world_.Scale());
 }
 

@@ -48,11 +48,11 @@ void WorldResolution::FinishWorld(WindowSize drawable) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void WorldResolution::FrameShown() {
+void WorldResolution::FrameEnded() {
     const auto now = std::chrono::steady_clock::now();
-    if (lastShown_ != std::chrono::steady_clock::time_point{})
-        scaling_.FrameShown(std::chrono::duration<double>(now - lastShown_).count());
-    lastShown_ = now;
+    if (lastEnded_ != std::chrono::steady_clock::time_point{})
+        scaling_.FrameEnded(std::chrono::duration<double>(now - lastEnded_).count());
+    lastEnded_ = now;
 }
 
 }  // namespace kerbside

@@ -23,15 +23,16 @@ class WorldResolution {
     WindowSize BeginWorld(WindowSize drawable);
     // Brings the 3D view into the window (cleared of depth and stencil for the UI), its viewport set.
     void FinishWorld(WindowSize drawable);
-    // A frame was shown: its time since the last one moves an adaptive scale.
-    void FrameShown();
+    // A frame ended, drawn or not (an unchanged picture is not drawn again): its time since the
+    // last one moves an adaptive scale.
+    void FrameEnded();
 
   private:
     WorldScaling scaling_ = WorldScaling::Fixed(1);
     std::optional<int> setting_;
     RenderTarget target_;
     bool scaled_ = false;  // this frame's view went into target_
-    std::chrono::steady_clock::time_point lastShown_{};
+    std::chrono::steady_clock::time_point lastEnded_{};
 };
 
 }  // namespace kerbside

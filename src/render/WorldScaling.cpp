@@ -30,7 +30,7 @@ WorldScaling WorldScaling::Fixed(float scale) { return {std::clamp(scale, kLeast
 
 WorldScaling WorldScaling::Adaptive() { return {1, true}; }
 
-void WorldScaling::FrameShown(double seconds) {
+void WorldScaling::FrameEnded(double seconds) {
     if (!adaptive_ || seconds <= 0 || seconds >= kHitchSeconds) return;
     windowSeconds_ += seconds;
     ++windowFrames_;

@@ -26,8 +26,8 @@ class WorldScaling {
     static WorldScaling Fixed(float scale);
     static WorldScaling Adaptive();
 
-    // A frame was shown `seconds` after the one before it.
-    void FrameShown(double seconds);
+    // A frame ended `seconds` after the one before it.
+    void FrameEnded(double seconds);
     float Scale() const { return scale_; }
     bool IsAdaptive() const { return adaptive_; }
 

@@ -17,7 +17,7 @@ std::vector<float> RunFrames(WorldScaling& scaling, double fps, double seconds) 
     std::vector<float> changes;
     for (double t = 0; t < seconds; t += 1 / fps) {
         const float before = scaling.Scale();
-        scaling.FrameShown(1 / fps);
+        scaling.FrameEnded(1 / fps);
         if (scaling.Scale() != before) changes.push_back(scaling.Scale());
     }
     return changes;
@@ -52,8 +52,8 @@ TEST(WorldScalingTest, RisesSlowlyAndNotBackToAScaleThatWasTooSlow) {
 TEST(WorldScalingTest, HitchesDoNotCount) {
     WorldScaling scaling = WorldScaling::Adaptive();
     for (int i = 0; i < 100; ++i) {
-        scaling.FrameShown(1.0 / 60);
-        scaling.FrameShown(0.5);  // a scene load, a tab brought back
+        scaling.FrameEnded(1.0 / 60);
+        scaling.FrameEnded(0.5);  // a scene load, a tab brought back
     }
     EXPECT_FLOAT_EQ(scaling.Scale(), 1);
 }

@@ -401,6 +401,11 @@ async function playThrough(browser, url, size) {
   if (size.tilt) check(Math.abs(turn) >= 10, `${size.name}: the phone tilted right turned the bus (the minimap turned ${turn} degrees)`);
   else check(Math.abs(turn) <= 6, `${size.name}: untilted, the bus kept its heading (the minimap turned ${turn} degrees)`);
   result.figures.memory = await memory(page);
+  // The frame figures (F3), with the scale the 3D view is drawn at, for the screenshot.
+  await page.keyboard.press("F3");
+  await sleep(700);
+  await shot(page, size, "07-figures");
+  await page.keyboard.press("F3");
   // The phone's back gesture (the browser's Back) pauses the level and leaves the page where it is.
   await page.goBack();
   await sleep(1500);
