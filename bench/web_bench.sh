@@ -32,6 +32,6 @@ const f = JSON.parse(require("fs").readFileSync(process.argv[1]));
 for (const [name, s] of Object.entries(f.sizes))
   console.log(`${name} ${s.viewport.width}x${s.viewport.height}@${s.viewport.deviceScaleFactor}: ` +
     `menu interactive ${s.menuInteractiveSeconds} s after the page load (reload ${s.reloadMenuInteractiveSeconds} s), ` +
-    `${s.levelFps} fps driving in level 1, wasm memory ${s.memory.wasmMemoryMB} MB, JS heap ${s.memory.jsHeapMB} MB, ` +
+    `${s.levelFps} fps driving in level 1 (3D view at ${s.worldScalePercent} %), wasm memory ${s.memory.wasmMemoryMB} MB, JS heap ${s.memory.jsHeapMB} MB, ` +
     `renderer ${s.memory.rendererRssMB} MB, GPU process ${s.memory.gpuProcessRssMB} MB (resident)`);
 ' "$work/figures.json"

@@ -1,5 +1,8 @@
 #include "GameWindow.h"
 
+#include <cmath>
+#include <string>
+
 #include "BackBuffer.h"
 #include "GlHeaders.h"
 #include "PngFile.h"
@@ -169,7 +172,8 @@ void GameWindow::Render(Runtime& runtime) {
 
 void GameWindow::EndFrame(Runtime& runtime) {
     lastRuntime_ = &runtime;
-    world_.FrameEnded();
+    if (world_.FrameEnded())
+        log_.Debug("window: 3D view at " + std::to_string(std::lround(world_.Scale() * 100)) + " %");
     if (!polled_) PollInput(runtime);
     polled_ = false;
     const float seconds = static_cast<float>(TicksToSeconds(runtime.UnscaledNow() - lastUnscaled_));

@@ -48,11 +48,13 @@ void WorldResolution::FinishWorld(WindowSize drawable) {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void WorldResolution::FrameEnded() {
+bool WorldResolution::FrameEnded() {
     const auto now = std::chrono::steady_clock::now();
+    const float before = scaling_.Scale();
     if (lastEnded_ != std::chrono::steady_clock::time_point{})
         scaling_.FrameEnded(std::chrono::duration<double>(now - lastEnded_).count());
     lastEnded_ = now;
+    return scaling_.Scale() != before;
 }
 
 }  // namespace kerbside

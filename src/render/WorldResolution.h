@@ -24,8 +24,8 @@ class WorldResolution {
     // Brings the 3D view into the window (cleared of depth and stencil for the UI), its viewport set.
     void FinishWorld(WindowSize drawable);
     // A frame ended, drawn or not (an unchanged picture is not drawn again): its time since the
-    // last one moves an adaptive scale.
-    void FrameEnded();
+    // last one moves an adaptive scale. True when the scale changed.
+    bool FrameEnded();
 
   private:
     WorldScaling scaling_ = WorldScaling::Fixed(1);

@@ -8,7 +8,8 @@
 // screenshot must show content.
 //
 //   node tests/web/browser-test.mjs --page build/web/page --out DIR [--figures FILE]
-// --figures writes the measured figures (load to menu, frame rate, memory) as JSON.
+// --figures writes the measured figures (load to menu, frame rate and the 3D view's scale, memory)
+// as JSON.
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -394,6 +395,9 @@ async function playThrough(browser, url, size) {
   await hold(page, size, "accelerator", 3000);
   clearInterval(tilting);
   result.figures.levelFps = +(await fpsDuring).toFixed(1);
+  // The scale the 3D view is drawn at by then (the game logs each change).
+  const scales = watch.lines.map((line) => /3D view at (\d+) %/.exec(line)).filter(Boolean);
+  result.figures.worldScalePercent = scales.length ? Number(scales.at(-1)[1]) : 100;
   await shot(page, size, "07-driven");
   const after = await minimap(page, size);
   check(before !== after, `${size.name}: the accelerator moved the bus (the minimap follows it)`);
