@@ -31,9 +31,20 @@ const kControls = {
   // The pedals keep to the screen's bottom-right corner of the safe area; see cornerPoint.
   accelerator: { fromRight: 210, fromBottom: 220 },
   settings: [-420, -440],
-  controlsNext: [520, -70],
+  controlsNext: settingsButton("Controls", "Plus"),
   settingsBack: [-760, -440],
 };
+
+// Where a row's button of the settings screen lies, read from its scene (rows come and go).
+function settingsButton(row, button) {
+  const scene = JSON.parse(fs.readFileSync(path.join(root, "assets/scenes/Settings.json"), "utf8"));
+  const child = (object, name) => object.children.find((c) => c.name === name);
+  const canvas = scene.objects.find((o) => o.name === "Canvas");
+  const rowObject = child(canvas, row);
+  const buttonObject = child(rowObject, button);
+  const at = (object) => object.position ?? [0, 0, 0];
+  return [0, 1].map((axis) => at(canvas)[axis] + at(rowObject)[axis] + at(buttonObject)[axis]);
+}
 const kSizes = [
   { name: "desktop", viewport: { width: 1280, height: 720, deviceScaleFactor: 1 }, touch: false },
   {
@@ -223,48 +234,34 @@ async function sendTilt(page, roll) {
 }
 
 // How far the minimap turned from `before` to `after`, in degrees: the map turns so that the bus
-// points up, so a turning bus turns it. The best match of `before` turned and shifted, on a ring
-// round the bus's own marker in the middle. A street grid looks alike turned either way by 45
-// degrees, so only the amount tells (the sign of a large turn may be wrong).
+// points up, so a turning bus turns it. The city's streets form a grid, so the map's edges run in two
+// directions a quarter turn apart: their mean direction (the gradients' angles taken four times over,
+// which a quarter turn leaves alike) gives the grid's angle, and the turn is the difference, between
+// -45 and 45 degrees.
 async function minimapTurnDegrees(page, before, after) {
   return page.evaluate(
     async (before, after) => {
-      const n = 64;
-      const load = async (data) => createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
-      const grey = (canvas) => {
-        const pixels = canvas.getContext("2d").getImageData(0, 0, n, n).data;
-        const out = new Float32Array(n * n);
-        for (let i = 0; i < n * n; ++i) out[i] = (pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2]) / 3;
-        return out;
-      };
-      const [a, b] = [await load(before), await load(after)];
-      const target = new OffscreenCanvas(n, n);
-      target.getContext("2d").drawImage(b, 0, 0, n, n);
-      const wanted = grey(target);
-      let best = { degrees: 0, error: Infinity };
-      for (let degrees = -60; degrees <= 60; degrees += 2) {
-        const turned = new OffscreenCanvas(n, n);
-        const context = turned.getContext("2d");
-        context.translate(n / 2, n / 2);
-        context.rotate((degrees * Math.PI) / 180);
-        context.translate(-n / 2, -n / 2);
-        context.drawImage(a, 0, 0, n, n);
-        const moved = grey(turned);
-        for (let dy = -12; dy <= 12; dy += 2)
-          for (let dx = -6; dx <= 6; dx += 2) {
-            let error = 0, count = 0;
-            for (let y = 0; y < n; ++y)
-              for (let x = 0; x < n; ++x) {
-                const r = Math.hypot(x - n / 2, y - n / 2);
-                const sx = x - dx, sy = y - dy;
-                if (r < 0.15 * n || r > 0.4 * n || sx < 0 || sy < 0 || sx >= n || sy >= n) continue;
-                error += Math.abs(moved[sy * n + sx] - wanted[y * n + x]);
-                count += 1;
-              }
-            if (count && error / count < best.error) best = { degrees, error: error / count };
+      const gridDegrees = async (data) => {
+        const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+        const n = 128;
+        const canvas = new OffscreenCanvas(n, n);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0, n, n);
+        const pixels = context.getImageData(0, 0, n, n).data;
+        const grey = (x, y) => pixels[4 * (y * n + x)] + pixels[4 * (y * n + x) + 1] + pixels[4 * (y * n + x) + 2];
+        let c = 0, s = 0;
+        for (let y = 1; y < n - 1; ++y)
+          for (let x = 1; x < n - 1; ++x) {
+            if (Math.hypot(x - n / 2, y - n / 2) < 0.12 * n) continue;  // the bus's own marker
+            const gx = grey(x + 1, y) - grey(x - 1, y), gy = grey(x, y + 1) - grey(x, y - 1);
+            const m = gx * gx + gy * gy, a = 4 * Math.atan2(gy, gx);
+            c += m * Math.cos(a);
+            s += m * Math.sin(a);
           }
-      }
-      return best.degrees;
+        return (Math.atan2(s, c) / 4) * (180 / Math.PI);
+      };
+      const turn = (await gridDegrees(after)) - (await gridDegrees(before));
+      return Math.round(((((turn + 45) % 90) + 90) % 90) - 45);
     },
     before,
     after,
