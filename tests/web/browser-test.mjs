@@ -31,7 +31,7 @@ const kControls = {
   // The pedals keep to the screen's bottom-right corner of the safe area; see cornerPoint.
   accelerator: { fromRight: 210, fromBottom: 220 },
   settings: [-420, -440],
-  controlsNext: settingsButton("Controls", "Plus"),
+  controlsTilt: settingsButton("Controls", "Tilt"),
   settingsBack: [-760, -440],
 };
 
@@ -370,7 +370,7 @@ async function playThrough(browser, url, size) {
   if (size.tilt) {
     await tap(page, size, "settings");
     await sleep(2000);
-    await tap(page, size, "controlsNext");
+    await tap(page, size, "controlsTilt");
     await sleep(500);
     await shot(page, size, "03-settings-tilt");
     await tap(page, size, "settingsBack");
