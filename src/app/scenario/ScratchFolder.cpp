@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 #include <system_error>
 
 namespace kerbside::scenario {
@@ -11,7 +13,11 @@ ScratchFolder::ScratchFolder() {
     std::error_code error;
     const auto temp = std::filesystem::temp_directory_path(error);
     if (error) return;
-    std::string pattern = (temp / "kerbside-scenario-XXXXXX").string();
+    // mkdtemp's own letters come from the clock and the pattern's address; in the browser build both are
+    // the same for runs started within one millisecond, so parallel runs would take the same folder.
+    // A word from the system's entropy keeps them apart.
+    const std::string word = std::to_string(std::random_device{}());
+    std::string pattern = (temp / ("kerbside-scenario-" + word + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
 }
 
