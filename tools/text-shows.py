@@ -2,15 +2,13 @@
 """Checks that text shows: each pair is one frame drawn with the UI's text and without it, and they
 must differ in enough pixels that the text is there to read. Standard library only.
 Usage: text-shows.py WITH.png WITHOUT.png [WITH.png WITHOUT.png ...]   Exit 0 when every pair passes."""
-import importlib.util
 import os
+import runpy
 import sys
 import zlib
 
-_spec = importlib.util.spec_from_file_location(
-    "png_has_content", os.path.join(os.path.dirname(os.path.abspath(__file__)), "png-has-content.py"))
-_png = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_png)
+_read_png = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "png-has-content.py"))[
+    "read_png"]
 
 # Every scene with text has a title or a few labels, thousands of pixels; what moves between the two
 # frames (traffic, a tween) changes a few hundred at most.
@@ -19,8 +17,8 @@ CHANNEL_STEP = 40
 
 
 def changed_pixels(with_text, without_text):
-    width, height, channels, rows = _png.read_png(with_text)
-    other_width, other_height, other_channels, other_rows = _png.read_png(without_text)
+    width, height, channels, rows = _read_png(with_text)
+    other_width, other_height, other_channels, other_rows = _read_png(without_text)
     if (width, height) != (other_width, other_height):
         raise ValueError("the two frames differ in size")
     changed = 0

@@ -10,11 +10,9 @@ mkdir -p "$out"
 cd "$out"
 xvfb-run -a -s "-screen 0 1600x900x24" "$game" --script "$here/fullscreen.scn"
 python3 - "$here/../../../tools/png-has-content.py" fullscreen.png <<'PY'
-import importlib.util, sys
-spec = importlib.util.spec_from_file_location("png", sys.argv[1])
-png = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(png)
-width, height, channels, rows = png.read_png(sys.argv[2])
+import runpy, sys
+read_png = runpy.run_path(sys.argv[1])["read_png"]
+width, height, channels, rows = read_png(sys.argv[2])
 corner = [rows[y][x * channels:x * channels + 3] for y in range(20, 60) for x in range(width - 200, width - 20)]
 lit = sum(1 for p in corner if max(p) > 40)
 print(f"{sys.argv[2]}: {width}x{height}, {lit} of {len(corner)} top-right pixels lit")
