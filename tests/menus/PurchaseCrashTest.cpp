@@ -75,6 +75,30 @@ constexpr const char* kShopScene = R"({ "objects": [ {
     { "name": "Price", "components": [ { "type": "UIText" } ] },
     { "name": "Next" }, { "name": "Prev" }, { "name": "Select" }, { "name": "Buy" }, { "name": "Loading" } ] } ] })";
 
+// The shop scene run against a store, with the classes the game registers for it.
+class ShopRun {
+  public:
+    ShopRun(const std::filesystem::path& assets, LogSink& log, SettingsStore& store)
+        : runtime_(Registered(classes_), Options(assets), log, store) {}
+
+    bool Boot() { return runtime_.Boot("Shop"); }
+
+  private:
+    static ClassRegistry& Registered(ClassRegistry& classes) {
+        RegisterEngineClasses(classes);
+        classes.Add(CarSelectionHandler::StaticClass());
+        return classes;
+    }
+    static RuntimeOptions Options(const std::filesystem::path& assets) {
+        RuntimeOptions options;
+        options.assetsFolder = assets.string();
+        return options;
+    }
+
+    ClassRegistry classes_;
+    Runtime runtime_;
+};
+
 struct Progress {
     int coins;
     std::string vehicles;
@@ -105,13 +129,8 @@ class PurchaseCrashTest : public ::testing::Test {
         log.SetEcho(false);
         auto real = SqliteSettingsStore::Open(path, log);
         KillingStore store(*real, killAfter);
-        ClassRegistry classes;
-        RegisterEngineClasses(classes);
-        classes.Add(CarSelectionHandler::StaticClass());
-        RuntimeOptions options;
-        options.assetsFolder = folder_.Path().string();
-        Runtime runtime(classes, options, log, store);
-        if (!runtime.Boot("Shop") || !CarSelectionHandler::Instance) _exit(2);
+        ShopRun shop(folder_.Path(), log, store);
+        if (!shop.Boot() || !CarSelectionHandler::Instance) _exit(2);
         CarSelectionHandler::carIndex = 3;
         CarSelectionHandler::Instance->CarUnlockCheck(0);
         CarSelectionHandler::Instance->BuyBtnClick(0);
@@ -165,14 +184,9 @@ TEST_F(PurchaseCrashTest, APurchaseByAnotherRunningCopyIsNeitherLostNorPaidTwice
         const std::string path = Database(c.coins);
         auto store = SqliteSettingsStore::Open(path, log_);
         store->SetInt("coins", c.coins);
-        ClassRegistry classes;
-        RegisterEngineClasses(classes);
-        classes.Add(CarSelectionHandler::StaticClass());
-        RuntimeOptions options;
-        options.assetsFolder = folder_.Path().string();
-        Runtime runtime(classes, options, log_, *store);
+        ShopRun shop(folder_.Path(), log_, *store);
         CarSelectionHandler::carIndex = 4;
-        ASSERT_TRUE(runtime.Boot("Shop"));
+        ASSERT_TRUE(shop.Boot());
 
         auto otherCopy = SqliteSettingsStore::Open(path, log_);
         otherCopy->Group([&] {
@@ -192,14 +206,9 @@ TEST_F(PurchaseCrashTest, APurchaseWhileAnotherCopyHoldsTheStoreChangesNothing) 
     const std::string path = Database(0);
     Seed(path);
     auto store = SqliteSettingsStore::Open(path, log_);
-    ClassRegistry classes;
-    RegisterEngineClasses(classes);
-    classes.Add(CarSelectionHandler::StaticClass());
-    RuntimeOptions options;
-    options.assetsFolder = folder_.Path().string();
-    Runtime runtime(classes, options, log_, *store);
+    ShopRun shop(folder_.Path(), log_, *store);
     CarSelectionHandler::carIndex = 3;
-    ASSERT_TRUE(runtime.Boot("Shop"));
+    ASSERT_TRUE(shop.Boot());
 
     auto otherCopy = SqliteSettingsStore::Open(path, log_);
     otherCopy->Group([&] {
