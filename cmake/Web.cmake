@@ -1,6 +1,9 @@
 # The browser build: emscripten's toolchain (emcmake) with the libraries tools/build-web.sh built from
 # Debian's sources into KERBSIDE_WEB_PREFIX. Two programs come out of the same libraries: `kerbside`,
 # run by node on the machine's own files for the scenario tests, and `kerbside_page`, the game's page.
+# With KERBSIDE_WEB_THREADS the game's threads run on web workers (everything built with -pthread,
+# against libraries built so); that build makes only its part of the page (index-threads.*), which
+# the build without threads takes into its page from KERBSIDE_WEB_THREADS_PAGE.
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "KERBSIDE_WEB needs emscripten's toolchain: configure through emcmake (tools/build-web.sh)")
 endif()
@@ -13,6 +16,18 @@ list(APPEND CMAKE_PREFIX_PATH "${KERBSIDE_WEB_PREFIX}")
 set(ENV{PKG_CONFIG_LIBDIR} "${KERBSIDE_WEB_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 set(ZLIB_ROOT "${KERBSIDE_WEB_PREFIX}")
+
+option(KERBSIDE_WEB_THREADS "The page's variant whose threads run on web workers (cross-origin isolated pages)" OFF)
+set(KERBSIDE_WEB_THREADS_PAGE "" CACHE PATH "The page folder of the KERBSIDE_WEB_THREADS build, taken into this page")
+if(KERBSIDE_WEB_THREADS)
+  add_compile_options(-pthread)
+  # Workers for the ads SDK's thread and a scene load, started with the page: a thread asked for later
+  # would start only once the frame has returned to the browser. The page's memory grows as the
+  # desktop's does; that JavaScript reading it then goes slower is the price of threads (warned of).
+  add_link_options(-pthread -sPTHREAD_POOL_SIZE=2 -Wno-pthreads-mem-growth)
+elseif(NOT KERBSIDE_WEB_THREADS_PAGE)
+  message(FATAL_ERROR "set KERBSIDE_WEB_THREADS_PAGE to the threaded build's page folder (tools/build-web.sh)")
+endif()
 
 # The game throws and catches (bad scene files, bad scripts): emscripten turns exceptions off unless asked.
 add_compile_options(-fexceptions)
@@ -31,38 +46,61 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${KERBSIDE_NODE};--no-experimental-fetch" CAC
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
 function(kerbside_web_targets)
+  if(KERBSIDE_WEB_THREADS)
+    kerbside_web_page(index-threads .js web,worker)
+    return()
+  endif()
   # The test program reads and writes the machine's files directly, as the desktop build does.
   target_link_options(kerbside PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
-  kerbside_web_page()
+  kerbside_web_page(index .html web)
+  kerbside_web_page_files()
   kerbside_web_browser_test()
 endfunction()
 
 # The page: the game drawn through WebGL 2, its assets (the font among them) packed into one download
 # (index.data) at the paths the game reads them from, the player's folder kept in IndexedDB, and
-# the files that make it installable and playable offline.
-function(kerbside_web_page)
+# the files that make it installable and playable offline. The page's HTML (from the build without
+# threads) loads one of the two variants' scripts.
+function(kerbside_web_page name suffix environment)
   set(page_dir ${CMAKE_BINARY_DIR}/page)
   set(web_dir ${CMAKE_SOURCE_DIR}/web)
   add_executable(kerbside_page ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
   target_link_libraries(kerbside_page PRIVATE kerbside_app)
-  set_target_properties(kerbside_page PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+  set_target_properties(kerbside_page PROPERTIES OUTPUT_NAME ${name} SUFFIX ${suffix} RUNTIME_OUTPUT_DIRECTORY ${page_dir})
   target_link_options(kerbside_page PRIVATE
-    -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
-    "SHELL:--pre-js ${web_dir}/pre.js" "SHELL:--shell-file ${web_dir}/shell.html"
+    -sENVIRONMENT=${environment} -sMINIFY_HTML=0 -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
+  if(suffix STREQUAL .html)
+    target_link_options(kerbside_page PRIVATE "SHELL:--shell-file ${web_dir}/shell.html")
+  endif()
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET kerbside_page APPEND PROPERTY LINK_DEPENDS
     ${web_dir}/pre.js ${web_dir}/shell.html ${asset_files})
+endfunction()
+
+# The rest of the page, on every build (the threaded files may be newer than this build's): the
+# threaded variant's files, the static files, and the service worker's list of all of them (both
+# variants: a page the service worker serves is isolated, one served without the headers is not),
+# versioned by their contents.
+function(kerbside_web_page_files)
+  set(page_dir ${CMAKE_BINARY_DIR}/page)
+  set(web_dir ${CMAKE_SOURCE_DIR}/web)
   set(static_files manifest.webmanifest icon.svg service-worker.js)
+  set(threaded_files index-threads.js index-threads.wasm index-threads.worker.js index-threads.data)
+  set(copies "")
   foreach(file ${static_files})
-    add_custom_command(TARGET kerbside_page POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/${file} ${page_dir}/${file})
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/${file} ${page_dir}/${file})
   endforeach()
-  # The service worker's list of files, versioned by their contents.
+  foreach(file ${threaded_files})
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KERBSIDE_WEB_THREADS_PAGE}/${file} ${page_dir}/${file})
+  endforeach()
   list(JOIN static_files "|" static_list)
-  add_custom_command(TARGET kerbside_page POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} "-DFILES=index.html|index.js|index.wasm|index.data|${static_list}"
-      -P ${CMAKE_SOURCE_DIR}/cmake/WebCacheList.cmake VERBATIM)
+  list(JOIN threaded_files "|" threaded_list)
+  add_custom_target(kerbside_page_files ALL ${copies}
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir}
+      "-DFILES=index.html|index.js|index.wasm|index.data|${threaded_list}|${static_list}"
+      -P ${CMAKE_SOURCE_DIR}/cmake/WebCacheList.cmake
+    DEPENDS kerbside_page VERBATIM)
 endfunction()
 
 # The page played in headless Chromium (tests/web): consent, menus, a level driven by touch, a

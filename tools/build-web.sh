@@ -7,6 +7,12 @@
 # version, so a later build, or a new checkout, skips them. The game itself is the same CMake project
 # as the desktop build, configured through emcmake.
 #
+# Two variants come out, each with its own libraries: one without threads, and one whose threads
+# run on web workers (-pthread), which browsers allow only on cross-origin isolated pages. Every
+# object of a threaded program must be built with -pthread (shared memory), so the libraries are
+# built twice, into separate prefixes. The threaded game is built in BUILD_DIR-threads, and its files
+# join the page in BUILD_DIR/page, which picks one of the two when it loads.
+#
 # Usage: tools/build-web.sh [BUILD_DIR]   (default build/web)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -83,7 +89,22 @@ unpack_source() {
 
 # Bump when a recipe below changes, so that caches built by the old one are not used.
 recipe=1
-emflags="-O2"
+# Set per variant by use_variant: the compiler flags, the install prefix, the folder builds run in.
+emflags=""
+threadflags=""
+prefix=""
+work=""
+sqlite_threadsafe=0
+
+use_variant() {
+  local base="$cache/emscripten-$(emcc -dumpversion)"
+  case "$1" in
+    single) threadflags="" prefix="$base/prefix" work="$cache/build" sqlite_threadsafe=0 ;;
+    # SQLite is then reached from the ads SDK's thread too (the consent it keeps).
+    threads) threadflags="-pthread" prefix="$base/prefix-pthreads" work="$cache/build-pthreads" sqlite_threadsafe=1 ;;
+  esac
+  emflags="-O2${threadflags:+ $threadflags}"
+}
 
 # Runs `build_NAME SOURCE_DIR` once per source version; a stamp in the prefix marks it done.
 build_dependency() {
@@ -94,7 +115,7 @@ build_dependency() {
   local stamp="$prefix/stamps/$package-${version//:/_}-r$recipe"
   [ -f "$stamp" ] && return
   echo "== web dependency $package $version"
-  local src log="$cache/build/$package.log"
+  local src log="$work/$package.log"
   src="$(unpack_source "$package" "${version}")"
   local started=$SECONDS
   if ! "$step" "$src" >"$log" 2>&1; then
@@ -109,7 +130,7 @@ build_dependency() {
 
 # Debian's zlib CMake project fails under emscripten; its library is a handful of C files.
 build_zlib() {
-  local src="$1" out="$cache/build/zlib"
+  local src="$1" out="$work/zlib"
   rm -rf "$out" && mkdir -p "$out" "$prefix/lib" "$prefix/include"
   local objects=()
   for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees \
@@ -123,10 +144,10 @@ build_zlib() {
 
 # The amalgamation (one sqlite3.c) is generated from the source tree with the host's tclsh.
 build_sqlite3() {
-  local src="$1" out="$cache/build/sqlite3"
+  local src="$1" out="$work/sqlite3"
   rm -rf "$out" && mkdir -p "$out" "$prefix/lib" "$prefix/include"
   (cd "$out" && "$src/configure" --disable-tcl >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
-  emcc $emflags -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 \
+  emcc $emflags -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=$sqlite_threadsafe -DSQLITE_DEFAULT_MEMSTATUS=0 \
     -c "$out/sqlite3.c" -o "$out/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$out/sqlite3.o"
   cp "$out/sqlite3.h" "$out/sqlite3ext.h" "$prefix/include/"
@@ -148,10 +169,11 @@ EOF
 
 build_cmake_project() {
   local name="$1" src="$2"; shift 2
-  local out="$cache/build/$name"
+  local out="$work/$name"
   rm -rf "$out"
   emcmake cmake -S "$src" -B "$out" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "$@" >/dev/null
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_C_FLAGS="$threadflags" -DCMAKE_CXX_FLAGS="$threadflags" "$@" >/dev/null
   cmake --build "$out" -j"$jobs" >/dev/null
   cmake --install "$out" >/dev/null
 }
@@ -169,7 +191,7 @@ build_bullet() {
 
 # SDL2's own emscripten support: video through WebGL, input from the page's events.
 build_libsdl2() {
-  local src="$1" out="$cache/build/libsdl2"
+  local src="$1" out="$work/libsdl2"
   rm -rf "$out" && mkdir -p "$out"
   (cd "$out" && emconfigure "$src/configure" --host=wasm32-unknown-emscripten --prefix="$prefix" \
     --disable-shared --enable-static --disable-assembly --disable-threads --disable-cpuinfo \
@@ -189,7 +211,7 @@ build_freetype() {
 }
 
 build_libsdl2-ttf() {
-  local src="$1" out="$cache/build/libsdl2-ttf"
+  local src="$1" out="$work/libsdl2-ttf"
   rm -rf "$out" && mkdir -p "$out" "$prefix/lib" "$prefix/include/SDL2"
   emcc $emflags -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" -c "$src/SDL_ttf.c" -o "$out/SDL_ttf.o"
   emar rcs "$prefix/lib/libSDL2_ttf.a" "$out/SDL_ttf.o"
@@ -202,9 +224,8 @@ build_libsdl2-ttf() {
 }
 
 build_dependencies() {
-  mkdir -p "$cache/src" "$cache/build" "$prefix"
+  mkdir -p "$cache/src" "$work" "$prefix"
   echo "== web dependencies in $prefix"
-  ensure_source_entries
   build_dependency zlib build_zlib
   build_dependency sqlite3 build_sqlite3
   build_dependency nlohmann-json3 build_nlohmann-json3
@@ -227,12 +248,22 @@ install_browser_test_tools() {
 }
 
 install_tools
-# One prefix per emscripten version: its libraries do not mix with another's.
-prefix="$cache/emscripten-$(emcc -dumpversion)/prefix"
-build_dependencies
+ensure_source_entries
+# One prefix per emscripten version and variant: their libraries do not mix.
+for variant in single threads; do
+  use_variant "$variant"
+  build_dependencies
+done
 install_browser_test_tools
 
+# The threaded page first: the other build takes its files into the page.
+echo "== web build, threads on web workers"
+use_variant threads
+emcmake cmake -S "$root" -B "$build-threads" -DCMAKE_BUILD_TYPE=Release -DKERBSIDE_WEB=ON \
+  -DKERBSIDE_WEB_THREADS=ON -DKERBSIDE_WEB_PREFIX="$prefix" -DKERBSIDE_BENCH=OFF >/dev/null
+cmake --build "$build-threads" -j"$jobs" --target kerbside_page
 echo "== web build"
+use_variant single
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKERBSIDE_WEB=ON \
-  -DKERBSIDE_WEB_PREFIX="$prefix" -DKERBSIDE_BENCH=OFF >/dev/null
+  -DKERBSIDE_WEB_PREFIX="$prefix" -DKERBSIDE_WEB_THREADS_PAGE="$build-threads/page" -DKERBSIDE_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs"

@@ -3,7 +3,10 @@
 (cross-origin isolation: the game's threads), and the types browsers insist on for wasm and the
 web-app manifest.
 
-    tools/serve-web.py [--port 8080] [--dir build/web/page] [--bind 127.0.0.1]
+    tools/serve-web.py [--port 8080] [--dir build/web/page] [--bind 127.0.0.1] [--no-isolation]
+
+--no-isolation leaves the isolation headers out, as many hosts do: the page then runs the variant
+without threads.
 """
 import argparse
 import functools
@@ -23,9 +26,10 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
     }
 
     def end_headers(self):
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
-        self.send_header("Cross-Origin-Resource-Policy", "same-origin")
+        if self.server.isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+            self.send_header("Cross-Origin-Resource-Policy", "same-origin")
         # The service worker decides what is kept; the browser's own cache must not pin a stale build.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
@@ -42,12 +46,14 @@ def main():
     parser.add_argument("--bind", default="127.0.0.1")
     parser.add_argument("--dir", default=os.path.join(root, "build", "web", "page"))
     parser.add_argument("--quiet", action="store_true", help="no line per request")
+    parser.add_argument("--no-isolation", action="store_true", help="without the cross-origin isolation headers")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.dir, "index.html")):
         sys.exit(f"serve-web: no index.html in {args.dir}; build it with tools/build-web.sh")
     handler = functools.partial(IsolatedHandler, directory=args.dir)
     server = http.server.ThreadingHTTPServer((args.bind, args.port), handler)
     server.quiet = args.quiet
+    server.isolated = not args.no_isolation
     print(f"Serving {args.dir} at http://{args.bind}:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The ads tests under ThreadSanitizer: the local ads SDK raises its callbacks on its own thread, so its
-# unit tests (the flood among them) and the ads scenarios run in a separate TSan build, and any race
-# report fails the run. Usage: tools/test-threads.sh [BUILD_DIR]   (default: build/threads)
+# The thread tests under ThreadSanitizer: the local ads SDK raises its callbacks on its own thread and
+# scene loads are read on a worker, so their unit tests (the ads flood among them) and the ads scenarios
+# run in a separate TSan build, and any race report fails the run.
+# Usage: tools/test-threads.sh [BUILD_DIR]   (default: build/threads)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/threads}"
@@ -12,7 +13,7 @@ cmake --build "$build" -j"$(nproc)" --target kerbside_tests kerbside
 # halt_on_error: the first race ends the process with TSan's exit code, so nothing passes by accident.
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 
-"$build/kerbside_tests" --gtest_filter='AdsFloodTest.*:LocalMobileAdsTest.*:DoubleTextTest.*'
+"$build/kerbside_tests" --gtest_filter='AdsFloodTest.*:AdsimThreadTest.*:LocalMobileAdsTest.*:DoubleTextTest.*:SceneFileTest.Async*'
 
 status=0
 for script in "$root"/tests/scenarios/ads/*.scn; do

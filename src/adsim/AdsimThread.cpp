@@ -22,11 +22,18 @@ void AdsimThread::AdvanceTo(Ticks now) {
     if (CalledFromWork()) return;  // only the frame loop moves the clock
     now_ = now;
     if (!kWorkerThreads) return RaiseHere(lock);
-    lock.unlock();
-    if (deterministic_)
-        Flush();
-    else
-        wake_.notify_one();
+    if (!deterministic_) wake_.notify_one();
+}
+
+bool AdsimThread::CaughtUp() const {
+    std::lock_guard lock(mutex_);
+    return CaughtUpLocked();
+}
+
+bool AdsimThread::CaughtUpLocked() const {
+    if (stopping_) return true;
+    if (deterministic_ && kWorkerThreads) return passesDone_ >= passesAsked_ && !HasDueWork();
+    return !HasDueWork() && !raising_;
 }
 
 void AdsimThread::Flush() {
@@ -39,7 +46,7 @@ void AdsimThread::Flush() {
         passDone_.wait(lock, [&] { return passesDone_ >= pass || stopping_; });
         return;
     }
-    passDone_.wait(lock, [&] { return (!HasDueWork() && !raising_) || stopping_; });
+    passDone_.wait(lock, [&] { return CaughtUpLocked(); });
 }
 
 void AdsimThread::Stop() {

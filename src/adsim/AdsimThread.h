@@ -5,10 +5,12 @@
 // scheduled with a delay comes due that long after the time last told, and runs in due order, then in
 // the order it was scheduled.
 //
-// Deterministic mode (headless and scenario runs): the thread raises nothing on its own; AdvanceTo
-// lets it raise everything due by then and waits until it has, including work that this work
-// scheduled, so every log line lands in the same place on every run. Real-time mode (the window): the
-// thread raises work as soon as it is due, and AdvanceTo does not wait.
+// Deterministic mode (headless and scenario runs): the thread raises nothing on its own, only in the
+// passes Flush asks for: one raises everything due by the clock's time, including work that this
+// work scheduled, and Flush waits until it has, so every log line lands in the same place on every
+// run. Real-time mode (the window, the browser's page): the thread raises work as soon as it is due.
+// AdvanceTo never waits, in either mode; CaughtUp tells, without waiting, whether the thread is
+// done. Only Flush waits, and only headless and scenario runs call it: never the page's frames.
 //
 // Where the game may start no threads (kWorkerThreads), the main thread raises the work itself in
 // AdvanceTo and Flush, in the same order; only the thread it runs on differs.
@@ -36,8 +38,10 @@ class AdsimThread {
 
     // Thread-safe. `work` runs on the SDK's thread once `delay` has passed on the SDK's clock.
     void Schedule(Ticks delay, std::function<void()> work);
-    // Main thread: the clock now reads `now`.
+    // Main thread: the clock now reads `now`. Real-time mode: what is due runs at once.
     void AdvanceTo(Ticks now);
+    // Main thread: everything due at the current time has been raised, and none is running.
+    bool CaughtUp() const;
     // Main thread: returns once everything due at the current time has been raised (so a scenario
     // command's event shows in the log at once, and a test sees the end of a flood).
     void Flush();
@@ -51,6 +55,7 @@ class AdsimThread {
 
     void Run();
     bool HasDueWork() const;
+    bool CaughtUpLocked() const;
     void RaiseDueWork(std::unique_lock<std::mutex>& lock);
     bool CalledFromWork() const;  // with mutex_ held
     void RaiseHere(std::unique_lock<std::mutex>& lock);

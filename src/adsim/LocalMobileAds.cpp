@@ -102,7 +102,13 @@ void LocalMobileAds::ExecuteOnMainThread(std::function<void()> action) {
     runtime_.PostToMainThread(std::move(action));
 }
 
-void LocalMobileAds::EndFrame(Runtime& runtime) { sdk_->thread.AdvanceTo(runtime.UnscaledNow()); }
+// A deterministic run's main thread waits here for the SDK's pass (a headless or scenario run, never
+// the page's frame); the window and the page go on, and the SDK's callbacks reach the game through
+// the main-thread queue, which each frame empties.
+void LocalMobileAds::EndFrame(Runtime& runtime) {
+    sdk_->thread.AdvanceTo(runtime.UnscaledNow());
+    if (sdk_->thread.Deterministic()) sdk_->thread.Flush();
+}
 
 ScreenState LocalMobileAds::State() const {
     ScreenState state = sdk_->screen.State();

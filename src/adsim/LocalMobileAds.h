@@ -2,7 +2,8 @@
 // runs. Loads take the plan's latency and end as planned (fill, no fill, error); every callback and
 // event is raised on the SDK's own thread; full-screen ads pause the game while on screen; consent
 // follows the debug geography. As an engine system it moves the SDK's clock at the end of each
-// frame, and in deterministic runs waits there until everything due has been raised.
+// frame, and in deterministic runs waits there until everything due has been raised; in real time
+// (the window, the browser's page) it never waits.
 #pragma once
 
 #include <memory>
@@ -51,9 +52,11 @@ class LocalMobileAds final : public ads::MobileAds, public EngineSystem {
     AdsimScreen& Screen() { return sdk_->screen; }
     LocalConsentInformation& ConsentControls() { return *sdk_->consent; }
     ScreenState State() const;
-    // Deterministic runs: raises what is due now before returning.
+    // Raises what is due now before returning: waits for the SDK's thread (the scenario console, tests).
     void Flush() { sdk_->thread.Flush(); }
 
+    // For tests: whether everything due now has been raised, without waiting.
+    bool CaughtUp() const { return sdk_->thread.CaughtUp(); }
     // What the game has set, for tests.
     bool PausesOnBackground() const;
     ads::RequestConfiguration Configuration() const;

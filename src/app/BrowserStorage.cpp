@@ -12,8 +12,11 @@ namespace kerbside {
 namespace {
 
 // The page's saver coalesces copies that overlap; without a page (node) there is nothing to do.
+// Durable writes come from the ads SDK's thread too (the consent), which in a threaded page is a
+// web worker with no page and no IndexedDB file system of its own: the copy is asked of the page's
+// thread, without waiting for it.
 void SaveToBrowser() {
-    EM_ASM({
+    MAIN_THREAD_ASYNC_EM_ASM({
         if (Module["kerbsideSave"]) Module["kerbsideSave"]();
     });
 }

@@ -43,10 +43,10 @@ AudioSystem::Prepared AudioSystem::PrepareDevice() {
 
 void AudioSystem::EndFrame(Runtime& runtime) {
     if (waitingForDevice_) {
-        // The first frame is drawn before the worker starts, so sound never delays it. Without worker
-        // threads (a browser build without them) the second frame prepares it itself.
+        // The first frame is drawn before the worker starts, so sound never delays it. Where a device
+        // may not be opened on a worker (a browser), the second frame prepares it itself.
         if (++framesSeen_ == 2) {
-            if (!kWorkerThreads) {
+            if (!kDeviceWorkerThreads) {
                 Opened(PrepareDevice());
                 return;
             }

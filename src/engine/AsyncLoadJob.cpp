@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "DetachedThread.h"
 #include "SceneError.h"
 #include "SceneFileParser.h"
 #include "platform/WorkerThreads.h"
@@ -11,52 +12,55 @@ namespace kerbside {
 AsyncLoadJob::AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder,
                            std::string sceneName)
     : sceneName_(std::move(sceneName)) {
-    if (!kWorkerThreads) {
-        Run(classes, file, prefabFolder);
+    // Where no thread can be had (none at all, or the process at its limit), the scene is read now.
+    if (kWorkerThreads &&
+        StartDetachedThread([state = state_, &classes, file, prefabFolder, name = sceneName_] {
+            Read(*state, classes, file, prefabFolder, name);
+        }))
         return;
-    }
-    worker_ = std::thread([this, &classes, file = std::move(file), prefabFolder = std::move(prefabFolder)] {
-        Run(classes, file, prefabFolder);
-    });
+    Read(*state_, classes, file, prefabFolder, sceneName_);
 }
 
+// The worker reads the class registry, which the runtime's owner keeps only as long as the runtime:
+// a worker still reading when the job goes (at shutdown) must end first.
 AsyncLoadJob::~AsyncLoadJob() { WaitForWorker(); }
 
 void AsyncLoadJob::WaitForWorker() {
-    if (worker_.joinable()) worker_.join();
+    if (state_->finished.load()) return;  // the usual case, without even the lock
+    std::unique_lock lock(state_->resultMutex);
+    state_->finishedChanged.wait(lock, [&] { return state_->finished.load(); });
 }
 
-void AsyncLoadJob::Run(const ClassRegistry& classes, const std::string& file,
-                       const std::string& prefabFolder) {
-    workerProgress_.store(0.1f);
+void AsyncLoadJob::Read(WorkerState& state, const ClassRegistry& classes, const std::string& file,
+                        const std::string& prefabFolder, const std::string& sceneName) {
+    state.progress.store(0.1f);
     std::unique_ptr<SceneData> scene;
     std::string error;
     try {
         if (!std::filesystem::is_regular_file(file)) throw SceneError("there is no scene file " + file);
         SceneFileParser parser(classes, prefabFolder);
-        scene = parser.ParseFile(file, sceneName_);
+        scene = parser.ParseFile(file, sceneName);
     } catch (const std::exception& e) {
         error = e.what();
     }
-    {
-        std::lock_guard lock(resultMutex_);
-        scene_ = std::move(scene);
-        error_ = std::move(error);
-    }
     // Loaded: only activation is outstanding.
-    workerProgress_.store(0.9f);
-    workerFinished_.store(true);
+    std::lock_guard lock(state.resultMutex);
+    state.scene = std::move(scene);
+    state.error = std::move(error);
+    state.progress.store(0.9f);
+    state.finished.store(true);
+    state.finishedChanged.notify_all();
 }
 
 std::unique_ptr<SceneData> AsyncLoadJob::TakeScene(std::string& error) {
-    std::lock_guard lock(resultMutex_);
-    error = error_;
-    return std::move(scene_);
+    std::lock_guard lock(state_->resultMutex);
+    error = state_->error;
+    return std::move(state_->scene);
 }
 
 void AsyncLoadJob::Publish() {
-    publishedFinished_ = workerFinished_.load();
-    publishedProgress_ = workerProgress_.load();
+    publishedFinished_ = state_->finished.load();
+    publishedProgress_ = state_->progress.load();
     activationArmed_ = allowActivation_;
 }
 

@@ -4,13 +4,17 @@
 // What game code sees (progress, the allowed flag) changes only at frame starts, when the runtime
 // publishes the worker's state: within a frame every reader sees the same values, and allowing
 // activation takes effect at the end of the next frame, as a phone's engine does.
+// The main thread never waits for the worker during play: each frame start checks whether it has
+// finished, and the worker's thread, detached from its start, ends on its own. Only WaitForWorker
+// waits, for runs that want every load finished by the next frame (headless and scenario runs) and at
+// shutdown.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "ClassRegistry.h"
 #include "SceneData.h"
@@ -29,6 +33,7 @@ class AsyncLoadJob : public AsyncSceneLoad {
     void SetAllowActivation(bool allow) override { allowActivation_ = allow; }
 
     const std::string& SceneName() const { return sceneName_; }
+    // Blocks until the worker has finished.
     void WaitForWorker();
     // Main thread, at the start of a frame.
     void Publish();
@@ -39,20 +44,27 @@ class AsyncLoadJob : public AsyncSceneLoad {
     void MarkDone();
 
   private:
-    void Run(const ClassRegistry& classes, const std::string& file, const std::string& prefabFolder);
+    // What the worker writes. The worker holds it too, so the thread may run out its last
+    // instructions after the job has gone.
+    struct WorkerState {
+        std::atomic<float> progress{0};
+        std::atomic<bool> finished{false};  // set with the mutex held, for WaitForWorker
+        std::mutex resultMutex;
+        std::condition_variable finishedChanged;
+        std::unique_ptr<SceneData> scene;
+        std::string error;
+    };
+
+    static void Read(WorkerState& state, const ClassRegistry& classes, const std::string& file,
+                     const std::string& prefabFolder, const std::string& sceneName);
 
     std::string sceneName_;
-    std::atomic<float> workerProgress_{0};
-    std::atomic<bool> workerFinished_{false};
+    std::shared_ptr<WorkerState> state_ = std::make_shared<WorkerState>();
     float publishedProgress_ = 0;
     bool publishedFinished_ = false;
     bool allowActivation_ = true;
     bool activationArmed_ = false;
     bool done_ = false;
-    std::mutex resultMutex_;
-    std::unique_ptr<SceneData> scene_;
-    std::string error_;
-    std::thread worker_;
 };
 
 }  // namespace kerbside

@@ -1,6 +1,9 @@
 // Scene files: references by path, prefabs with overrides, copies, and clear errors for faulty files.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "EngineFixture.h"
 #include "platform/UIButton.h"
 #include "platform/UIText.h"
@@ -197,6 +200,26 @@ TEST_F(SceneFileTest, AsyncLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     EXPECT_TRUE(load->IsDone());
     EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
     EXPECT_NE(runtime->Find("InB"), nullptr);
+}
+
+// As in the window and the browser's page: frames never wait for the worker, and the load lands in
+// the frames after it has finished; a missing scene ends in an error, the old scene kept.
+TEST_F(SceneFileTest, AsyncLoadsLandWhileFramesGoOnWithoutWaiting) {
+    WriteScene("A", R"({"objects": [{"name": "InA"}]})");
+    WriteScene("B", R"({"objects": [{"name": "InB"}]})");
+    StartRuntime(/*waitForLoads=*/false);
+    ASSERT_TRUE(runtime->Boot("A"));
+    auto missing = runtime->Scenes().LoadAsync("Nowhere");
+    auto load = runtime->Scenes().LoadAsync("B");
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!load->IsDone() && std::chrono::steady_clock::now() < limit) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_NE(runtime->Find("InB"), nullptr);
+    EXPECT_FALSE(missing->IsDone());
+    EXPECT_TRUE(LoggedError("Scene \"Nowhere\" cannot be loaded"));
 }
 
 }  // namespace kerbside::test

@@ -5,11 +5,14 @@
 // steered by deviceorientation events), the browser's Back pausing the level; then a reload keeps the
 // progress (no consent form again), a browser without WebGL 2 is told so,
 // and with the server gone the service worker's copy still starts the game. Every step's
-// screenshot must show content.
+// screenshot must show content. The page is served with the cross-origin isolation headers, so the
+// game's threads run on web workers; a server without them gets the variant without threads, and
+// once its service worker serves the page, the threaded one.
 //
-//   node tests/web/browser-test.mjs --page build/web/page --out DIR [--figures FILE]
+//   node tests/web/browser-test.mjs --page build/web/page --out DIR [--figures FILE] [--isolation off]
 // --figures writes the measured figures (load to menu, frame rate and the 3D view's scale, memory)
-// as JSON.
+// as JSON. --isolation off plays through on a server without the headers (the variant without
+// threads), for its figures.
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -63,15 +66,17 @@ const figures = { sizes: {} };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function parseArguments(args) {
-  const parsed = { page: path.join(root, "build/web/page"), out: path.join(root, "build/web/browser-test"), figures: "" };
+  const parsed = { page: path.join(root, "build/web/page"), out: path.join(root, "build/web/browser-test"), figures: "", isolation: "on" };
   for (let i = 0; i < args.length; i += 2) {
     const key = args[i].replace(/^--/, "");
-    if (!(key in parsed) || i + 1 >= args.length) {
-      console.error("usage: browser-test.mjs [--page DIR] [--out DIR] [--figures FILE]");
+    const value = args[i + 1];
+    if (!(key in parsed) || value === undefined || (key === "isolation" && !["on", "off"].includes(value))) {
+      console.error("usage: browser-test.mjs [--page DIR] [--out DIR] [--figures FILE] [--isolation on|off]");
       process.exit(2);
     }
-    parsed[key] = path.resolve(args[i + 1]);
+    parsed[key] = key === "isolation" ? value : path.resolve(value);
   }
+  parsed.isolated = parsed.isolation === "on";
   return parsed;
 }
 
@@ -93,11 +98,11 @@ function findChromium() {
   throw new Error("no Chromium on PATH (set CHROMIUM to its path)");
 }
 
-// The page server, on a port the system picks.
-async function startServer() {
-  const server = spawn("python3", [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", options.page], {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
+// The page server, on a port the system picks (so each server is an origin of its own).
+async function startServer(isolated) {
+  const serverArgs = [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", options.page];
+  if (!isolated) serverArgs.push("--no-isolation");
+  const server = spawn("python3", serverArgs, { stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve, reject) => {
     let text = "";
     server.stdout.on("data", (chunk) => {
@@ -150,19 +155,25 @@ async function hold(page, size, control, ms) {
 // The game's log arrives as console lines; waits for one that matches.
 function watchConsole(page) {
   const lines = [];
+  const allLines = [];  // never cleared: what the whole visit printed
   const waiters = [];
   page.on("console", (message) => {
     const text = message.text();
     lines.push(text);
+    allLines.push(text);
     for (const waiter of [...waiters]) {
       if (!waiter.pattern.test(text)) continue;
       waiters.splice(waiters.indexOf(waiter), 1);
       waiter.resolve(text);
     }
   });
-  page.on("pageerror", (error) => lines.push(`page error: ${error.message}`));
+  page.on("pageerror", (error) => {
+    lines.push(`page error: ${error.message}`);
+    allLines.push(`page error: ${error.message}`);
+  });
   return {
     lines,
+    allLines,
     waitFor(pattern, ms) {
       const seen = lines.find((line) => pattern.test(line));
       if (seen) return Promise.resolve(seen);
@@ -273,6 +284,24 @@ const kConsentProbe = [300, -30, 500, 30];
 // The pause page's green Resume button.
 const kResumeProbe = [300, 130, 400, 170];
 
+// Which variant of the game runs: the threaded one has its workers running (the ads SDK's thread
+// among them), the other has no worker machinery at all.
+async function variant(page) {
+  return page.evaluate(() => ({
+    isolated: crossOriginIsolated,
+    threaded: !!window.kerbsideThreads,
+    runningWorkers: typeof PThread === "undefined" ? -1 : PThread.runningWorkers.length,
+  }));
+}
+
+async function checkVariant(page, what, isolated) {
+  const seen = await variant(page);
+  check(seen.isolated === isolated, `${what}: the page is ${isolated ? "" : "not "}cross-origin isolated`);
+  if (isolated)
+    check(seen.threaded && seen.runningWorkers >= 1, `${what}: the threaded build runs, its threads on web workers (${seen.runningWorkers} running)`);
+  else check(!seen.threaded && seen.runningWorkers === -1, `${what}: the build without threads runs`);
+}
+
 async function menuInteractiveSeconds(watch) {
   const line = await watch.waitFor(/main menu interactive/, 60000);
   return Number(/interactive ([\d.]+) s/.exec(line)[1]);
@@ -356,7 +385,7 @@ async function playThrough(browser, url, size) {
   await page.goto(url, { waitUntil: "load" });
   result.figures.menuInteractiveSeconds = await menuInteractiveSeconds(watch);
   result.figures.firstVisitWallSeconds = (Date.now() - started) / 1000;
-  check(await page.evaluate(() => crossOriginIsolated), `${size.name}: the page is cross-origin isolated`);
+  await checkVariant(page, size.name, options.isolated);
   await sleep(1500);
   await shot(page, size, "01-consent");
   check((await brightness(page, size, kConsentProbe)) > 150, `${size.name}: a fresh visit shows the consent form`);
@@ -429,6 +458,53 @@ async function playThrough(browser, url, size) {
   return result;
 }
 
+// A host without the isolation headers: the page falls back to the build without threads and plays;
+// once its service worker serves the page (adding the headers), a reload runs the threaded build.
+async function withoutIsolation(browser) {
+  const size = { ...kSizes[0], name: "no-isolation" };
+  console.log(`== ${size.name}: served without the isolation headers`);
+  const { server, url } = await startServer(false);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport(size.viewport);
+    const watch = watchConsole(page);
+    await page.goto(url, { waitUntil: "load" });
+    const seconds = await menuInteractiveSeconds(watch);
+    await checkVariant(page, size.name, false);
+    await sleep(1500);
+    await shot(page, size, "01-consent");
+    check((await brightness(page, size, kConsentProbe)) > 150, `${size.name}: the consent form shows (menu after ${seconds} s)`);
+    await tap(page, size, "consent");
+    await sleep(1000);
+    check((await brightness(page, size, kConsentProbe)) < 80, `${size.name}: the consent form closes on a tap`);
+    await tap(page, size, "play");
+    await sleep(2000);
+    await shot(page, size, "02-level-selection");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1500);
+    watch.clear();
+    await page.reload({ waitUntil: "load" });
+    await menuInteractiveSeconds(watch);
+    await checkVariant(page, `${size.name}, reloaded from the service worker`, true);
+    await sleep(1500);
+    await shot(page, size, "03-reloaded-threaded");
+    checkConsole(watch, size.name);
+  } finally {
+    await context.close();
+    server.kill();
+  }
+}
+
+// No script errors, and the page's thread never blocked on a wait (a threaded build's runtime warns
+// of each kind once: a join or a condition wait on the page's thread).
+function checkConsole(watch, what) {
+  const errors = watch.allLines.filter((line) => /page error|Aborted|exception/i.test(line));
+  check(errors.length === 0, `${what}: no script errors${errors.length ? ": " + errors.join(" | ") : ""}`);
+  const blocked = watch.allLines.filter((line) => /Blocking on the main thread/i.test(line));
+  check(blocked.length === 0, `${what}: the page's thread never waited${blocked.length ? ": " + blocked[0] : ""}`);
+}
+
 async function offlineReload(run) {
   const { page, size, watch } = run;
   watch.clear();
@@ -460,7 +536,7 @@ async function withoutWebGl2(url, chromium, baseArgs) {
 
 async function main() {
   if (!fs.existsSync(path.join(options.page, "index.html"))) throw new Error(`no page in ${options.page}`);
-  const { server, url } = await startServer();
+  const { server, url } = await startServer(options.isolated);
   const args = [
     "--use-angle=swiftshader",
     "--enable-unsafe-swiftshader",
@@ -481,9 +557,9 @@ async function main() {
       const run = await playThrough(browser, url, size);
       runs.push(run);
       figures.sizes[size.name] = { viewport: size.viewport, ...run.figures };
-      const errors = run.watch.lines.filter((line) => /page error|Aborted|exception/i.test(line));
-      check(errors.length === 0, `${size.name}: no script errors${errors.length ? ": " + errors.join(" | ") : ""}`);
+      checkConsole(run.watch, size.name);
     }
+    if (options.isolated) await withoutIsolation(browser);
     await withoutWebGl2(url, chromium, args);
     server.kill();
     await sleep(300);
