@@ -28,7 +28,7 @@ download() {
   done
   printf '  %-24s %9s        %9d gzipped\n' "in all" "" "$total"
 }
-download "threaded" index-threads.wasm index-threads.js index-threads.worker.js index-threads.data
+download "threaded" index-threads.wasm index-threads.js index-threads.worker.js index.data
 download "no-threads" index.wasm index.js index.data
 
 pin=()

@@ -81,12 +81,14 @@ endfunction()
 # The rest of the page, on every build (the threaded files may be newer than this build's): the
 # threaded variant's files, the static files, and the service worker's list of all of them (both
 # variants: a page the service worker serves is isolated, one served without the headers is not),
-# versioned by their contents.
+# versioned by their contents. Both variants pack the same assets into the same bytes, so the page
+# has one index.data, which the threaded script is pointed at (web/shell.html); the step fails
+# should the two packs ever differ.
 function(kerbside_web_page_files)
   set(page_dir ${CMAKE_BINARY_DIR}/page)
   set(web_dir ${CMAKE_SOURCE_DIR}/web)
   set(static_files manifest.webmanifest icon.svg service-worker.js)
-  set(threaded_files index-threads.js index-threads.wasm index-threads.worker.js index-threads.data)
+  set(threaded_files index-threads.js index-threads.wasm index-threads.worker.js)
   set(copies "")
   foreach(file ${static_files})
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/${file} ${page_dir}/${file})
@@ -97,6 +99,7 @@ function(kerbside_web_page_files)
   list(JOIN static_files "|" static_list)
   list(JOIN threaded_files "|" threaded_list)
   add_custom_target(kerbside_page_files ALL ${copies}
+    COMMAND ${CMAKE_COMMAND} -E compare_files ${KERBSIDE_WEB_THREADS_PAGE}/index-threads.data ${page_dir}/index.data
     COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir}
       "-DFILES=index.html|index.js|index.wasm|index.data|${threaded_list}|${static_list}"
       -P ${CMAKE_SOURCE_DIR}/cmake/WebCacheList.cmake

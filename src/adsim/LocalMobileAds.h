@@ -55,8 +55,6 @@ class LocalMobileAds final : public ads::MobileAds, public EngineSystem {
     // Raises what is due now before returning: waits for the SDK's thread (the scenario console, tests).
     void Flush() { sdk_->thread.Flush(); }
 
-    // For tests: whether everything due now has been raised, without waiting.
-    bool CaughtUp() const { return sdk_->thread.CaughtUp(); }
     // What the game has set, for tests.
     bool PausesOnBackground() const;
     ads::RequestConfiguration Configuration() const;
