@@ -189,7 +189,8 @@ build_bullet() {
     -DBUILD_CLSOCKET=OFF -DUSE_DOUBLE_PRECISION=OFF -DBULLET2_MULTITHREADING=OFF
 }
 
-# SDL2's own emscripten support: video through WebGL, input from the page's events.
+# SDL2's own emscripten support: video through WebGL, input from the page's events. SDL's threads
+# stay off in both variants (the game starts its own; SDL's audio and video live on the page's thread).
 build_libsdl2() {
   local src="$1" out="$work/libsdl2"
   rm -rf "$out" && mkdir -p "$out"
