@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string_view>
 
 #include "GlHeaders.h"
 #include "SceneShaders.h"
@@ -18,6 +19,7 @@ namespace kerbside {
 namespace {
 
 constexpr float kFarPlane = 700;
+constexpr std::string_view kCabInterior = "Cockpit";
 
 // Round shapes smaller than this on screen are drawn with few facets; no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
@@ -193,7 +195,15 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
             batch.seenThrough.push_back(instance);
         }
     }
-    for (const auto& child : object.Children()) Collect(*child, world, view, log);
+    for (const auto& child : object.Children())
+        if (Drawn(object, *child)) Collect(*child, world, view, log);
+}
+
+// A vehicle's interior is seen only from its cab, and from there nothing else of the vehicle:
+// the inside of its body and glass would stand between the driver and the road.
+bool SceneRenderer::Drawn(const GameObject& parent, const GameObject& child) const {
+    if (&parent == cab_) return child.Name() == kCabInterior;
+    return child.Name() != kCabInterior;
 }
 
 void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances) {
@@ -305,6 +315,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
                           ortho > 0 ? ViewVolume::kNoFarthest : air_.fogEnd, ortho > 0);
 
     for (Batch& batch : batches_) batch = {};
+    cab_ = camera.cab;
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
     SceneDrawStats stats;

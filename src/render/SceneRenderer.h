@@ -96,6 +96,7 @@ class SceneRenderer {
     };
 
     void Collect(const GameObject& object, const Matrix4& parentWorld, const ViewVolume& view, DebugLog& log);
+    bool Drawn(const GameObject& parent, const GameObject& child) const;
     int MeshIndex(const std::string& name, DebugLog& log);
     int AddMesh(const std::string& name, SurfaceKind surface, const std::vector<MeshVertex>& triangles,
                 std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices);
@@ -118,6 +119,7 @@ class SceneRenderer {
     std::set<std::string, std::less<>> reportedUnknown_;
     std::vector<Batch> batches_;
     int lastInstances_ = 0;
+    const GameObject* cab_ = nullptr;  // the view's, for the Draw under way
     SceneDetail detail_;
 };
 
