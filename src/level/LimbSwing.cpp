@@ -12,7 +12,8 @@ namespace kerbside {
 
 const ClassInfo& LimbSwing::StaticClass() {
     static const ClassInfo info = DescribeClass<LimbSwing>("LimbSwing", [](ClassBuilder<LimbSwing>& c) {
-        c.Field("swingDegrees", &LimbSwing::swingDegrees).Field("stridesPerSecond", &LimbSwing::stridesPerSecond);
+        c.Field("swingDegrees", &LimbSwing::swingDegrees)
+            .Field("stridesPerSecond", &LimbSwing::stridesPerSecond);
     });
     return info;
 }

@@ -7,10 +7,9 @@
 namespace kerbside {
 
 const ClassInfo& SteeringWheelTurn::StaticClass() {
-    static const ClassInfo info =
-        DescribeClass<SteeringWheelTurn>("SteeringWheelTurn", [](ClassBuilder<SteeringWheelTurn>& c) {
-            c.Field("lockDegrees", &SteeringWheelTurn::lockDegrees);
-        });
+    static const ClassInfo info = DescribeClass<SteeringWheelTurn>(
+        "SteeringWheelTurn",
+        [](ClassBuilder<SteeringWheelTurn>& c) { c.Field("lockDegrees", &SteeringWheelTurn::lockDegrees); });
     return info;
 }
 

@@ -38,7 +38,8 @@ std::optional<CabinMirrors::ScreenRect> CabinMirrors::FaceOnScreen(const CameraV
             low = {std::min(low.x, p.x), std::min(low.y, p.y)};
             high = {std::max(high.x, p.x), std::max(high.y, p.y)};
         }
-    return ScreenRect{{(low.x + high.x) / 2, (low.y + high.y) / 2}, {(high.x - low.x) / 2, (high.y - low.y) / 2}};
+    return ScreenRect{{(low.x + high.x) / 2, (low.y + high.y) / 2},
+                      {(high.x - low.x) / 2, (high.y - low.y) / 2}};
 }
 
 Vector3 CabinMirrors::Reflect(Vector3 seen, Vector3 normal) {
@@ -55,7 +56,8 @@ void CabinMirrors::Prepare(const CameraView& view, WindowSize drawable, const Ui
         if (!part->ActiveSelf() || !part->Name().starts_with("Mirror")) continue;
         const GameObject* glass = part->FindChild("Glass");
         if (!glass || !glass->ActiveSelf()) continue;
-        if (std::optional<Mirror> mirror = Place(*glass, view, drawable, painter)) mirrors_.push_back(*mirror);
+        if (std::optional<Mirror> mirror = Place(*glass, view, drawable, painter))
+            mirrors_.push_back(*mirror);
     }
 }
 

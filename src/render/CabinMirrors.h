@@ -48,12 +48,14 @@ class CabinMirrors {
     void Render(const SceneGraph& graph, SceneRenderer& scene, DebugLog& log);
     // Records the pictures over their glass.
     void Draw(UiPainter& painter) const;
+    // Some mirror's glass is on screen.
+    bool Shown() const { return !mirrors_.empty(); }
 
   private:
     struct Mirror {
-        CameraView camera;     // the reflected view
-        Point2 center, size;   // the glass on the canvas
-        WindowSize pixels;     // of its picture
+        CameraView camera;    // the reflected view
+        Point2 center, size;  // the glass on the canvas
+        WindowSize pixels;    // of its picture
     };
     std::optional<Mirror> Place(const GameObject& glass, const CameraView& view, WindowSize drawable,
                                 const UiPainter& painter) const;

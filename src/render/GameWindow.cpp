@@ -234,6 +234,7 @@ bool GameWindow::SavePng(const std::string& path, std::string& error) {
 std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "stats") return stats_.Shown();
     if (name == "cockpit") return camera_.Cockpit();
+    if (name == "mirrors") return mirrors_.Shown();
     if (name == "fullscreen") return window_->Fullscreen();
     if (name == "paused") return backgrounding_.Paused();
     if (name == "controls") return camera_.BusShown() && !drivingHidden_;
