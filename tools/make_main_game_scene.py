@@ -271,6 +271,14 @@ def dial(name, centre, tilt, radius, needle=None):
                     components=[mesh("cylinder", DIAL_FACE, shadows=False)]),
                 obj("Rim", vec(0, 0, 0.004), vec(90, 0, 0), vec(radius * 2 + 0.02, 0.01, radius * 2 + 0.02),
                     components=[mesh("cylinder", CAB_TRIM, shadows=False)])]
+    if needle:
+        # A mark every fifth of the dial, from its start at the lower left round to the lower right.
+        sweep = needle["sweepDegrees"]
+        for i in range(6):
+            a = math.radians(90 + sweep / 2 - sweep * i / 5)
+            children.append(obj("Mark%d" % i, vec(radius * 0.82 * math.cos(a), radius * 0.82 * math.sin(a), -0.008),
+                                vec(0, 0, math.degrees(a) - 90), vec(0.006, radius * 0.22, 0.003),
+                                components=[mesh("cube", [0.9, 0.9, 0.9, 1], shadows=False)]))
     pivot_components = [needle] if needle else None
     children.append(obj("Needle", vec(0, 0, -0.01), vec(0, 0, 0 if needle else 70), components=pivot_components,
                         children=[obj("Shape", vec(0, radius * 0.4, 0), scale=vec(0.01, radius * 0.85, 0.004),

@@ -87,6 +87,7 @@ std::optional<CabinMirrors::Mirror> CabinMirrors::Place(const GameObject& glass,
     mirror.camera.position = center;
     mirror.camera.rotation = Quaternion::LookRotation(reflected);
     mirror.camera.verticalFovDegrees = kMirrorFov;
+    mirror.camera.farthest = kMirrorReach;
     return mirror;
 }
 

@@ -4,8 +4,8 @@
 // driver's eye: a picture drawn from the glass along the line of sight turned back by the glass,
 // laid over the glass where the view shows it, left turned for right as a mirror turns it. The
 // pictures are as small as the glass on screen and redrawn in turn, one every other frame, so the
-// mirrors cost a fraction of one small view each frame. A mirror sees the bus from outside: its
-// flank shows along the mirror's edge, as it does in a real bus's.
+// mirrors cost a fraction of one small view each frame; a mirror sees 150 m back, into fog. A mirror sees the
+// bus from outside: its flank shows along the mirror's edge, as it does in a real bus's.
 #pragma once
 
 #include <array>
@@ -30,6 +30,7 @@ class CabinMirrors {
     static constexpr int kMostMirrors = 4;
     static constexpr int kFramesPerPicture = 2;  // a mirror's picture is redrawn every this many frames each
     static constexpr float kMirrorFov = 30;      // vertical, a convex mirror's
+    static constexpr float kMirrorReach = 150;   // metres seen in a mirror
 
     // Where a box's face shows in a view of that aspect, in normalised device coordinates (-1 to
     // 1, +y up): the rectangle around its corners; none when any corner is behind the eye.

@@ -255,6 +255,16 @@ void SceneRenderer::SetPlayerBus(const GameObject* bus) {
                            (forward - Vector3::Up() * kAimDown).Normalized()};
 }
 
+// A short view (a mirror's) closes in its fog early, so that nothing pops at its end.
+float SceneRenderer::FogEnd(const CameraView& camera) const {
+    return camera.farthest > 0 ? std::min(camera.farthest, air_.fogEnd) : air_.fogEnd;
+}
+
+float SceneRenderer::FogStart(const CameraView& camera) const {
+    constexpr float kShortFogShare = 0.6f;
+    return camera.farthest > 0 ? std::min(air_.fogStart, FogEnd(camera) * kShortFogShare) : air_.fogStart;
+}
+
 void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
                                      const CameraView& camera, bool shadowPass) {
     program.Use();
@@ -268,7 +278,7 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     if (camera.orthographicHalfHeight > 0)
         glUniform2f(program.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
     else
-        glUniform2f(program.Uniform("uFogRange"), air_.fogStart, air_.fogEnd);
+        glUniform2f(program.Uniform("uFogRange"), FogStart(camera), FogEnd(camera));
     glUniform1f(program.Uniform("uGroundY"), 0);
     glUniform1f(program.Uniform("uShadowPass"), shadowPass ? 1 : 0);
     glUniform1f(program.Uniform("uLitWindows"), air_.litWindows);
@@ -312,7 +322,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // A top-down map sees everything below it; a perspective view nothing past the fog's end,
     // where all is the colour of the sky the frame is cleared to.
     const ViewVolume view(viewProjection, camera.position, viewport.height,
-                          ortho > 0 ? ViewVolume::kNoFarthest : air_.fogEnd, ortho > 0);
+                          ortho > 0 ? ViewVolume::kNoFarthest : FogEnd(camera), ortho > 0);
 
     for (Batch& batch : batches_) batch = {};
     cab_ = camera.cab;

@@ -104,6 +104,8 @@ class SceneRenderer {
     int DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
                 const CameraView& camera);
     void DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances);
+    float FogStart(const CameraView& camera) const;
+    float FogEnd(const CameraView& camera) const;
     void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
                           const CameraView& camera, bool shadowPass);
 
