@@ -1,6 +1,7 @@
 // Draws the scene's MeshRenderers: one instanced call per built-in mesh (and one more per mesh
 // for its planar shadows), so a whole city costs a few dozen calls however many objects it has.
-// Objects under a UI canvas are left to the UI.
+// Objects under a UI canvas are left to the UI. A vehicle's "Cockpit" child (its interior) is drawn
+// only in a view from that vehicle's cab (CameraView::cab), which draws nothing else of it.
 #pragma once
 
 #include <cstdint>

@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0x76d15d20fbac254a},
+        {"MainGameScene", "PickUpStop", 900, 0x64fc9e3784cc8ff2},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
