@@ -24,11 +24,12 @@ bool LimbSwing::Walking() const {
     return animator && animator->state == "walking";
 }
 
-// Every stride starts from the limb hanging straight, so starting to walk never jerks it.
+// Every stride starts from the limb hanging straight, so starting to walk never jerks it. A limb
+// that has not walked is left as it stands.
 void LimbSwing::Update() {
     if (!Walking()) {
+        if (walkedSeconds_ > 0) Owner().SetLocalEulerAngles({0, 0, 0});
         walkedSeconds_ = 0;
-        Owner().SetLocalEulerAngles({0, 0, 0});
         return;
     }
     walkedSeconds_ += world().Time().deltaTime;

@@ -1,6 +1,6 @@
 // A passenger's arm or leg, its object's origin at the shoulder or hip: while the figure's
 // Animator (on the limb's parent) plays "walking" the limb swings back and forth about its own x
-// axis, on game time, so a paused level stops it mid-stride; in any other state it hangs straight.
+// axis, on game time, so a paused level stops it mid-stride; when the walk ends it hangs straight.
 // A limb with a negative swing moves against one with a positive swing: the left arm goes with the
 // right leg.
 #pragma once
