@@ -6,7 +6,8 @@
 #   - the real window mode idling at the menu (frame cap): CPU use, and peak memory;
 #   - start-up: process start to the first drawn frame and to the interactive main menu.
 # Usage: bench/window_bench.sh [BUILD_DIR] [GL_FLAG]   e.g. bench/window_bench.sh build/release --gles
-# LEVEL=N picks the level driven (default: the store's, level 1), e.g. LEVEL=14 for night and rain.
+# LEVEL=N picks the level driven (default: the store's, level 1), e.g. LEVEL=14 for night and rain;
+# COCKPIT=1 holds the level in the cockpit view (the cab's interior and its two mirrors).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
@@ -30,6 +31,7 @@ scene_script() {
     [ "$scene" = Menu ] || { echo "load $scene"; echo "wait 2"; }
     # In the level: the help page (level 1 only) closed, the countdown and the traffic running.
     [ "$scene" = MainGameScene ] && [ "${LEVEL:-1}" = 1 ] && echo "press LevelManager.HelpOkBtn"
+    [ "$scene" = MainGameScene ] && [ -n "${COCKPIT:-}" ] && { echo "key c down"; echo "key c up"; }
     echo "wait $seconds"
   } >"$work/$scene-$seconds.scn"
   echo "$work/$scene-$seconds.scn"

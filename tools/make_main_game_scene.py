@@ -224,6 +224,7 @@ def bus_prefab(kind):
             children.append(obj("Wheel%s%s" % (label, "L" if side < 0 else "R"),
                                 vec(side * (half_w - 0.25), 0.6 - 0.4, z), scale=vec(0.35, 1.0, 1.0),
                                 components=[mesh("wheel", [0.08, 0.08, 0.08, 1])]))
+    children += cockpit_children(kind)
     # Front wheels first: they steer.
     wheels.sort(key=lambda w: -w[2])
     return obj(kind["name"], components=[
@@ -235,6 +236,135 @@ def bus_prefab(kind):
          "steerRate": kind["steer_rate"], "suspensionStiffness": kind["springs"], "rollInfluence": 0.3,
          "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.9, 0), "engineNote": kind.get("note", 1.0)},
     ], children=children)
+
+
+# The cab, as the driver sees it (drawn only from the cockpit view, in place of the rest of the bus).
+CAB_DARK = [0.24, 0.25, 0.28, 1]
+CAB_TRIM = [0.45, 0.46, 0.5, 1]
+DIAL_FACE = [0.06, 0.07, 0.08, 1]
+NEEDLE = [1.0, 0.45, 0.1, 1]
+MIRROR_GLASS = [0.35, 0.45, 0.55, 1]
+DRIVER_EYE_HEIGHT = 1.9  # above the body's floor
+DRIVER_LOOK_DOWN = 12    # degrees
+
+
+def look_angles(direction):
+    """The (pitch, yaw) that turns an object's +z along a direction, as the scene's Euler angles do."""
+    x, y, z = direction
+    length = math.sqrt(x * x + y * y + z * z)
+    return -math.degrees(math.asin(y / length)), math.degrees(math.atan2(x, z))
+
+
+def strut(name, a, b, thickness, color):
+    """A bar from point a to point b."""
+    mid = [(a[i] + b[i]) / 2 for i in range(3)]
+    d = [b[i] - a[i] for i in range(3)]
+    pitch, yaw = look_angles(d)
+    return obj(name, vec(*mid), vec(pitch, yaw, 0), vec(thickness, thickness, math.sqrt(sum(v * v for v in d))),
+               components=[mesh("cube", color, shadows=False)])
+
+
+def dial(name, centre, tilt, radius, needle=None):
+    """A round instrument on the dashboard, its face leaning back by tilt toward the driver; the
+    needle's pivot turns in the face's plane."""
+    children = [obj("Face", vec(0, 0, 0), vec(90, 0, 0), vec(radius * 2, 0.012, radius * 2),
+                    components=[mesh("cylinder", DIAL_FACE, shadows=False)]),
+                obj("Rim", vec(0, 0, 0.004), vec(90, 0, 0), vec(radius * 2 + 0.02, 0.01, radius * 2 + 0.02),
+                    components=[mesh("cylinder", CAB_TRIM, shadows=False)])]
+    if needle:
+        # A mark every fifth of the dial, from its start at the lower left round to the lower right.
+        sweep = needle["sweepDegrees"]
+        for i in range(6):
+            a = math.radians(90 + sweep / 2 - sweep * i / 5)
+            children.append(obj("Mark%d" % i, vec(radius * 0.82 * math.cos(a), radius * 0.82 * math.sin(a), -0.008),
+                                vec(0, 0, math.degrees(a) - 90), vec(0.006, radius * 0.22, 0.003),
+                                components=[mesh("cube", [0.9, 0.9, 0.9, 1], shadows=False)]))
+    pivot_components = [needle] if needle else None
+    children.append(obj("Needle", vec(0, 0, -0.01), vec(0, 0, 0 if needle else 70), components=pivot_components,
+                        children=[obj("Shape", vec(0, radius * 0.4, 0), scale=vec(0.01, radius * 0.85, 0.004),
+                                      components=[mesh("cube", NEEDLE, shadows=False)])]))
+    return obj(name, centre, vec(tilt, 0, 0), children=children)
+
+
+def steering_wheel(centre, tilt):
+    """The wheel on its column, leaning away from the driver by tilt; SteeringWheelTurn turns it."""
+    radius, segments = 0.22, 12
+    rim = []
+    for i in range(segments):
+        a = 2 * math.pi * i / segments
+        rim.append(obj("Rim%02d" % i, vec(radius * math.cos(a), radius * math.sin(a), 0), vec(0, 0, math.degrees(a)),
+                       vec(0.045, 2 * radius * math.sin(math.pi / segments) * 1.1, 0.05),
+                       components=[mesh("cube", [0.09, 0.09, 0.1, 1], shadows=False)]))
+    spokes = [obj("Spoke%s" % side, vec(sign * radius / 2, -0.02, 0.01), vec(0, 0, sign * 10),
+                  vec(radius, 0.05, 0.025), components=[mesh("cube", CAB_TRIM, shadows=False)])
+              for side, sign in (("L", -1), ("R", 1))]
+    spokes.append(obj("SpokeDown", vec(0, -radius / 2, 0.01), scale=vec(0.05, radius, 0.025),
+                      components=[mesh("cube", CAB_TRIM, shadows=False)]))
+    hub = obj("Hub", vec(0, 0, 0), vec(90, 0, 0), vec(0.12, 0.05, 0.12),
+              components=[mesh("cylinder", [0.12, 0.12, 0.14, 1], shadows=False)])
+    return obj("SteeringColumn", centre, vec(tilt, 0, 0), children=[
+        obj("Column", vec(0, 0, 0.3), scale=vec(0.07, 0.07, 0.6), components=[mesh("cube", CAB_DARK, shadows=False)]),
+        obj("SteeringWheel", components=[{"type": "SteeringWheelTurn", "lockDegrees": 270}],
+            children=rim + spokes + [hub]),
+    ])
+
+
+def cab_mirror(name, eye, at, outward):
+    """A mirror on an arm out of the body, its glass turned so that it shows the driver the road
+    behind along that side."""
+    d = [at[i] - eye[i] for i in range(3)]
+    dl = math.sqrt(sum(v * v for v in d))
+    d = [v / dl for v in d]
+    behind = [outward * 0.08, -0.02, -1.0]
+    bl = math.sqrt(sum(v * v for v in behind))
+    normal = [d[i] - behind[i] / bl for i in range(3)]
+    pitch, yaw = look_angles(normal)
+    return obj(name, vec(*at), vec(pitch, yaw, 0), children=[
+        obj("Glass", vec(0, 0, -0.02), scale=vec(0.28, 0.42, 0.02), components=[mesh("cube", MIRROR_GLASS, shadows=False)]),
+        obj("Housing", vec(0, 0, 0.03), scale=vec(0.34, 0.48, 0.07), components=[mesh("cube", CAB_DARK, shadows=False)]),
+    ])
+
+
+def cockpit_children(kind):
+    """The interior seen from the driver's seat: dashboard with the speedometer, the steering wheel,
+    the windscreen's frame and the two mirrors. "DriverEye" is where the cockpit view looks from."""
+    half_w, front = kind["width"] / 2, kind["length"] / 2
+    eye = (-(half_w - 0.62), BODY_FLOOR + DRIVER_EYE_HEIGHT, front - 1.45)
+    ex, ey, ez = eye
+    dash_top = ey - 0.45
+    ceiling = min(BODY_FLOOR + kind["height"] - 0.12, ey + 0.7)
+    dash_bottom = BODY_FLOOR + 0.2
+    parts = [
+        obj("DriverEye", vec(*eye), vec(DRIVER_LOOK_DOWN, 0, 0)),
+        obj("Dashboard", vec(0, (dash_top + dash_bottom) / 2, (front + ez + 0.5) / 2),
+            scale=vec(kind["width"] - 0.1, dash_top - dash_bottom, front - ez - 0.5),
+            components=[mesh("cube", CAB_DARK, shadows=False)]),
+        obj("DashTop", vec(0, dash_top + 0.01, (front + ez + 0.5) / 2),
+            scale=vec(kind["width"] - 0.12, 0.02, front - ez - 0.48), components=[mesh("cube", CAB_TRIM, shadows=False)]),
+        # Seen through the top of the wheel, as in a bus.
+        obj("Binnacle", vec(ex, (dash_top + ey - 0.2) / 2, ez + 0.68), scale=vec(0.5, ey - 0.2 - dash_top, 0.18),
+            components=[mesh("cube", [0.17, 0.17, 0.19, 1], shadows=False)]),
+        dial("Speedometer", vec(ex + 0.11, ey - 0.31, ez + 0.55), 25, 0.075,
+             {"type": "SpeedNeedle", "dialKmh": 100, "sweepDegrees": 240}),
+        dial("FuelGauge", vec(ex - 0.12, ey - 0.31, ez + 0.55), 25, 0.05),
+        steering_wheel(vec(ex, ey - 0.5, ez + 0.38), 55),
+        obj("Header", vec(0, ceiling - 0.15, front - 0.2), scale=vec(kind["width"] - 0.1, 0.3, 0.4),
+            components=[mesh("cube", CAB_TRIM, shadows=False)]),
+        obj("SideWall", vec(-(half_w - 0.04), (dash_top + dash_bottom) / 2 + 0.05, front - 1.5),
+            scale=vec(0.06, dash_top - dash_bottom + 0.1, 3.0), components=[mesh("cube", CAB_TRIM, shadows=False)]),
+    ]
+    for side, name in ((-1, "PillarL"), (1, "PillarR")):
+        parts.append(strut(name, (side * (half_w - 0.07), dash_top, front - 0.06),
+                           (side * (half_w - 0.07), ceiling, front - 0.2), 0.12, CAB_DARK))
+    left = (-(half_w + 0.32), ey - 0.1, front + 0.35)
+    right = (half_w + 0.25, ey - 0.15, front + 1.1)
+    parts += [
+        strut("MirrorArmL", (-half_w, ey + 0.25, front - 0.1), left, 0.04, CAB_DARK),
+        strut("MirrorArmR", (half_w, ey + 0.25, front - 0.1), right, 0.04, CAB_DARK),
+        cab_mirror("MirrorL", eye, left, -1),
+        cab_mirror("MirrorR", eye, right, 1),
+    ]
+    return [obj("Cockpit", children=parts)]
 
 
 def wheel_children(half_w, front, rear, spin):
@@ -649,6 +779,43 @@ def kerb_paint(name, point, d, color):
                       rotation=vec(0, yaw, 0))
 
 
+# The two people waiting at a pick-up stop: heights and clothes.
+FIRST_PASSENGER = dict(height=1.76, shirt=[0.8, 0.3, 0.3, 1], trousers=[0.15, 0.18, 0.3, 1], hair=[0.2, 0.13, 0.08, 1])
+SECOND_PASSENGER = dict(height=1.66, shirt=[0.3, 0.4, 0.85, 1], trousers=[0.55, 0.48, 0.35, 1],
+                        hair=[0.75, 0.6, 0.3, 1])
+SKIN = [0.86, 0.67, 0.52, 1]
+
+
+def limb(name, pivot, length, thickness, color, swing):
+    """An arm or a leg hung from its shoulder or hip (the object's origin), swung by LimbSwing."""
+    return obj(name, pivot, components=[{"type": "LimbSwing", "swingDegrees": swing, "stridesPerSecond": 1.3}],
+               children=[obj("Shape", vec(0, -length / 2, 0), scale=vec(thickness, length, thickness * 1.15),
+                             components=[mesh("cube", color)])])
+
+
+def passenger(name, walker, position, yaw, looks):
+    """A low-poly person standing on the kerb 0.9 below the object's origin, facing +z; the object
+    (its position and its behaviour) is what the boarding moves, and only the limbs swing."""
+    h = looks["height"]
+    feet = -0.9
+    hip = feet + 0.48 * h
+    shoulder = feet + 0.82 * h
+    head = shoulder + 0.1 * h
+    return obj(name, position, vec(0, yaw, 0),
+               components=[{"type": "Animator", "state": "idle"}, {"type": walker}],
+               children=[
+                   limb("LegL", vec(-0.1, hip, 0), hip - feet, 0.15, looks["trousers"], 28),
+                   limb("LegR", vec(0.1, hip, 0), hip - feet, 0.15, looks["trousers"], -28),
+                   obj("Body", vec(0, (hip + shoulder) / 2 + 0.02, 0), scale=vec(0.4, shoulder - hip + 0.04, 0.24),
+                       components=[mesh("cube", looks["shirt"])]),
+                   limb("ArmL", vec(-0.27, shoulder - 0.04, 0), 0.36 * h, 0.11, looks["shirt"], -24),
+                   limb("ArmR", vec(0.27, shoulder - 0.04, 0), 0.36 * h, 0.11, looks["shirt"], 24),
+                   obj("Head", vec(0, head, 0), scale=vec(0.21, 0.25, 0.23), components=[mesh("sphere", SKIN)]),
+                   obj("Hair", vec(0, head + 0.06, -0.02), scale=vec(0.22, 0.15, 0.23),
+                       components=[mesh("sphere", looks["hair"], shadows=False)]),
+               ])
+
+
 def pick_up_group(point, d, leg=None):
     r = right_of(d)
     kerb = add(point, r, HALF_STREET - LANE + 2.5)
@@ -666,13 +833,9 @@ def pick_up_group(point, d, leg=None):
         kerb_paint("KerbPaint", point, d, PICK_UP_COLOUR),
         prefab("Shelter", "Shelter", vec(shelter[0], KERB_HEIGHT, shelter[1]), vec(0, yaw + 90, 0)),
         obj("ClimbPoint", vec(climb[0], 0, climb[1])),
-        obj("Passenger1", vec(first[0], KERB_HEIGHT + 0.9, first[1]), vec(0, yaw - 90, 0), scale=vec(0.5, 0.9, 0.5),
-            components=[mesh("capsule", [0.8, 0.3, 0.3, 1]), {"type": "Animator", "state": "idle"},
-                        {"type": "WalktoBus"}]),
-        obj("Passenger2", vec(second[0], KERB_HEIGHT + 0.9, second[1]), vec(0, yaw - 90, 0),
-            scale=vec(0.5, 0.85, 0.5),
-            components=[mesh("capsule", [0.3, 0.4, 0.85, 1]), {"type": "Animator", "state": "idle"},
-                        {"type": "WalktoBus1"}]),
+        passenger("Passenger1", "WalktoBus", vec(first[0], KERB_HEIGHT + 0.9, first[1]), yaw - 90, FIRST_PASSENGER),
+        passenger("Passenger2", "WalktoBus1", vec(second[0], KERB_HEIGHT + 0.9, second[1]), yaw - 90,
+                  SECOND_PASSENGER),
     ]
 
 

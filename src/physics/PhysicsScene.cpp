@@ -18,6 +18,7 @@ void PhysicsScene::Step(Runtime& runtime, float seconds) {
         if (VehicleGauge* gauge = vehicle.controller->Owner().GetComponent<VehicleGauge>()) {
             gauge->speedKmh = vehicle.controller->speedKmh;
             gauge->gear = vehicle.controller->gear;
+            gauge->steer = vehicle.rig->SteerShare(*vehicle.controller);
         }
         vehicle.controller->tyreSlip = vehicle.rig->Slip();
         VehicleSounds::Step(runtime.Sound(), *vehicle.controller);

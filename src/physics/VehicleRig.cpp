@@ -154,6 +154,11 @@ float VehicleRig::Steering(const VehicleController& settings, float steer, float
     return steering_;
 }
 
+float VehicleRig::SteerShare(const VehicleController& settings) const {
+    const float fullLock = settings.steerLockDegrees * kDegToRad;
+    return fullLock > 0 ? std::clamp(steering_ / fullLock, -1.0f, 1.0f) : 0;
+}
+
 // An automatic gearbox: up near the top of a gear (the drive cut while it shifts), down again
 // when the bus has slowed well into the gear below; reverse is its own gear, neutral is at rest.
 void VehicleRig::ChooseGear(const VehicleController& settings, float throttle, float speed, float seconds) {

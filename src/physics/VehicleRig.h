@@ -33,6 +33,8 @@ class VehicleRig {
     // How much the tyres slide after the last step: 0 gripping, 1 sliding fully (the wheel that
     // slides most: Bullet's friction solve leaves each wheel's share of grip in its skid info).
     float Slip() const;
+    // The front wheels' turn as a share of full lock: -1 full left to 1 full right.
+    float SteerShare(const VehicleController& settings) const;
     bool Driving() const { return driving_; }
 
   private:

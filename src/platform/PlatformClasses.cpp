@@ -89,9 +89,17 @@ const ClassInfo& Atmosphere::StaticClass() {
 const ClassInfo& VehicleGauge::StaticClass() {
     static const ClassInfo info =
         DescribeClass<VehicleGauge>("VehicleGauge", [](ClassBuilder<VehicleGauge>& c) {
-            c.Field("speedKmh", &VehicleGauge::speedKmh).Field("gear", &VehicleGauge::gear);
+            c.Field("speedKmh", &VehicleGauge::speedKmh)
+                .Field("gear", &VehicleGauge::gear)
+                .Field("steer", &VehicleGauge::steer);
         });
     return info;
+}
+
+const VehicleGauge* VehicleGauge::Of(const GameObject& part) {
+    for (const GameObject* object = &part; object; object = object->Parent())
+        if (const auto* gauge = object->GetComponent<VehicleGauge>()) return gauge;
+    return nullptr;
 }
 
 const ClassInfo& CharacterController::StaticClass() {

@@ -11,8 +11,16 @@ namespace {
 
 constexpr float kWalkerFov = 70;
 constexpr float kCockpitFov = 70;
-// The driver's eyes, in the bus root's space: left-hand drive, above the front axle.
+// The driver's eyes, in the bus root's space, for a bus whose cab has no "DriverEye": left-hand
+// drive, above the front axle of a 12 m bus.
 constexpr Vector3 kCockpitEye{-0.7f, 2.45f, 4.9f};
+const Quaternion kCockpitLook = Quaternion::Euler({8, 0, 0});
+
+// The bus's own eye point, placed with its interior: buses differ in length and height.
+const GameObject* DriverEye(const GameObject& bus) {
+    const GameObject* cab = bus.FindChild("Cockpit");
+    return cab ? cab->FindChild("DriverEye") : nullptr;
+}
 
 }  // namespace
 
@@ -46,9 +54,11 @@ void CameraChoice::Choose(Runtime& runtime, float seconds) {
 CameraView CameraChoice::Follow(const GameObject& bus, float seconds) {
     CameraView view;
     if (cockpit_) {
-        view.position = bus.TransformPoint(kCockpitEye);
-        view.rotation = bus.Rotation() * Quaternion::Euler({8, 0, 0});
+        const GameObject* eye = DriverEye(bus);
+        view.position = eye ? eye->Position() : bus.TransformPoint(kCockpitEye);
+        view.rotation = eye ? eye->Rotation() : bus.Rotation() * kCockpitLook;
         view.verticalFovDegrees = kCockpitFov;
+        view.cab = &bus;
         wasCockpit_ = true;
         return view;
     }

@@ -101,6 +101,7 @@ void GameWindow::Record(Runtime& runtime) {
     painter_.Begin(size);
     LayoutCheck* check = options_.layoutCheck ? &layoutCheck_ : nullptr;
     if (check) check->Begin(painter_.Frame());
+    mirrors_.Prepare(camera_.View(), size, painter_);
     if (TurnPhonePage::Needed(size.width, size.height)) {
         canvas_.Forget();
         drivingHidden_ = true;
@@ -114,6 +115,7 @@ void GameWindow::Record(Runtime& runtime) {
     scene_.SetAtmosphere(atmosphere_.Get(runtime.Graph()));
     if (scene_.Rain() > 0 && (camera_.BusShown() || camera_.WalkerShown()))
         rain_.Draw(painter_, painter_.VisibleHalfExtent(), scene_.Rain());
+    mirrors_.Draw(painter_);
     canvas_.Draw(runtime.Graph(), painter_, pointers_.PressedButton(), check);
     if (check) check->BannerClearance(adOverlay_.BannerCenter(), AdOverlay::BannerSize());
     mapShown_ = camera_.BusShown() && miniMap_.Prepare(runtime.Graph(), painter_);
@@ -160,6 +162,7 @@ void GameWindow::Render(Runtime& runtime) {
         const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
         miniMapPictures_.Render(runtime.Graph(), scene_, miniMap_, side, detail_.framesPerMapPicture, log_);
     }
+    mirrors_.Render(runtime.Graph(), scene_, log_);
     const WindowSize size = window_->DrawableSize();
     const WindowSize world = world_.BeginWorld(size);
     glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
@@ -231,6 +234,7 @@ bool GameWindow::SavePng(const std::string& path, std::string& error) {
 std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "stats") return stats_.Shown();
     if (name == "cockpit") return camera_.Cockpit();
+    if (name == "mirrors") return mirrors_.Shown();
     if (name == "fullscreen") return window_->Fullscreen();
     if (name == "paused") return backgrounding_.Paused();
     if (name == "controls") return camera_.BusShown() && !drivingHidden_;

@@ -17,6 +17,7 @@
 
 #include "AdOverlay.h"
 #include "Backgrounding.h"
+#include "CabinMirrors.h"
 #include "CameraChoice.h"
 #include "DrivingOverlay.h"
 #include "FrameCapture.h"
@@ -127,6 +128,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     MiniMapView miniMap_;
     RainOverlay rain_;
     MiniMapBuffering miniMapPictures_;
+    CabinMirrors mirrors_;
     LiveComponentWatch<ReadoutSource<LevelReadout>> level_;
     LiveComponentWatch<Atmosphere> atmosphere_;
     SceneDetail detail_;

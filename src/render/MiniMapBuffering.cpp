@@ -8,18 +8,9 @@ namespace kerbside {
 
 void MiniMapBuffering::Render(const SceneGraph& graph, SceneRenderer& scene, const MiniMapView& map, int side,
                               int framesPerPicture, DebugLog& log) {
-    const bool shownIsNew = pictures_[shown_].Resize(side, side);
-    const bool hiddenIsNew = pictures_[1 - shown_].Resize(side, side);
-    // A new picture has nothing in it yet: it is drawn before it is shown, once.
-    if (shownIsNew || hiddenIsNew) {
-        framesSinceDrawn_ = 0;
-        Draw(pictures_[shown_], graph, scene, map, log);
-        return;
-    }
-    if (++framesSinceDrawn_ < framesPerPicture) return;
+    if (picture_.Sized(side, side) && ++framesSinceDrawn_ < framesPerPicture) return;
     framesSinceDrawn_ = 0;
-    Draw(pictures_[1 - shown_], graph, scene, map, log);
-    shown_ = 1 - shown_;
+    Draw(picture_.Next(side, side), graph, scene, map, log);
 }
 
 void MiniMapBuffering::Draw(RenderTarget& picture, const SceneGraph& graph, SceneRenderer& scene,

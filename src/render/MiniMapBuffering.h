@@ -1,10 +1,8 @@
-// The mini-map's two pictures: the one on screen and the one drawn next. The map changes slowly;
-// redrawn at a third of the frame rate (at high detail) it costs a third. It is drawn into the
-// picture that is not on screen and shown from the next frame on: sampling a picture drawn in the
-// same frame makes a software renderer wait there until that picture is finished.
+// The mini-map's picture. The map changes slowly; redrawn at a third of the frame rate (at high
+// detail) it costs a third.
 #pragma once
 
-#include "RenderTarget.h"
+#include "BufferedPicture.h"
 
 namespace kerbside {
 
@@ -19,14 +17,13 @@ class MiniMapBuffering {
     void Render(const SceneGraph& graph, SceneRenderer& scene, const MiniMapView& map, int side,
                 int framesPerPicture, DebugLog& log);
     // The picture the UI shows.
-    unsigned Texture() const { return pictures_[shown_].Texture(); }
+    unsigned Texture() const { return picture_.Texture(); }
 
   private:
     void Draw(RenderTarget& picture, const SceneGraph& graph, SceneRenderer& scene, const MiniMapView& map,
               DebugLog& log);
 
-    RenderTarget pictures_[2];  // indexed by shown_
-    int shown_ = 0;
+    BufferedPicture picture_;
     int framesSinceDrawn_ = 0;
 };
 

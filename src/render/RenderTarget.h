@@ -21,6 +21,7 @@ class RenderTarget {
     // Stretches the picture, smoothly filtered, over the window's framebuffer of that size.
     void BlitToWindow(int width, int height) const;
     unsigned Texture() const { return texture_; }
+    int Width() const { return width_; }
     int Height() const { return height_; }
 
   private:

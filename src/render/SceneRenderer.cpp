@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string_view>
 
 #include "GlHeaders.h"
 #include "SceneShaders.h"
@@ -18,6 +19,7 @@ namespace kerbside {
 namespace {
 
 constexpr float kFarPlane = 700;
+constexpr std::string_view kCabInterior = "Cockpit";
 
 // Round shapes smaller than this on screen are drawn with few facets; no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
@@ -193,7 +195,15 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
             batch.seenThrough.push_back(instance);
         }
     }
-    for (const auto& child : object.Children()) Collect(*child, world, view, log);
+    for (const auto& child : object.Children())
+        if (Drawn(object, *child)) Collect(*child, world, view, log);
+}
+
+// A vehicle's interior is seen only from its cab, and from there nothing else of the vehicle:
+// the inside of its body and glass would stand between the driver and the road.
+bool SceneRenderer::Drawn(const GameObject& parent, const GameObject& child) const {
+    if (&parent == cab_) return child.Name() == kCabInterior;
+    return child.Name() != kCabInterior;
 }
 
 void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances) {
@@ -245,6 +255,16 @@ void SceneRenderer::SetPlayerBus(const GameObject* bus) {
                            (forward - Vector3::Up() * kAimDown).Normalized()};
 }
 
+// A short view (a mirror's) closes in its fog early, so that nothing pops at its end.
+float SceneRenderer::FogEnd(const CameraView& camera) const {
+    return camera.farthest > 0 ? std::min(camera.farthest, air_.fogEnd) : air_.fogEnd;
+}
+
+float SceneRenderer::FogStart(const CameraView& camera) const {
+    constexpr float kShortFogShare = 0.6f;
+    return camera.farthest > 0 ? std::min(air_.fogStart, FogEnd(camera) * kShortFogShare) : air_.fogStart;
+}
+
 void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
                                      const CameraView& camera, bool shadowPass) {
     program.Use();
@@ -258,7 +278,7 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     if (camera.orthographicHalfHeight > 0)
         glUniform2f(program.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
     else
-        glUniform2f(program.Uniform("uFogRange"), air_.fogStart, air_.fogEnd);
+        glUniform2f(program.Uniform("uFogRange"), FogStart(camera), FogEnd(camera));
     glUniform1f(program.Uniform("uGroundY"), 0);
     glUniform1f(program.Uniform("uShadowPass"), shadowPass ? 1 : 0);
     glUniform1f(program.Uniform("uLitWindows"), air_.litWindows);
@@ -302,9 +322,10 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // A top-down map sees everything below it; a perspective view nothing past the fog's end,
     // where all is the colour of the sky the frame is cleared to.
     const ViewVolume view(viewProjection, camera.position, viewport.height,
-                          ortho > 0 ? ViewVolume::kNoFarthest : air_.fogEnd, ortho > 0);
+                          ortho > 0 ? ViewVolume::kNoFarthest : FogEnd(camera), ortho > 0);
 
     for (Batch& batch : batches_) batch = {};
+    cab_ = camera.cab;
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
     SceneDrawStats stats;

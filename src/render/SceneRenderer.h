@@ -1,6 +1,7 @@
 // Draws the scene's MeshRenderers: one instanced call per built-in mesh (and one more per mesh
 // for its planar shadows), so a whole city costs a few dozen calls however many objects it has.
-// Objects under a UI canvas are left to the UI.
+// Objects under a UI canvas are left to the UI. A vehicle's "Cockpit" child (its interior) is drawn
+// only in a view from that vehicle's cab (CameraView::cab), which draws nothing else of it.
 #pragma once
 
 #include <cstdint>
@@ -96,6 +97,7 @@ class SceneRenderer {
     };
 
     void Collect(const GameObject& object, const Matrix4& parentWorld, const ViewVolume& view, DebugLog& log);
+    bool Drawn(const GameObject& parent, const GameObject& child) const;
     int MeshIndex(const std::string& name, DebugLog& log);
     int AddMesh(const std::string& name, SurfaceKind surface, const std::vector<MeshVertex>& triangles,
                 std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices);
@@ -103,6 +105,8 @@ class SceneRenderer {
     int DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
                 const CameraView& camera);
     void DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances);
+    float FogStart(const CameraView& camera) const;
+    float FogEnd(const CameraView& camera) const;
     void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
                           const CameraView& camera, bool shadowPass);
 
@@ -118,6 +122,7 @@ class SceneRenderer {
     std::set<std::string, std::less<>> reportedUnknown_;
     std::vector<Batch> batches_;
     int lastInstances_ = 0;
+    const GameObject* cab_ = nullptr;  // the view's, for the Draw under way
     SceneDetail detail_;
 };
 

@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0x10f51db1640c963c},
+        {"MainGameScene", "PickUpStop", 900, 0x64fc9e3784cc8ff2},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

@@ -1,6 +1,6 @@
 // The window's camera choice: the chase view snaps behind a bus it has not followed before (or
 // after the cockpit) instead of swinging in from where it was, and the cockpit is a view of the
-// bus only.
+// bus only, seen from its own driver's eye when its cab has one.
 #include "../engine/EngineFixture.h"
 #include "render/CameraChoice.h"
 #include "render/WindowLinks.h"
@@ -28,7 +28,11 @@ class CameraChoiceTest : public EngineFixture {
   protected:
     CameraChoiceTest() {
         WriteScene("Road", R"({"objects": [{"name": "First", "position": [0, 0, 0]},
-                                           {"name": "Second", "position": [100, 0, 0]}]})");
+                                           {"name": "Second", "position": [100, 0, 0]},
+                                           {"name": "WithCab", "position": [0, 0, 50], "rotation": [0, 90, 0],
+                                            "children": [{"name": "Cockpit", "children": [
+                                              {"name": "DriverEye", "position": [-1, 2, 3],
+                                               "rotation": [10, 0, 0]}]}]}]})");
         StartRuntime();
         EXPECT_TRUE(runtime->Boot("Road"));
     }
@@ -70,6 +74,27 @@ TEST_F(CameraChoiceTest, SnapsBehindEachNewBusAndAfterTheCockpit) {
     camera.Choose(*runtime, 1.0f / 60);
     EXPECT_FALSE(camera.BusShown());
     EXPECT_FALSE(camera.Cockpit());
+}
+
+// The view sits at the cab's own eye point, turned with the bus, and says which cab it is from
+// (the renderer draws that bus's interior in place of its outside); the chase view is from no cab.
+TEST_F(CameraChoiceTest, TheCockpitLooksFromTheCabsDriverEye) {
+    buses.name = "WithCab";
+    camera.Choose(*runtime, 1.0f / 60);
+    EXPECT_EQ(camera.View().cab, nullptr);
+    camera.ToggleCockpit();
+    camera.Choose(*runtime, 1.0f / 60);
+    const GameObject* bus = runtime->Find("WithCab");
+    EXPECT_EQ(camera.View().cab, bus);
+    // Turned 90 degrees clockwise seen from above: the eye's x (left) is now -z, its z is +x.
+    ExpectNear(camera.View().position, Vector3{3, 2, 51}, "at the driver's eye");
+    const Vector3 looking = camera.View().rotation * Vector3::Forward();
+    EXPECT_GT(looking.x, 0.95f) << "along the bus";
+    EXPECT_LT(looking.y, -0.1f) << "a little down, as the eye is turned";
+
+    buses.name = "First";
+    camera.Choose(*runtime, 1.0f / 60);
+    ExpectNear(camera.View().position, Vector3{-0.7f, 2.45f, 4.9f}, "a bus without a cab: the usual seat");
 }
 
 }  // namespace kerbside::test
