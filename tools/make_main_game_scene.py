@@ -122,8 +122,8 @@ def solid_box(name, position, size, color, tag=None, rotation=None, kind="cube")
     return obj(name, position, rotation, vec(*size), [mesh(kind, color), box([1, 1, 1])], tag=tag)
 
 
-def visual_box(name, position, size, color, rotation=None):
-    return obj(name, position, rotation, vec(*size), [mesh("cube", color, shadows=False)])
+def visual_box(name, position, size, color, rotation=None, kind="cube"):
+    return obj(name, position, rotation, vec(*size), [mesh(kind, color, shadows=False)])
 
 
 def prefab(name, prefab_name, position, rotation=None, override=None, active=None):
@@ -393,6 +393,59 @@ def car_prefab(name, moving):
     ] + wheel_children(0.85, 1.35, -1.35, spin=moving))
 
 
+# Every stop's shelter takes up the same room, whatever its style, so a stop's people and the bus
+# meet the same obstacle at each.
+SHELTER_BOX = box(vec(4.0, 2.6, 1.4), center=vec(0, 1.3, 0))
+GLASS = [0.62, 0.78, 0.85, 0.35]
+STEEL = [0.3, 0.32, 0.35, 1]
+
+
+def stop_sign():
+    """The stop's sign on its post at the shelter's front corner: the same at every stop."""
+    return [
+        obj("Sign", vec(2.3, 1.6, -0.6), scale=vec(0.1, 3.2, 0.1), components=[mesh("cylinder", [0.3, 0.3, 0.3, 1])]),
+        obj("SignPlate", vec(2.3, 3.1, -0.6), scale=vec(0.08, 0.8, 0.8),
+            components=[mesh("cube", [0.1, 0.35, 0.85, 1])]),
+        obj("SignBand", vec(2.3, 3.1, -0.6), scale=vec(0.1, 0.2, 0.82),
+            components=[mesh("cube", [0.95, 0.95, 0.95, 1], shadows=False)]),
+    ]
+
+
+def glass_shelter():
+    """Glass on a steel frame, with a lit poster at one end and a bin beside it."""
+    posts = [obj("Post%d" % n, vec(x, 1.25, z), scale=vec(0.08, 2.5, 0.08), components=[mesh("cube", STEEL)])
+             for n, (x, z) in enumerate(((-1.95, 0.62), (1.95, 0.62), (-1.95, -0.5), (1.95, -0.5)))]
+    return obj("GlassShelter", components=[SHELTER_BOX], children=posts + [
+        obj("Roof", vec(0, 2.55, 0.05), scale=vec(4.4, 0.1, 1.7), components=[mesh("cube", [0.22, 0.24, 0.27, 1])]),
+        obj("Back", vec(0, 1.35, 0.62), scale=vec(3.8, 1.9, 0.04), components=[mesh("cube", GLASS, shadows=False)]),
+        obj("Side", vec(-1.95, 1.35, 0.06), scale=vec(0.04, 1.9, 1.05), components=[mesh("cube", GLASS, shadows=False)]),
+        obj("Poster", vec(1.95, 1.3, 0.06), scale=vec(0.1, 1.8, 1.05), components=[mesh("cube", [0.98, 0.9, 0.7, 1])]),
+        obj("Seat", vec(-0.3, 0.5, 0.35), scale=vec(2.6, 0.06, 0.36), components=[mesh("cube", STEEL)]),
+        obj("Bin", vec(-2.5, 0, 0.3), components=[mesh("litterbin", [0.16, 0.32, 0.22, 1])]),
+    ] + stop_sign())
+
+
+def canopy_shelter():
+    """A canopy sloping back over a bench, a map board at its back."""
+    return obj("CanopyShelter", components=[SHELTER_BOX], children=[
+        obj("Roof", vec(0, 2.6, 0.1), vec(-8, 0, 0), scale=vec(4.3, 0.1, 1.8),
+            components=[mesh("cube", [0.85, 0.5, 0.15, 1])]),
+        obj("PostL", vec(-1.8, 1.3, 0.65), scale=vec(0.12, 2.6, 0.12), components=[mesh("cube", STEEL)]),
+        obj("PostR", vec(1.8, 1.3, 0.65), scale=vec(0.12, 2.6, 0.12), components=[mesh("cube", STEEL)]),
+        obj("Back", vec(0, 1.5, 0.65), scale=vec(3.5, 1.5, 0.06), components=[mesh("cube", [0.85, 0.85, 0.82, 1])]),
+        obj("Map", vec(0.9, 1.6, 0.61), scale=vec(1.1, 0.8, 0.02), components=[mesh("cube", [0.35, 0.55, 0.4, 1])]),
+        obj("Bench", vec(-0.5, 0, 0.15), components=[mesh("bench", [0.55, 0.36, 0.2, 1])]),
+    ] + stop_sign())
+
+
+SHELTER_STYLES = ["Shelter", "GlassShelter", "CanopyShelter"]
+
+
+def shelter_style(point):
+    """A stop's shelter style, from where it stands, so neighbouring stops differ."""
+    return SHELTER_STYLES[int(point[0] * 7 + point[1] * 13) % len(SHELTER_STYLES)]
+
+
 def simple_prefabs():
     return {
         "TrafficCar": car_prefab("TrafficCar", moving=True),
@@ -413,16 +466,13 @@ def simple_prefabs():
             obj("Pole", vec(0, 3.0, 0), scale=vec(0.18, 3.0, 0.18), components=[mesh("cylinder", [0.25, 0.27, 0.3, 1])]),
             obj("Head", vec(0, 6.1, 0), scale=vec(0.6, 0.3, 0.6), components=[mesh("sphere", [1.0, 0.95, 0.7, 1])]),
         ]),
-        "Shelter": obj("Shelter", components=[box(vec(4.0, 2.6, 1.4), center=vec(0, 1.3, 0))], children=[
+        "Shelter": obj("Shelter", components=[SHELTER_BOX], children=[
             obj("Roof", vec(0, 2.6, 0), scale=vec(4.2, 0.12, 1.6), components=[mesh("cube", [0.2, 0.5, 0.3, 1])]),
             obj("Back", vec(0, 1.3, 0.65), scale=vec(4.0, 2.4, 0.08), components=[mesh("cube", [0.7, 0.85, 0.9, 1])]),
             obj("Bench", vec(0, 0.45, 0.3), scale=vec(3.0, 0.1, 0.5), components=[mesh("cube", [0.5, 0.35, 0.2, 1])]),
-            obj("Sign", vec(2.3, 1.6, -0.6), scale=vec(0.1, 3.2, 0.1), components=[mesh("cylinder", [0.3, 0.3, 0.3, 1])]),
-            obj("SignPlate", vec(2.3, 3.1, -0.6), scale=vec(0.08, 0.8, 0.8),
-                components=[mesh("cube", [0.1, 0.35, 0.85, 1])]),
-            obj("SignBand", vec(2.3, 3.1, -0.6), scale=vec(0.1, 0.2, 0.82),
-                components=[mesh("cube", [0.95, 0.95, 0.95, 1], shadows=False)]),
-        ]),
+        ] + stop_sign()),
+        "GlassShelter": glass_shelter(),
+        "CanopyShelter": canopy_shelter(),
     }
 
 
@@ -579,11 +629,12 @@ def city_blocks():
         for j in range(GRID - 1):
             cx, cz = i * BLOCK + BLOCK / 2, j * BLOCK + BLOCK / 2
             name = "Block_%d_%d" % (i, j)
-            children = [solid_box("Kerb", vec(0, KERB_HEIGHT / 2, 0), (inner, KERB_HEIGHT, inner), [0.62, 0.62, 0.6, 1])]
+            children = [solid_box("Kerb", vec(0, KERB_HEIGHT / 2, 0), (inner, KERB_HEIGHT, inner), [0.62, 0.62, 0.6, 1],
+                                  kind="paving")]
             park = rng.random() < 0.12
             if park:
                 children.append(visual_box("Lawn", vec(0, KERB_HEIGHT + 0.01, 0), (inner - 8, 0.02, inner - 8),
-                                           [0.25, 0.55, 0.25, 1]))
+                                           [0.25, 0.55, 0.25, 1], kind="grass"))
                 for t in range(6):
                     tx, tz = rng.uniform(-28, 28), rng.uniform(-28, 28)
                     children.append(obj("Tree%d" % t, vec(tx, 0, tz), children=[
@@ -628,9 +679,9 @@ def street_surfaces(extent, span):
         width = 2 * HALF_STREET + (margin if outward else 0)
         middle = k * BLOCK + outward * margin / 2
         strips.append(visual_box("AlongX%d" % k, vec(extent / 2, 0.008, middle), (span, 0.01, width),
-                                 [0.22, 0.22, 0.24, 1]))
+                                 [0.22, 0.22, 0.24, 1], kind="asphalt"))
         strips.append(visual_box("AlongZ%d" % k, vec(middle, 0.008, extent / 2), (width, 0.01, span),
-                                 [0.22, 0.22, 0.24, 1]))
+                                 [0.22, 0.22, 0.24, 1], kind="asphalt"))
     return strips
 
 
@@ -654,7 +705,7 @@ def grass_around(centre, outer, inner):
     reach = inner / 2 + band / 2
     sides = [("North", (0, reach), (outer, band)), ("South", (0, -reach), (outer, band)),
              ("East", (reach, 0), (band, inner)), ("West", (-reach, 0), (band, inner))]
-    return [visual_box(name, vec(centre + dx, -0.5, centre + dz), (w, 1, d), [0.3, 0.5, 0.25, 1])
+    return [visual_box(name, vec(centre + dx, -0.5, centre + dz), (w, 1, d), [0.3, 0.5, 0.25, 1], kind="grass")
             for name, (dx, dz), (w, d) in sides]
 
 
@@ -669,7 +720,7 @@ def hills():
     for n, (x, z) in enumerate(spots):
         height = rng.uniform(18, 34)
         out.append(obj("Hill%02d" % n, vec(x, 0, z), scale=vec(70, height, 70), tag="hill", components=[
-            mesh("sphere", [0.35, 0.55, 0.25, 1]), {"type": "MeshCollider", "mesh": "sphere"}]))
+            mesh("hill", [0.35, 0.55, 0.25, 1]), {"type": "MeshCollider", "mesh": "sphere"}]))
     return out
 
 
@@ -688,6 +739,98 @@ def edge_barrier(extent, span):
         out.append(visual_box("Band" + name, vec(centre + dx, 1.1, centre + dz), (w + 0.02, 0.2, d + 0.02),
                               [0.95, 0.95, 0.95, 1]))
     return out
+
+
+# ---------------------------------------------------------------- street furniture
+
+# What stands on the pavements: its mesh, its collider's size (centred over its foot), the
+# colours it comes in and whether it casts a shadow (a thin post's is not worth drawing).
+FURNITURE = {
+    "bench": ((1.8, 0.95, 0.6), [[0.55, 0.36, 0.2, 1], [0.2, 0.38, 0.26, 1], [0.45, 0.45, 0.47, 1]], True),
+    "litterbin": ((0.55, 0.95, 0.55), [[0.16, 0.32, 0.22, 1], [0.13, 0.13, 0.14, 1], [0.2, 0.3, 0.6, 1]], True),
+    "streetsign": ((0.2, 2.6, 0.2), [[0.1, 0.25, 0.6, 1], [0.1, 0.4, 0.25, 1]], False),
+    "roadsign": ((0.2, 2.45, 0.2), [[0.8, 0.1, 0.08, 1], [0.12, 0.3, 0.75, 1]], False),
+    "bollard": ((0.2, 0.9, 0.2), [[0.2, 0.2, 0.22, 1], [0.45, 0.12, 0.1, 1]], False),
+    "planter": ((1.2, 1.1, 1.2), [[0.62, 0.6, 0.56, 1], [0.5, 0.42, 0.36, 1]], True),
+    "postbox": ((0.5, 1.3, 0.5), [[0.75, 0.08, 0.06, 1], [0.95, 0.72, 0.1, 1]], True),
+}
+FURNITURE_CORNER_GAP = 12    # metres kept clear at a block's corners, where buses turn and lights stand
+FURNITURE_STOP_GAP = 16      # and round a stop, where its people wait and walk
+# Its own generator, so the rest of the city comes out as it did before the furniture.
+furniture_rng = random.Random(SEED + 1)
+
+
+def furniture_piece(kind, block_centre, outward, along, inset, facing):
+    """One piece `inset` metres in from a block's kerb, `along` metres along that side, its -z
+    (a bench's seat, a sign's face) turned to `facing`."""
+    size, colours, shadows = FURNITURE[kind]
+    tangent = right_of(outward)
+    reach = (BLOCK - 2 * HALF_STREET) / 2 - inset
+    x = block_centre[0] + tangent[0] * along + outward[0] * reach
+    z = block_centre[1] + tangent[1] * along + outward[1] * reach
+    yaw = HEADING_DEGREES[dir_name((-facing[0], -facing[1]))]
+    return (x, z), obj(kind, vec(x, KERB_HEIGHT, z), vec(0, yaw, 0), components=[
+        mesh(kind, furniture_rng.choice(colours), shadows=shadows), box(vec(*size), center=vec(0, size[1] / 2, 0))])
+
+
+def side_furniture(block_centre, outward):
+    """What one side of a block has: a bench or two facing the street with a bin beside the
+    first, now and then planters by the buildings, a street name sign near a corner, a traffic
+    sign facing the oncoming cars, bollards along the kerb or a post box."""
+    drive = left_of(outward)  # the near lane's traffic keeps the kerb on its right
+    oncoming = (-drive[0], -drive[1])
+    pieces = []
+    benches = furniture_rng.sample([-20, -10, 10, 20], furniture_rng.choice([1, 2]))
+    for along in benches:
+        pieces.append(furniture_piece("bench", block_centre, outward, along, 3.6, outward))
+    pieces.append(furniture_piece("litterbin", block_centre, outward, benches[0] + 1.5, 3.6, outward))
+    if furniture_rng.random() < 0.3:
+        for along in (-25, 25):
+            pieces.append(furniture_piece("planter", block_centre, outward, along, 4.6, outward))
+    end = furniture_rng.choice([-1, 1])
+    if furniture_rng.random() < 0.5:
+        pieces.append(furniture_piece("streetsign", block_centre, outward, end * 28, 0.6, outward))
+    if furniture_rng.random() < 0.25:
+        pieces.append(furniture_piece("roadsign", block_centre, outward, -end * 27, 0.5, oncoming))
+    if furniture_rng.random() < 0.2:
+        start = furniture_rng.choice([-8, 4])
+        for k in range(4):
+            pieces.append(furniture_piece("bollard", block_centre, outward, start + 1.5 * k, 0.4, outward))
+    elif furniture_rng.random() < 0.4:
+        pieces.append(furniture_piece("postbox", block_centre, outward, furniture_rng.choice([-5, 5]), 1.0, outward))
+    return pieces
+
+
+def street_furniture(stop_points, lamp_spots):
+    """Furniture along every block's pavements, none of it at a stop, on a lamp or near a corner."""
+    out = []
+    for i in range(GRID - 1):
+        for j in range(GRID - 1):
+            centre = (i * BLOCK + BLOCK / 2, j * BLOCK + BLOCK / 2)
+            for outward in DIRS.values():
+                for spot, piece in side_furniture(centre, outward):
+                    if min(math.dist(spot, s) for s in stop_points) < FURNITURE_STOP_GAP:
+                        continue
+                    if min(math.dist(spot, lamp) for lamp in lamp_spots) < 1.5:
+                        continue
+                    piece["name"] = "%s%03d" % (piece["name"].capitalize(), len(out))
+                    out.append(piece)
+    return out
+
+
+def contact_shadows(blocks):
+    """The darkening of the pavement round each building's foot, under the building's own name."""
+    for block in blocks:
+        feet = []
+        for child in block["children"]:
+            renderer = next((c for c in child.get("components", []) if c["type"] == "MeshRenderer"), None)
+            if not renderer or renderer["mesh"] != "building":
+                continue
+            x, _, z = child["position"]
+            width, _, depth = child["scale"]
+            feet.append(obj(child["name"] + "Foot", vec(x, KERB_HEIGHT + 0.015, z), child.get("rotation"),
+                            vec(width, 1, depth), [mesh("contactshadow", [0, 0, 0, 0.55], shadows=False)]))
+        block["children"] += feet
 
 
 def traffic():
@@ -831,7 +974,7 @@ def pick_up_group(point, d, leg=None):
                     components=[mesh("cube", [0.2, 0.8, 0.3, 0.5], shadows=False)]),
             ] + beacon(PICK_UP_COLOUR) + [obj("Arrows", children=road_arrows(leg, point, yaw, 2, PICK_UP_COLOUR))]),
         kerb_paint("KerbPaint", point, d, PICK_UP_COLOUR),
-        prefab("Shelter", "Shelter", vec(shelter[0], KERB_HEIGHT, shelter[1]), vec(0, yaw + 90, 0)),
+        prefab("Shelter", shelter_style(point), vec(shelter[0], KERB_HEIGHT, shelter[1]), vec(0, yaw + 90, 0)),
         obj("ClimbPoint", vec(climb[0], 0, climb[1])),
         passenger("Passenger1", "WalktoBus", vec(first[0], KERB_HEIGHT + 0.9, first[1]), yaw - 90, FIRST_PASSENGER),
         passenger("Passenger2", "WalktoBus1", vec(second[0], KERB_HEIGHT + 0.9, second[1]), yaw - 90,
@@ -852,7 +995,7 @@ def drop_off_shelter(point, d):
     """The drop-off stop's shelter stands from the start; only its trigger waits for SetDropPoint."""
     r = right_of(d)
     spot = add(add(point, r, HALF_STREET - LANE + 4.3), d, -4)
-    return prefab("DropOffShelter", "Shelter", vec(spot[0], KERB_HEIGHT, spot[1]),
+    return prefab("DropOffShelter", shelter_style(point), vec(spot[0], KERB_HEIGHT, spot[1]),
                   vec(0, HEADING_DEGREES[dir_name(d)] + 90, 0))
 
 
@@ -896,21 +1039,21 @@ def level_obstacles(plan_, samples, number):
 # with fog and rain. From dusk on the bus drives with its headlights and windows light up.
 MOODS = {
     "noon": dict(sky=[0.62, 0.76, 0.9, 1], sunLight=[0.7, 0.66, 0.58, 1], ambient=[0.62, 0.66, 0.74, 1],
-                 towardSun=[-0.45, 0.8, -0.4], fogStart=120, fogEnd=520),
+                 towardSun=[-0.45, 0.8, -0.4], fogStart=120, fogEnd=520, clouds=0.3),
     "morning": dict(sky=[0.78, 0.8, 0.86, 1], sunLight=[0.85, 0.7, 0.5, 1], ambient=[0.55, 0.58, 0.66, 1],
-                    towardSun=[0.8, 0.35, -0.3], fogStart=90, fogEnd=450),
+                    towardSun=[0.8, 0.35, -0.3], fogStart=90, fogEnd=450, clouds=0.45),
     "fog": dict(sky=[0.7, 0.72, 0.74, 1], sunLight=[0.35, 0.35, 0.34, 1], ambient=[0.7, 0.71, 0.73, 1],
-                towardSun=[-0.3, 0.9, -0.2], fogStart=25, fogEnd=190),
+                towardSun=[-0.3, 0.9, -0.2], fogStart=25, fogEnd=190, clouds=1.0),
     "rain": dict(sky=[0.42, 0.46, 0.52, 1], sunLight=[0.3, 0.31, 0.33, 1], ambient=[0.5, 0.53, 0.58, 1],
-                 towardSun=[-0.2, 0.9, 0.3], fogStart=50, fogEnd=300, rain=0.8),
+                 towardSun=[-0.2, 0.9, 0.3], fogStart=50, fogEnd=300, rain=0.8, clouds=0.95),
     "dusk": dict(sky=[0.86, 0.55, 0.4, 1], sunLight=[0.9, 0.5, 0.3, 1], ambient=[0.42, 0.38, 0.5, 1],
-                 towardSun=[-0.85, 0.25, 0.3], fogStart=100, fogEnd=480, litWindows=0.12, headlights=True),
+                 towardSun=[-0.85, 0.25, 0.3], fogStart=100, fogEnd=480, litWindows=0.12, headlights=True, clouds=0.5),
     "evening": dict(sky=[0.16, 0.2, 0.34, 1], sunLight=[0.25, 0.28, 0.42, 1], ambient=[0.36, 0.38, 0.5, 1],
-                    towardSun=[0.3, 0.7, 0.5], fogStart=70, fogEnd=380, litWindows=0.3, headlights=True),
+                    towardSun=[0.3, 0.7, 0.5], fogStart=70, fogEnd=380, litWindows=0.3, headlights=True, clouds=0.35),
     "night": dict(sky=[0.03, 0.04, 0.09, 1], sunLight=[0.1, 0.12, 0.2, 1], ambient=[0.2, 0.22, 0.32, 1],
-                  towardSun=[0.4, 0.8, 0.3], fogStart=60, fogEnd=320, litWindows=0.45, headlights=True),
+                  towardSun=[0.4, 0.8, 0.3], fogStart=60, fogEnd=320, litWindows=0.45, headlights=True, clouds=0.25),
     "night rain": dict(sky=[0.05, 0.06, 0.1, 1], sunLight=[0.08, 0.09, 0.14, 1], ambient=[0.2, 0.22, 0.3, 1],
-                       towardSun=[0.4, 0.8, 0.3], fogStart=40, fogEnd=260, litWindows=0.4, headlights=True, rain=1),
+                       towardSun=[0.4, 0.8, 0.3], fogStart=40, fogEnd=260, litWindows=0.4, headlights=True, rain=1, clouds=0.9),
 }
 LEVEL_MOODS = ["noon", "noon", "morning", "noon", "fog", "morning", "rain", "dusk", "noon", "fog",
                "night", "rain", "evening", "night rain", "night"]
@@ -1332,6 +1475,7 @@ def main():
     plans.sort(key=lambda p: p["length"])
 
     blocks, lamp_spots = city_blocks()
+    contact_shadows(blocks)
     stop_points = [p["pick"][0] for p in plans] + [p["drop"][0] for p in plans]
     lamps = [prefab("Lamp%03d" % n, "Lamp", vec(x, KERB_HEIGHT, z)) for n, (x, z) in enumerate(lamp_spots)
              if min(math.dist((x, z), s) for s in stop_points) > 14]
@@ -1346,6 +1490,7 @@ def main():
         obj("Blocks", children=blocks),
         obj("Markings", children=street_markings()),
         obj("Lamps", children=lamps),
+        obj("Furniture", children=street_furniture(stop_points, [l["position"][::2] for l in lamps])),
         obj("RoadWorks", children=unused_segment_roadworks(plans)),
         obj("EdgeBarrier", children=edge_barrier(extent, streets)),
         obj("Hills", children=hills()),

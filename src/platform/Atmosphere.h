@@ -1,6 +1,6 @@
-// The light and air of a scene: the sky's colour (the fog's too), the sun's and the ambient light's
+// The light and air of a scene: the sky's colour at the horizon (the fog's too; it deepens overhead), the sun's and the ambient light's
 // colours, where the sun stands and how far off the fog begins and closes in; after dark, the share
-// of windows lit and whether the player's bus has its headlights on; and how hard it rains. The window draws
+// of windows lit and whether the player's bus has its headlights on; how hard it rains and how much of the sky is cloud. The window draws
 // with the first live one (a level's own), and with its own daylight while there is none.
 #pragma once
 
@@ -23,6 +23,7 @@ class Atmosphere : public Described<Atmosphere> {
     float litWindows = 0;     // 0 to 1: the share of the buildings' windows that glow
     bool headlights = false;  // the player's bus lights the road ahead
     float rain = 0;           // 0 to 1: none to a downpour of streaks across the view
+    float clouds = 0.3f;      // 0 to 1: a clear sky to an overcast one
 };
 
 }  // namespace kerbside

@@ -81,7 +81,8 @@ const ClassInfo& Atmosphere::StaticClass() {
             .Field("fogEnd", &Atmosphere::fogEnd)
             .Field("litWindows", &Atmosphere::litWindows)
             .Field("headlights", &Atmosphere::headlights)
-            .Field("rain", &Atmosphere::rain);
+            .Field("rain", &Atmosphere::rain)
+            .Field("clouds", &Atmosphere::clouds);
     });
     return info;
 }

@@ -52,9 +52,10 @@ void Car(MeshBuilder& b) {
 struct Facets {
     int around;  // segments of a cylinder or a sphere's ring
     int rings;   // of a sphere
+    bool fine;   // small parts (slats, rims, bands) are worth their triangles
 };
-constexpr Facets kFine{20, 8};
-constexpr Facets kCoarse{10, 5};
+constexpr Facets kFine{20, 8, true};
+constexpr Facets kCoarse{10, 5, false};
 
 void Tree(MeshBuilder& b, Facets f) {
     b.Cylinder({0, 1.25f, 0}, 0.18f, 2.5f, Axis::Y, PartColor::Fixed({0.4f, 0.27f, 0.15f, 1}),
@@ -92,27 +93,84 @@ void TrafficCone(MeshBuilder& b) {
     b.Cylinder({0, 0.38f, 0}, 0.1f, 0.1f, Axis::Y, PartColor::Fixed({0.95f, 0.95f, 0.95f, 1}), 12);
 }
 
+// Street furniture: cast iron and painted steel, the object's colour for the painted parts.
+const PartColor kIron = PartColor::Fixed({0.16f, 0.17f, 0.18f, 1});
+const PartColor kWhite = PartColor::Fixed({0.93f, 0.93f, 0.9f, 1});
+
+// 1.8 m long along x, the seat facing -z; from afar the slats merge into a seat and a back.
+void Bench(MeshBuilder& b, Facets f) {
+    for (float x : {-0.75f, 0.75f}) {
+        b.Box({x, 0.22f, 0}, {0.06f, 0.44f, 0.5f}, kIron);
+        if (f.fine) b.Box({x, 0.66f, 0.22f}, {0.06f, 0.48f, 0.05f}, kIron);
+    }
+    if (!f.fine) {
+        b.Box({0, 0.46f, 0}, {1.8f, 0.04f, 0.44f}, PartColor::Tinted());
+        b.Box({0, 0.71f, 0.25f}, {1.8f, 0.28f, 0.04f}, PartColor::Tinted(0.9f));
+        return;
+    }
+    for (float z : {-0.16f, 0.0f, 0.16f}) b.Box({0, 0.46f, z}, {1.8f, 0.04f, 0.12f}, PartColor::Tinted());
+    for (float y : {0.62f, 0.8f}) b.Box({0, y, 0.25f}, {1.8f, 0.1f, 0.04f}, PartColor::Tinted(0.9f));
+}
+
+void LitterBin(MeshBuilder& b, Facets f) {
+    b.Cylinder({0, 0.55f, 0}, 0.25f, 0.7f, Axis::Y, PartColor::Tinted(), f.around * 3 / 5);
+    if (!f.fine) return;
+    b.Cylinder({0, 0.1f, 0}, 0.16f, 0.2f, Axis::Y, kIron, f.around / 2);
+    b.Cylinder({0, 0.92f, 0}, 0.27f, 0.05f, Axis::Y, kIron, f.around * 3 / 5);
+}
+
+// A street's name plate (the object's colour, with a white rim) on a post, across x.
+void StreetSign(MeshBuilder& b, Facets f) {
+    b.Cylinder({0, 1.3f, 0}, 0.045f, 2.6f, Axis::Y, kIron, f.fine ? 6 : 4);
+    b.Box({0, 2.45f, 0}, {0.96f, 0.3f, 0.03f}, kWhite);
+    if (f.fine) b.Box({0, 2.45f, 0}, {0.88f, 0.22f, 0.05f}, PartColor::Tinted());
+}
+
+// A round traffic sign (the object's colour) with a white bar, facing -z.
+void RoadSign(MeshBuilder& b, Facets f) {
+    b.Cylinder({0, 1.2f, 0}, 0.04f, 2.4f, Axis::Y, kIron, f.fine ? 6 : 4);
+    b.Cylinder({0, 2.1f, -0.04f}, 0.34f, 0.04f, Axis::Z, PartColor::Tinted(), f.around * 3 / 5);
+    if (f.fine) b.Box({0, 2.1f, -0.07f}, {0.44f, 0.1f, 0.02f}, kWhite);
+}
+
+void Bollard(MeshBuilder& b, Facets f) {
+    b.Cylinder({0, 0.45f, 0}, 0.09f, 0.9f, Axis::Y, PartColor::Tinted(), f.around * 2 / 5);
+    if (f.fine) b.Cylinder({0, 0.76f, 0}, 0.095f, 0.08f, Axis::Y, kWhite, f.around * 2 / 5);
+}
+
+// A concrete trough (the object's colour) with a shrub.
+void Planter(MeshBuilder& b, Facets f) {
+    b.Box({0, 0.25f, 0}, {1.2f, 0.5f, 1.2f}, PartColor::Tinted());
+    b.Sphere({0, 0.72f, 0}, {0.52f, 0.4f, 0.52f}, PartColor::Fixed({0.22f, 0.42f, 0.18f, 1}), f.rings * 3 / 4,
+             f.around / 2);
+}
+
+void PostBox(MeshBuilder& b, Facets f) {
+    b.Cylinder({0, 0.6f, 0}, 0.25f, 1.2f, Axis::Y, PartColor::Tinted(), f.around * 3 / 5);
+    b.Sphere({0, 1.2f, 0}, {0.25f, 0.12f, 0.25f}, PartColor::Tinted(0.9f), f.rings / 2, f.around * 3 / 5);
+    if (f.fine) b.Box({0, 0.95f, -0.24f}, {0.22f, 0.04f, 0.04f}, kIron);
+}
+
 }  // namespace
 
 std::vector<BuiltInMesh> BuildBuiltInMeshes() {
     const PartColor plain = PartColor::Tinted();
     using Build = std::function<void(MeshBuilder&, Facets)>;
     auto fixed = [](void (*build)(MeshBuilder&)) { return [build](MeshBuilder& b, Facets) { build(b); }; };
+    const Build unitBox = [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); };
+    const Build unitSphere = [&](MeshBuilder& b, Facets f) {
+        b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, f.rings, f.around * 7 / 10);
+    };
     const struct {
         const char* name;
         SurfaceKind surface;
         Build build;
-        bool round;  // worth a coarse form
+        bool coarse;  // worth a coarse form: round, or with small parts
     } table[] = {
-        {"cube", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); },
-         false},
+        {"cube", SurfaceKind::Plain, unitBox, false},
         {"cylinder", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, f.around); }, true},
-        {"sphere", SurfaceKind::Plain,
-         [&](MeshBuilder& b, Facets f) {
-             b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, f.rings, f.around * 7 / 10);
-         },
-         true},
+        {"sphere", SurfaceKind::Plain, unitSphere, true},
         {"capsule", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) {
              b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, f.around * 3 / 5);
@@ -132,9 +190,22 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
              b.Cylinder({0.02f, 0, 0}, 0.28f, 1, Axis::X, kHub, f.around * 3 / 5);
          },
          true},
-        {"building", SurfaceKind::WindowRows,
-         [&](MeshBuilder& b, Facets) { b.Box({}, Vector3::One(), plain); }, false},
+        {"building", SurfaceKind::WindowRows, unitBox, false},
         {"road", SurfaceKind::RoadMarkings, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); }, false},
+        // The ground's slabs: unit boxes, as "cube", with the ground's patterns.
+        {"asphalt", SurfaceKind::Asphalt, unitBox, false},
+        {"paving", SurfaceKind::Paving, unitBox, false},
+        {"grass", SurfaceKind::Grass, unitBox, false},
+        {"hill", SurfaceKind::Grass, unitSphere, true},
+        {"contactshadow", SurfaceKind::ContactShadow, [&](MeshBuilder& b, Facets) { b.GroundRing(1.6f); },
+         false},
+        {"bench", SurfaceKind::Plain, Bench, true},
+        {"litterbin", SurfaceKind::Plain, LitterBin, true},
+        {"streetsign", SurfaceKind::Plain, StreetSign, true},
+        {"roadsign", SurfaceKind::Plain, RoadSign, true},
+        {"bollard", SurfaceKind::Plain, Bollard, true},
+        {"planter", SurfaceKind::Plain, Planter, true},
+        {"postbox", SurfaceKind::Plain, PostBox, true},
         {"bus", SurfaceKind::Plain, fixed(Bus), false},
         {"car", SurfaceKind::Plain, fixed(Car), false},
         {"tree", SurfaceKind::Plain, Tree, true},
@@ -151,7 +222,7 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
             return builder.Vertices();
         };
         meshes.push_back({entry.name, entry.surface, vertices(kFine),
-                          entry.round ? vertices(kCoarse) : std::vector<MeshVertex>{}});
+                          entry.coarse ? vertices(kCoarse) : std::vector<MeshVertex>{}});
     }
     return meshes;
 }

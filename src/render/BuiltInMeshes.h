@@ -3,8 +3,14 @@
 // are in metres at scale 1 with their origin on the ground at their centre:
 //   bus 2.5 x 3.2 x 12 (windows, doors, wheels, lights), car 1.8 x 1.45 x 4.2, tree about 6 m high,
 //   lamp 6 m, barrier 2 m x 1 m, passenger 1.8 m, trafficcone 0.75 m.
-// "building" is the cube with storey-sized window rows; "road" the plane with lane markings.
-// Round shapes also come coarse, with a few facets, for where they are drawn a few pixels wide.
+// "building" is the cube with storey-sized window rows; "road" the plane with lane markings;
+// "asphalt", "paving" and "grass" the cube with the ground's patterns, "hill" the sphere in grass;
+// "contactshadow" the darkening round a unit footprint (a building's), 1.6 m wide at any scale.
+// Street furniture, origin on the ground: bench 1.8 m (seat facing -z), litterbin 0.95 m,
+// streetsign 2.6 m (name plate across x), roadsign 2.45 m (facing -z), bollard 0.9 m, planter
+// 1.2 m square, postbox 1.3 m.
+// Round shapes also come coarse, with a few facets, and street furniture without its small parts,
+// for where they are drawn a few pixels wide.
 #pragma once
 
 #include <string>

@@ -114,4 +114,20 @@ void MeshBuilder::Plane(Vector3 center, float width, float depth, PartColor colo
          center + Vector3{hx, 0, -hz}, {0, 1, 0}, color);
 }
 
+void MeshBuilder::GroundRing(float reach) {
+    const PartColor dark = PartColor::Fixed(Color::White()), faded = PartColor::Fixed({0, 0, 0, 1});
+    const Vector3 still{0, 0, 0};
+    const Vector3 corners[4] = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 a = corners[i], b = corners[(i + 1) % 4];
+        const Vector3 outA = Vector3{a.x, 0, a.z} * (2 * reach), outB = Vector3{b.x, 0, b.z} * (2 * reach);
+        vertices_.push_back(MakeVertex(a, still, dark));
+        vertices_.push_back(MakeVertex(b, still, dark));
+        vertices_.push_back(MakeVertex(b, outB, faded));
+        vertices_.push_back(MakeVertex(a, still, dark));
+        vertices_.push_back(MakeVertex(b, outB, faded));
+        vertices_.push_back(MakeVertex(a, outA, faded));
+    }
+}
+
 }  // namespace kerbside

@@ -37,6 +37,12 @@ class MeshBuilder {
     void Sphere(Vector3 center, Vector3 radii, PartColor color, int rings = 10, int segments = 16);
     // A flat square facing up.
     void Plane(Vector3 center, float width, float depth, PartColor color);
+    // A contact shadow's ring round the unit square at y = 0: its inner edge on the square, dark
+    // (tint 1), its outer edge `reach` metres further out, faded (tint 0). The outer corners keep
+    // the square's position and carry the way out, in metres, as their normal, so that the
+    // shader sets them off after scaling: the ring is as wide round a small building as round a
+    // large one.
+    void GroundRing(float reach);
 
     const std::vector<MeshVertex>& Vertices() const { return vertices_; }
 

@@ -102,12 +102,13 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(GlPath path, std::string& error) {
-    for (int surface = 0; surface < 3; ++surface) {
+    for (int surface = 0; surface < kSurfaceKinds; ++surface) {
         const std::string define = "#define SURFACE " + std::to_string(surface) + "\n";
         if (!programs_[surface].Build(path, (define + scene_shaders::kVertex).c_str(),
                                       (define + scene_shaders::kFragment).c_str(), error))
             return false;
     }
+    if (!sky_.Init(path, error)) return false;
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const BuiltInMesh& mesh : BuildBuiltInMeshes()) {
@@ -242,6 +243,7 @@ void SceneRenderer::SetAtmosphere(const Atmosphere* atmosphere) {
     air_.litWindows = std::clamp(atmosphere->litWindows, 0.0f, 1.0f);
     air_.headlights = atmosphere->headlights;
     air_.rain = std::clamp(atmosphere->rain, 0.0f, 1.0f);
+    air_.clouds = std::clamp(atmosphere->clouds, 0.0f, 1.0f);
 }
 
 // The lamps sit low in the bus's nose and aim a little down, so the pool of light starts a few
@@ -293,14 +295,17 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
 int SceneRenderer::DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass,
                            const Matrix4& viewProjection, const CameraView& camera) {
     int calls = 0;
-    for (int surface = 0; surface < 3; ++surface) {
+    for (int surface = 0; surface < kSurfaceKinds; ++surface) {
         bool programReady = false;
         for (std::size_t i = 0; i < meshes_.size(); ++i) {
             const std::vector<SceneInstance>& instances = batches_[i].*list;
             if (instances.empty() || static_cast<int>(meshes_[i].surface) != surface) continue;
             // Shadows are flat and dark: the plain program draws them for every surface, as it
-            // draws every surface undecorated when the detail is low.
-            const ShaderProgram& program = programs_[shadowPass || !detail_.decoratedSurfaces ? 0 : surface];
+            // draws every surface undecorated when the detail is low (a contact shadow is no
+            // decoration: only its own program knows where its edges lie).
+            const bool undecorated = shadowPass || (!detail_.decoratedSurfaces &&
+                                                    surface != static_cast<int>(SurfaceKind::ContactShadow));
+            const ShaderProgram& program = programs_[undecorated ? 0 : surface];
             if (!programReady) SetFrameUniforms(program, viewProjection, camera, shadowPass);
             programReady = true;
             DrawInstances(meshes_[i], instances);
@@ -354,6 +359,13 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     }
     stats.drawCalls += DrawAll(&Batch::opaque, false, viewProjection, camera);
     stats.drawCalls += DrawAll(&Batch::ground, false, viewProjection, camera);
+    // The sky last of the opaque passes, where nothing covered it; before what is seen through,
+    // which writes no depth and is blended over whatever lies behind it, the sky included.
+    if (ortho <= 0) {
+        sky_.Draw(projection, camera, {air_.sky, air_.sunLight, air_.ambient, air_.towardSun, air_.clouds});
+        glBindVertexArray(vertexArray_);
+        ++stats.drawCalls;
+    }
 
     // The top-down map has no use for shadows. Elsewhere they are blended once per pixel (the
     // stencil marks shadowed pixels), never written to depth.

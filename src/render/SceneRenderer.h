@@ -18,6 +18,8 @@
 #include "RenderWindow.h"
 #include "SceneDetail.h"
 #include "ShaderProgram.h"
+#include "SkyRenderer.h"
+#include "SurfaceKind.h"
 #include "ViewVolume.h"
 #include "platform/Atmosphere.h"
 
@@ -73,6 +75,7 @@ class SceneRenderer {
         float litWindows = 0;
         bool headlights = false;
         float rain = 0;
+        float clouds = 0.3f;
     };
     struct Headlight {
         Vector3 position, direction;
@@ -111,7 +114,8 @@ class SceneRenderer {
                           const CameraView& camera, bool shadowPass);
 
     // One program per surface kind, indexed by SurfaceKind.
-    ShaderProgram programs_[3];
+    ShaderProgram programs_[kSurfaceKinds];
+    SkyRenderer sky_;
     unsigned vertexArray_ = 0;
     unsigned meshBuffer_ = 0;
     unsigned indexBuffer_ = 0;

@@ -1,12 +1,17 @@
 // The GLSL bodies of the 3D pass (after the path's preamble): instanced meshes lit by a sun and an
 // ambient sky term, worked out per vertex (the meshes are faceted, so per vertex is per face),
 // which leaves the software renderer's fragments little to do; distance fog stays per fragment,
-// as a road or ground plane has its corners far away. Surfaces
-// decorated per fragment (window rows, lane markings) are separate programs, chosen by SURFACE,
-// so plain meshes never pay for them. The same program flattens the casters onto the ground
-// along the sun for the shadow pass. After dark a share of the windows glows, whatever the light
-// outside, and the player's bus throws a cone of light ahead (per fragment, as it falls on the
-// road's few large faces).
+// as a road or ground plane has its corners far away. Surfaces decorated per fragment (window
+// rows, lane markings, the ground's asphalt, paving and grass) are separate programs, chosen by
+// SURFACE, so plain meshes never pay for them. The same program flattens the casters onto the
+// ground along the sun for the shadow pass. After dark a share of the windows glows, whatever the
+// light outside, and the player's bus throws a cone of light ahead (per fragment, as it falls on
+// the road's few large faces).
+//
+// Depth without a second pass: faces that stand near the ground darken towards their foot (per
+// vertex, and per fragment on facades, whose faces span a whole building), and a building's
+// contact shadow darkens the pavement around it. The ground's patterns fade their fine grain out
+// with distance, where it would only shimmer.
 #pragma once
 
 namespace kerbside::scene_shaders {
@@ -31,16 +36,25 @@ out vec3 vLight;
 out vec3 vWorld;
 #if SURFACE == 1
 out vec3 vWindowCell;
-out vec2 vWindowRows;
-#elif SURFACE == 2
+flat out float vTopRow;
+flat out vec3 vStyle;
+#elif SURFACE == 2 || SURFACE == 4
 out vec3 vLocal;
 out vec3 vLocalNormal;
 out vec3 vScale;
+#elif SURFACE == 6
+out float vShade;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
     vec4 world = model * vec4(aPosition, 1.0);
+#if SURFACE == 6
+    // The ring's outer corners lie a fixed number of metres (the normal) past the footprint,
+    // whatever the building's size.
+    world.xyz += mat3(model) * (aNormal / max(scale, vec3(1e-4)));
+    vShade = aTint.r;
+#endif
     if (uShadowPass > 0.5) {
         float height = max(world.y - uGroundY, 0.0);
         world.xyz -= uTowardSun * (height / uTowardSun.y);
@@ -48,6 +62,11 @@ void main() {
     }
     vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
     vLight = uAmbient * (0.65 + 0.35 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0);
+#if SURFACE != 1
+    // Less of the sky reaches the lowest metre of a side face.
+    float lift = clamp((world.y - uGroundY) / 1.4, 0.0, 1.0);
+    vLight *= 1.0 - 0.42 * (1.0 - lift) * (1.0 - lift) * (1.0 - max(n.y, 0.0));
+#endif
     vWorld = world.xyz;
     vColor = vec4(mix(aTint.rgb, aTint.rgb * aColor.rgb, aTint.a), aColor.a);
 #if SURFACE == 1
@@ -56,9 +75,13 @@ void main() {
     vec3 local = aPosition * scale;
     float along = abs(aNormal.x) > 0.5 ? local.z : local.x;
     vWindowCell = vec3(along / 3.2, (local.y + scale.y * 0.5) / 3.4, abs(aNormal.y) > 0.5 ? 0.0 : 1.0);
-    // No windows on the ground floor's lower part, nor in the metre under the roof.
-    vWindowRows = vec2(2.5, scale.y - 1.0) / 3.4;
-#elif SURFACE == 2
+    // No windows in the metre under the roof.
+    vTopRow = (scale.y - 1.0) / 3.4;
+    // Each building its own windows and shop front, picked by where it stands.
+    vec3 pick = fract(aModel3.xzx * vec3(0.1031, 0.1030, 0.0973));
+    pick += dot(pick, pick.yzx + 33.33);
+    vStyle = fract((pick.xxy + pick.yzz) * pick.zyx);
+#elif SURFACE == 2 || SURFACE == 4
     vLocal = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
@@ -73,11 +96,14 @@ in vec3 vLight;
 in vec3 vWorld;
 #if SURFACE == 1
 in vec3 vWindowCell;
-in vec2 vWindowRows;
-#elif SURFACE == 2
+flat in float vTopRow;
+flat in vec3 vStyle;
+#elif SURFACE == 2 || SURFACE == 4
 in vec3 vLocal;
 in vec3 vLocalNormal;
 in vec3 vScale;
+#elif SURFACE == 6
+in float vShade;
 #endif
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
@@ -98,18 +124,59 @@ vec3 Headlight() {
     return vec3(1.0, 0.92, 0.74) * (1.6 * cone * fall * fall);
 }
 
+#if SURFACE >= 3 && SURFACE <= 5
+// A hash of a cell without sin(), which a software renderer works out slowly.
+float Hash(vec2 cell) {
+    vec2 p = fract(cell * vec2(0.1031, 0.1030));
+    p += dot(p, p.yx + 33.33);
+    return fract((p.x + p.y) * p.x);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x),
+               f.y);
+}
+// Fine detail shows up close and is gone by `reach` metres.
+float Near(float distance, float reach) { return clamp(1.0 - distance / reach, 0.0, 1.0); }
+#endif
+
 #if SURFACE == 1
-vec3 Shade(vec3 base, vec3 light) {
+vec3 Shade(vec3 base, vec3 light, float distance) {
     if (vWindowCell.z < 0.5) return base * 0.8 * light;
+    float metres = vWindowCell.y * 3.4;
+    // The foot of the wall sees less sky, and the plinth is darker stone.
+    float foot = clamp(metres / 3.0, 0.0, 1.0);
+    light *= 1.0 - 0.4 * (1.0 - foot) * (1.0 - foot);
+    if (metres < 0.45) return base * 0.62 * light;
     vec2 cell = fract(vWindowCell.xy);
-    bool pane = cell.x > 0.22 && cell.x < 0.78 && cell.y > 0.3 && cell.y < 0.8 && vWindowCell.y > vWindowRows.x
-             && vWindowCell.y < vWindowRows.y;
-    if (!pane) return base * light;
+    float storey = floor(vWindowCell.y);
+    bool shop = storey < 0.5;
+    // Upper floors: windows whose width varies from building to building, with a sill and a
+    // ledge at each floor; the ground floor is one wide shop window under its fascia.
+    float margin = shop ? 0.07 : 0.16 + 0.12 * vStyle.x;
+    vec2 low = shop ? vec2(margin, 0.16) : vec2(margin, 0.3);
+    vec2 high = shop ? vec2(1.0 - margin, 0.72) : vec2(1.0 - margin, 0.8);
+    bool inRows = vWindowCell.y < vTopRow;
+    bool pane = all(greaterThan(cell, low)) && all(lessThan(cell, high)) && inRows;
+    if (!pane) {
+        // The shop's fascia, in a colour of its own.
+        if (shop && cell.y > 0.76 && cell.y < 0.9 && inRows)
+            return mix(vec3(0.5, 0.16, 0.12), vec3(0.12, 0.3, 0.42), vStyle.z) * light;
+        bool ledge = cell.y < 0.05 || (cell.y > 0.25 && cell.y < 0.3 && cell.x > low.x && cell.x < high.x);
+        return base * (ledge && !shop ? 1.18 : 1.0) * light;
+    }
+    // Glazing bars on some buildings.
+    if (vStyle.y > 0.5 && abs(cell.x - 0.5) < 0.018) return base * 0.8 * light;
     float shade = fract(dot(floor(vWindowCell.xy), vec2(0.37, 0.61)));
     // Which windows are lit stays fixed per window, so the city does not flicker as it turns.
     float pick = fract(sin(dot(floor(vWindowCell.xy), vec2(12.9898, 78.233))) * 43758.5453);
-    if (pick < uLitWindows) return vec3(1.0, 0.82, 0.5) * (0.75 + 0.35 * shade);
-    return (vec3(0.16, 0.22, 0.32) + 0.1 * shade) * light;
+    if (pick < uLitWindows || (shop && uLitWindows > 0.0 && pick < 0.7))
+        return vec3(1.0, 0.82, 0.5) * (0.75 + 0.35 * shade);
+    // The sky mirrored in the upper part of each pane.
+    float sky = (cell.y - low.y) / (high.y - low.y);
+    return (vec3(0.14, 0.2, 0.3) + 0.1 * shade + vec3(0.06, 0.08, 0.1) * sky + 0.04 * vStyle.z) * light;
 }
 #elif SURFACE == 2
 vec3 Decorate(vec3 base) {
@@ -121,18 +188,65 @@ vec3 Decorate(vec3 base) {
     if (abs(abs(across) - (halfWidth - 0.45)) < 0.1) return vec3(0.9);
     return base;
 }
-vec3 Shade(vec3 base, vec3 light) { return Decorate(base) * light; }
+vec3 Shade(vec3 base, vec3 light, float distance) { return Decorate(base) * light; }
+#elif SURFACE == 3
+// Asphalt: broad mottling, patched repairs and, up close, its grain. Laid out in world metres
+// alone, so where two street surfaces overlap (the crossings) they agree.
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    vec2 p = vWorld.xz;
+    float tone = 0.86 + 0.28 * Noise(p * 0.23);
+    vec2 patch = p / vec2(7.0, 5.0);
+    vec2 inPatch = fract(patch);
+    if (Hash(floor(patch)) > 0.88 && all(greaterThan(inPatch, vec2(0.2))) && all(lessThan(inPatch, vec2(0.8))))
+        tone *= 0.82;
+    tone += 0.16 * (Hash(floor(p * 14.0)) - 0.5) * Near(distance, 18.0);
+    return base * tone * light;
+}
+#elif SURFACE == 4
+// Paving: flags in a running bond, each a shade of its own, with a kerb of long stones along the
+// slab's edges; the sides are the kerb's face.
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    if (vLocalNormal.y < 0.5) return base * 0.9 * light;
+    vec2 edge = vScale.xz * 0.5 - abs(vLocal.xz);
+    float near = Near(distance, 45.0);
+    if (min(edge.x, edge.y) < 0.35) {
+        float along = edge.x < edge.y ? vLocal.z : vLocal.x;
+        float joint = fract(along / 1.2) < 0.03 ? 0.8 : 1.0;
+        return base * 1.12 * mix(1.0, joint, near) * light;
+    }
+    vec2 q = vWorld.xz / 0.9;
+    q.x += 0.5 * floor(q.y);
+    vec2 f = fract(q);
+    float joint = min(min(f.x, 1.0 - f.x), min(f.y, 1.0 - f.y)) < 0.035 ? 0.78 : 1.0;
+    float flag = 0.9 + 0.18 * Hash(floor(q));
+    return base * mix(0.96, flag * joint, near) * light;
+}
+#elif SURFACE == 5
+// Grass: patches of lusher and drier green, and tufts up close.
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    vec2 p = vWorld.xz;
+    float patches = Noise(p * 0.13);
+    float tufts = Hash(floor(p * 2.5)) - 0.5;
+    vec3 dry = base * vec3(1.25, 1.12, 0.7);
+    vec3 green = mix(base * 0.82, dry, patches * patches);
+    return green * (1.0 + 0.25 * tufts * Near(distance, 40.0)) * light;
+}
 #else
-vec3 Shade(vec3 base, vec3 light) { return base * light; }
+vec3 Shade(vec3 base, vec3 light, float distance) { return base * light; }
 #endif
 
 void main() {
-    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float distance = length(vWorld - uCameraPosition);
+    float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     if (uShadowPass > 0.5) {
         fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
         return;
     }
-    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight()), uFogColor, fog), vColor.a);
+#if SURFACE == 6
+    fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * vShade * (1.0 - fog));
+#else
+    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight(), distance), uFogColor, fog), vColor.a);
+#endif
 }
 )";
 

@@ -1,9 +1,22 @@
 // How the fragment shader decorates a mesh's surface: plain, window rows laid out in metres on
-// vertical faces (buildings of any size keep storey-sized windows), or lane markings (roads).
+// vertical faces (buildings of any size keep storey-sized windows), lane markings (roads), or the
+// ground's own patterns (asphalt, paving flags, grass) laid out in world metres, so neighbouring
+// slabs join without a seam; or a contact shadow, the darkening of the ground at the foot of a
+// building.
 #pragma once
 
 namespace kerbside {
 
-enum class SurfaceKind { Plain = 0, WindowRows = 1, RoadMarkings = 2 };
+enum class SurfaceKind {
+    Plain = 0,
+    WindowRows = 1,
+    RoadMarkings = 2,
+    Asphalt = 3,
+    Paving = 4,
+    Grass = 5,
+    ContactShadow = 6,
+};
+
+inline constexpr int kSurfaceKinds = 7;
 
 }  // namespace kerbside
