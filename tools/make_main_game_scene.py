@@ -829,7 +829,7 @@ def contact_shadows(blocks):
             x, _, z = child["position"]
             width, _, depth = child["scale"]
             feet.append(obj(child["name"] + "Foot", vec(x, KERB_HEIGHT + 0.015, z), child.get("rotation"),
-                            vec(width, 1, depth), [mesh("contactshadow", [0, 0, 0, 0.55], shadows=False)]))
+                            vec(width, 1, depth), [mesh("contactshadow", [0, 0, 0, 0.6], shadows=False)]))
         block["children"] += feet
 
 

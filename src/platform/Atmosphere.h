@@ -1,6 +1,7 @@
-// The light and air of a scene: the sky's colour at the horizon (the fog's too; it deepens overhead), the sun's and the ambient light's
-// colours, where the sun stands and how far off the fog begins and closes in; after dark, the share
-// of windows lit and whether the player's bus has its headlights on; how hard it rains and how much of the sky is cloud. The window draws
+// The light and air of a scene: the sky's colour at the horizon (the fog's too; overhead the sky
+// deepens from it), the sun's and the ambient light's colours, where the sun stands and how far
+// off the fog begins and closes in; after dark, the share of windows lit and whether the player's
+// bus has its headlights on; how hard it rains and how much of the sky is cloud. The window draws
 // with the first live one (a level's own), and with its own daylight while there is none.
 #pragma once
 

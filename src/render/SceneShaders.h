@@ -40,8 +40,8 @@ flat out float vTopRow;
 flat out vec3 vStyle;
 #elif SURFACE == 2 || SURFACE == 4
 out vec3 vLocal;
-out vec3 vLocalNormal;
-out vec3 vScale;
+flat out vec3 vLocalNormal;  // the same at a face's three corners
+flat out vec3 vScale;
 #elif SURFACE == 6
 out float vShade;
 #endif
@@ -100,8 +100,8 @@ flat in float vTopRow;
 flat in vec3 vStyle;
 #elif SURFACE == 2 || SURFACE == 4
 in vec3 vLocal;
-in vec3 vLocalNormal;
-in vec3 vScale;
+flat in vec3 vLocalNormal;
+flat in vec3 vScale;
 #elif SURFACE == 6
 in float vShade;
 #endif
@@ -243,7 +243,7 @@ void main() {
         return;
     }
 #if SURFACE == 6
-    fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * vShade * (1.0 - fog));
+    fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * (1.0 - fog));
 #else
     fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight(), distance), uFogColor, fog), vColor.a);
 #endif

@@ -14,7 +14,7 @@ namespace kerbside {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kAround = 72;
+constexpr int kAround = 48;
 constexpr float kDiscRadius = 0.06f;  // of the disc's quad, glow included, in radians
 
 // How far out on the cloud plane a direction `elevation` radians above the horizon meets it, in
@@ -25,7 +25,7 @@ float CloudReach(float elevation) { return std::cos(elevation) / (std::sin(eleva
 // are 3 to 6 units long) until the clouds have thinned out, then the horizon, and below it
 // what the fog's colour fills.
 std::vector<float> RingElevations() {
-    constexpr float kStep = 0.6f, kCloudsGone = 0.1f;
+    constexpr float kStep = 0.75f, kCloudsGone = 0.1f;
     std::vector<float> rings;
     for (float reach = 0; reach < CloudReach(kCloudsGone); reach += kStep) {
         float low = 0, high = kPi / 2;
@@ -64,8 +64,8 @@ void SetLook(const ShaderProgram& program, const SkyLook& look) {
     SetColor(program, "uSunGlow", look.sunLight);
     // Clouds take the sun on their tops, more of it the brighter the day, and the sky's ambient
     // light underneath.
-    const Color sunlit = Capped({look.sunLight.r * 1.5f + 0.25f, look.sunLight.g * 1.5f + 0.25f,
-                                 look.sunLight.b * 1.5f + 0.25f, 1});
+    const Color sunlit = Capped(
+        {look.sunLight.r * 1.5f + 0.25f, look.sunLight.g * 1.5f + 0.25f, look.sunLight.b * 1.5f + 0.25f, 1});
     SetColor(program, "uCloudLit",
              Mix(look.horizon, sunlit, std::clamp(Luminance(look.sunLight) * 1.2f, 0.1f, 0.9f)));
     SetColor(program, "uCloudShade", Mix(look.horizon, Scaled(look.ambient, 0.8f), 0.5f));
@@ -109,8 +109,8 @@ bool SkyRenderer::Init(GlPath path, std::string& error) {
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(directions.size() * sizeof(float)), directions.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(directions.size() * sizeof(float)),
+                 directions.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glGenBuffers(1, &indexBuffer_);
