@@ -744,15 +744,15 @@ def edge_barrier(extent, span):
 # ---------------------------------------------------------------- street furniture
 
 # What stands on the pavements: its mesh, its collider's size (centred over its foot), the
-# colours it comes in and whether it casts a shadow (a thin post's is not worth drawing).
+# colours it comes in and whether it casts a shadow (a post's or a bin's is not worth drawing).
 FURNITURE = {
     "bench": ((1.8, 0.95, 0.6), [[0.55, 0.36, 0.2, 1], [0.2, 0.38, 0.26, 1], [0.45, 0.45, 0.47, 1]], True),
-    "litterbin": ((0.55, 0.95, 0.55), [[0.16, 0.32, 0.22, 1], [0.13, 0.13, 0.14, 1], [0.2, 0.3, 0.6, 1]], True),
+    "litterbin": ((0.55, 0.95, 0.55), [[0.16, 0.32, 0.22, 1], [0.13, 0.13, 0.14, 1], [0.2, 0.3, 0.6, 1]], False),
     "streetsign": ((0.2, 2.6, 0.2), [[0.1, 0.25, 0.6, 1], [0.1, 0.4, 0.25, 1]], False),
     "roadsign": ((0.2, 2.45, 0.2), [[0.8, 0.1, 0.08, 1], [0.12, 0.3, 0.75, 1]], False),
     "bollard": ((0.2, 0.9, 0.2), [[0.2, 0.2, 0.22, 1], [0.45, 0.12, 0.1, 1]], False),
     "planter": ((1.2, 1.1, 1.2), [[0.62, 0.6, 0.56, 1], [0.5, 0.42, 0.36, 1]], True),
-    "postbox": ((0.5, 1.3, 0.5), [[0.75, 0.08, 0.06, 1], [0.95, 0.72, 0.1, 1]], True),
+    "postbox": ((0.5, 1.3, 0.5), [[0.75, 0.08, 0.06, 1], [0.95, 0.72, 0.1, 1]], False),
 }
 FURNITURE_CORNER_GAP = 12    # metres kept clear at a block's corners, where buses turn and lights stand
 FURNITURE_STOP_GAP = 16      # and round a stop, where its people wait and walk

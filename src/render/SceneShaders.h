@@ -131,13 +131,6 @@ float Hash(vec2 cell) {
     p += dot(p, p.yx + 33.33);
     return fract((p.x + p.y) * p.x);
 }
-float Noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x),
-               f.y);
-}
 // Fine detail shows up close and is gone by `reach` metres.
 float Near(float distance, float reach) { return clamp(1.0 - distance / reach, 0.0, 1.0); }
 #endif
@@ -190,16 +183,15 @@ vec3 Decorate(vec3 base) {
 }
 vec3 Shade(vec3 base, vec3 light, float distance) { return Decorate(base) * light; }
 #elif SURFACE == 3
-// Asphalt: broad mottling, patched repairs and, up close, its grain. Laid out in world metres
-// alone, so where two street surfaces overlap (the crossings) they agree.
+// Asphalt: patched repairs and, up close, its grain. Laid out in world metres alone, so where two
+// street surfaces overlap (the crossings) they agree.
 vec3 Shade(vec3 base, vec3 light, float distance) {
     vec2 p = vWorld.xz;
-    float tone = 0.86 + 0.28 * Noise(p * 0.23);
-    vec2 patch = p / vec2(7.0, 5.0);
-    vec2 inPatch = fract(patch);
-    if (Hash(floor(patch)) > 0.88 && all(greaterThan(inPatch, vec2(0.2))) && all(lessThan(inPatch, vec2(0.8))))
-        tone *= 0.82;
-    tone += 0.16 * (Hash(floor(p * 14.0)) - 0.5) * Near(distance, 18.0);
+    vec2 repairs = p / vec2(7.0, 5.0);
+    vec2 within = fract(repairs);
+    bool repaired = Hash(floor(repairs)) > 0.88 && all(greaterThan(within, vec2(0.2))) &&
+                    all(lessThan(within, vec2(0.8)));
+    float tone = (repaired ? 0.82 : 1.0) + 0.16 * (Hash(floor(p * 14.0)) - 0.5) * Near(distance, 18.0);
     return base * tone * light;
 }
 #elif SURFACE == 4
@@ -222,6 +214,13 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     return base * mix(0.96, flag * joint, near) * light;
 }
 #elif SURFACE == 5
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x),
+               f.y);
+}
 // Grass: patches of lusher and drier green, and tufts up close.
 vec3 Shade(vec3 base, vec3 light, float distance) {
     vec2 p = vWorld.xz;

@@ -35,7 +35,9 @@ const json& Named(const json& list, const std::string& name) {
     throw std::runtime_error("no " + name);
 }
 
-const json& CityPart(const std::string& name) { return Named(Named(Scene()["objects"], "City")["children"], name); }
+const json& CityPart(const std::string& name) {
+    return Named(Named(Scene()["objects"], "City")["children"], name);
+}
 
 std::string MeshOf(const json& node) {
     for (const json& component : node.value("components", json::array()))
@@ -55,7 +57,9 @@ struct Spot {
 
 double Distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-Spot Where(const json& node) { return {node["position"][0].get<double>(), node["position"][2].get<double>()}; }
+Spot Where(const json& node) {
+    return {node["position"][0].get<double>(), node["position"][2].get<double>()};
+}
 
 // Both stops of every level, and the shelters that go with them.
 struct Stops {
@@ -89,7 +93,8 @@ TEST(CityContent, StreetFurnitureStandsSolidOnThePavementsClearOfStopsAndCrossin
         EXPECT_TRUE(HasCollider(piece)) << "furniture is solid";
         const Spot at = Where(piece);
         const double u = std::fmod(at.x, kBlock), v = std::fmod(at.z, kBlock);
-        EXPECT_TRUE(u > kHalfStreet && u < kBlock - kHalfStreet && v > kHalfStreet && v < kBlock - kHalfStreet)
+        EXPECT_TRUE(u > kHalfStreet && u < kBlock - kHalfStreet && v > kHalfStreet &&
+                    v < kBlock - kHalfStreet)
             << "on a block's pavement, not on the road, at " << at.x << ", " << at.z;
         EXPECT_NEAR(piece["position"][1].get<double>(), kKerbTop, 1e-6) << "standing on the kerb's top";
         const Spot crossing{std::round(at.x / kBlock) * kBlock, std::round(at.z / kBlock) * kBlock};
