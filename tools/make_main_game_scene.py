@@ -774,17 +774,19 @@ def furniture_piece(kind, block_centre, outward, along, inset, facing):
 
 
 def side_furniture(block_centre, outward):
-    """What one side of a block has: a bench or two facing the street with a bin beside the
+    """What one side of a block has: a bench or two facing the street, often with a bin beside the
     first, now and then planters by the buildings, a street name sign near a corner, a traffic
-    sign facing the oncoming cars, bollards along the kerb or a post box."""
+    sign facing the oncoming cars, bollards along the kerb or a post box. Each piece costs the
+    software renderer its corners in every frame it is in view, so a side has a handful."""
     drive = left_of(outward)  # the near lane's traffic keeps the kerb on its right
     oncoming = (-drive[0], -drive[1])
     pieces = []
-    benches = furniture_rng.sample([-20, -10, 10, 20], furniture_rng.choice([1, 2]))
+    benches = furniture_rng.sample([-20, -10, 10, 20], 1 if furniture_rng.random() < 0.7 else 2)
     for along in benches:
         pieces.append(furniture_piece("bench", block_centre, outward, along, 3.6, outward))
-    pieces.append(furniture_piece("litterbin", block_centre, outward, benches[0] + 1.5, 3.6, outward))
-    if furniture_rng.random() < 0.3:
+    if furniture_rng.random() < 0.6:
+        pieces.append(furniture_piece("litterbin", block_centre, outward, benches[0] + 1.5, 3.6, outward))
+    if furniture_rng.random() < 0.25:
         for along in (-25, 25):
             pieces.append(furniture_piece("planter", block_centre, outward, along, 4.6, outward))
     end = furniture_rng.choice([-1, 1])
@@ -792,7 +794,7 @@ def side_furniture(block_centre, outward):
         pieces.append(furniture_piece("streetsign", block_centre, outward, end * 28, 0.6, outward))
     if furniture_rng.random() < 0.25:
         pieces.append(furniture_piece("roadsign", block_centre, outward, -end * 27, 0.5, oncoming))
-    if furniture_rng.random() < 0.2:
+    if furniture_rng.random() < 0.12:
         start = furniture_rng.choice([-8, 4])
         for k in range(4):
             pieces.append(furniture_piece("bollard", block_centre, outward, start + 1.5 * k, 0.4, outward))
