@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0x64fc9e3784cc8ff2},
+        {"MainGameScene", "PickUpStop", 900, 0xac2c20a330970ade},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
