@@ -1418,6 +1418,104 @@ def menu_pictures():
         bus_picture(kind, "Vehicle%d" % i, 60, False) for i, kind in enumerate(BUS_KINDS)])
 
 
+# ---------------------------------------------------------------- the main menu's street
+
+MENU_SEED = 20261224  # its own generator: the level scene's city stays as it was drawn
+MENU_BUS = "CityBus"
+MENU_STREET_WEST, MENU_STREET_EAST = -60, 150  # the street's ends; a tall block closes the east end
+
+
+def scenery_copy(node):
+    """A prefab's look without its physics and gameplay: meshes only, the wheels spinning."""
+    kept = [c for c in node.get("components", []) if c["type"] == "MeshRenderer"]
+    if node["name"].startswith("Wheel"):
+        kept.append({"type": "WheelRotation"})
+    copy = {key: value for key, value in node.items() if key not in ("components", "children", "tag")}
+    if kept:
+        copy["components"] = kept
+    children = [scenery_copy(child) for child in node.get("children", [])]
+    if children:
+        copy["children"] = children
+    return copy
+
+
+def menu_run(name, vehicle, lane_z, west, east, start_x, speed):
+    """A vehicle shuttling along the menu's street between two points, set off from start_x."""
+    vehicle = dict(vehicle, name="Vehicle", position=vec(start_x, 0.05, lane_z), rotation=[0, 90, 0])
+    vehicle.setdefault("components", []).append(
+        {"type": "CarDriving", "mt_endPoint": "Traffic/%s/End" % name, "mv_startPoint": "Traffic/%s/Start" % name,
+         "mf_carSpeed": speed})
+    return obj(name, children=[obj("Start", vec(west, 0, lane_z)), obj("End", vec(east, 0, lane_z)), vehicle])
+
+
+def menu_facades(rng, side, x_from, x_to):
+    """A row of buildings along one side of the menu's street (side +1 north, -1 south)."""
+    out = []
+    x = x_from
+    while x < x_to:
+        width, depth, height = rng.uniform(14, 24), rng.uniform(14, 22), rng.uniform(10, 36)
+        shade = rng.uniform(0.5, 0.85)
+        tint = rng.choice([(1, 0.95, 0.85), (0.85, 0.9, 1), (1, 0.85, 0.8), (0.9, 0.9, 0.9)])
+        colour = [rnd(shade * t) for t in tint] + [1]
+        z = side * (HALF_STREET + 5 + depth / 2)
+        out.append(obj("Building%d" % len(out), vec(x + width / 2, KERB_HEIGHT + height / 2, z),
+                       scale=vec(width - 2, height, depth), components=[mesh("building", colour)]))
+        x += width + (12 if rng.random() < 0.15 else 0)
+    return out
+
+
+def menu_street(rng):
+    length = MENU_STREET_EAST - MENU_STREET_WEST
+    middle = (MENU_STREET_EAST + MENU_STREET_WEST) / 2
+    pavement = 6
+    parts = [
+        visual_box("Grass", vec(middle, -0.5, 0), (length + 400, 1, 500), [0.3, 0.5, 0.25, 1]),
+        visual_box("Asphalt", vec(middle, 0.008, 0), (length + 40, 0.01, 2 * HALF_STREET), [0.22, 0.22, 0.24, 1]),
+    ]
+    for side, label in ((1, "North"), (-1, "South")):
+        parts.append(visual_box("Pavement" + label, vec(middle, KERB_HEIGHT / 2, side * (HALF_STREET + pavement / 2)),
+                                (length + 40, KERB_HEIGHT, pavement), [0.62, 0.62, 0.6, 1]))
+    for n in range(int(length / 12)):
+        parts.append(visual_box("Line%02d" % n, vec(MENU_STREET_WEST + 6 + 12 * n, 0.01, 0), (6, 0.02, 0.2),
+                                [0.95, 0.85, 0.2, 1]))
+    for n, x in enumerate(range(MENU_STREET_WEST + 10, MENU_STREET_EAST, 30)):
+        for side in (1, -1):
+            parts.append(prefab("Lamp%d%s" % (n, "N" if side > 0 else "S"), "Lamp",
+                                vec(x, KERB_HEIGHT, side * (HALF_STREET + 1))))
+    for n, x in enumerate((-8, 5, 18)):
+        parts.append(obj("Tree%d" % n, vec(x, KERB_HEIGHT, HALF_STREET + 4), children=[
+            obj("Trunk", vec(0, 1.5, 0), scale=vec(0.4, 1.5, 0.4), components=[mesh("cylinder", [0.4, 0.28, 0.15, 1])]),
+            obj("Crown", vec(0, 4.2, 0), scale=vec(3.2, 3.2, 3.2), components=[mesh("sphere", [0.2, 0.5, 0.25, 1])]),
+        ]))
+    parts.append(prefab("Shelter", "Shelter", vec(32, KERB_HEIGHT, HALF_STREET + 2.5), rotation=[0, 180, 0]))
+    parts += menu_facades(rng, 1, MENU_STREET_WEST, MENU_STREET_EAST)
+    # Behind the camera the south side starts further on, so the view is not walled in.
+    parts += [dict(b, name="South" + b["name"]) for b in menu_facades(rng, -1, 25, MENU_STREET_EAST)]
+    parts.append(obj("EndBlock", vec(MENU_STREET_EAST + 14, KERB_HEIGHT + 20, 0), scale=vec(20, 40, 60),
+                     components=[mesh("building", [0.75, 0.72, 0.68, 1])]))
+    return parts
+
+
+def menu_backdrop():
+    """The main menu's live backdrop: a street with a bus and a car driving by, seen from its pavement.
+    The menu needs neither every frame nor every pixel of it, so its camera asks for fewer of both."""
+    rng = random.Random(MENU_SEED)
+    bus = scenery_copy(bus_prefab(next(k for k in BUS_KINDS if k["name"] == MENU_BUS)))
+    car = scenery_copy(car_prefab("TrafficCar", moving=True))
+    car["children"][0]["components"][0]["color"] = [0.75, 0.15, 0.12, 1]
+    east = MENU_STREET_EAST - 15
+    return obj("MenuBackdrop", children=[
+        obj("Camera", vec(-2, 5.5, -14), rotation=[6, 52, 0],
+            components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 10, "resolutionScale": 0.5}]),
+        obj("Air", components=[{"type": "Atmosphere", "fogStart": 70, "fogEnd": 260}]),
+        obj("Street", children=menu_street(rng)),
+        obj("Traffic", children=[
+            menu_run("BusRun", bus, -LANE, -40, east, -15, 7),
+            menu_run("CarRun", car, LANE, -40, east, 90, 10),
+        ]),
+    ])
+
+
 # ---------------------------------------------------------------- end-to-end scripts
 
 
@@ -1469,6 +1567,7 @@ def main():
     prefabs = simple_prefabs()
     for kind in BUS_KINDS:
         prefabs[kind["name"]] = bus_prefab(kind)
+    prefabs["MenuBackdrop"] = menu_backdrop()
 
     plans = []
     used_stops = set()

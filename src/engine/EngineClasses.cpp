@@ -1,6 +1,7 @@
 #include "EngineClasses.h"
 
 #include "BoxCollider.h"
+#include "Camera.h"
 #include "CapsuleCollider.h"
 #include "ControlModeChoice.h"
 #include "MeshRenderer.h"
@@ -34,6 +35,7 @@ void RegisterEngineClasses(ClassRegistry& classes) {
                                   &CharacterController::StaticClass(),
                                   &Animator::StaticClass(),
                                   &MeshRenderer::StaticClass(),
+                                  &Camera::StaticClass(),
                                   &BoxCollider::StaticClass(),
                                   &CapsuleCollider::StaticClass(),
                                   &StoredSettingSlider::StaticClass(),

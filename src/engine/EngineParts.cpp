@@ -1,5 +1,6 @@
 // Reflection tables of the engine parts that only the engine's systems read.
 #include "BoxCollider.h"
+#include "Camera.h"
 #include "CapsuleCollider.h"
 #include "MeshRenderer.h"
 #include "platform/ClassBuilder.h"
@@ -14,6 +15,15 @@ const ClassInfo& MeshRenderer::StaticClass() {
                 .Field("castShadows", &MeshRenderer::castShadows)
                 .Field("seenThrough", &MeshRenderer::seenThrough);
         });
+    return info;
+}
+
+const ClassInfo& Camera::StaticClass() {
+    static const ClassInfo info = DescribeClass<Camera>("Camera", [](ClassBuilder<Camera>& c) {
+        c.Field("fieldOfView", &Camera::fieldOfView)
+            .Field("framesPerSecond", &Camera::framesPerSecond)
+            .Field("resolutionScale", &Camera::resolutionScale);
+    });
     return info;
 }
 

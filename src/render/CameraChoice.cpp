@@ -1,6 +1,7 @@
 #include "CameraChoice.h"
 
 #include "WindowLinks.h"
+#include "engine/Camera.h"
 #include "engine/Runtime.h"
 #include "platform/CharacterController.h"
 #include "platform/GameObject.h"
@@ -34,7 +35,7 @@ const GameObject* CameraChoice::WalkerEye(const Runtime& runtime) {
     return eye;
 }
 
-void CameraChoice::Choose(Runtime& runtime, float seconds) {
+void CameraChoice::Choose(Runtime& runtime, float seconds, const Camera* sceneCamera) {
     GameObject* bus = buses_ ? buses_->PlayerBus(runtime) : nullptr;
     const GameObject* eye = WalkerEye(runtime);
     walkerShown_ = eye != nullptr;
@@ -44,7 +45,9 @@ void CameraChoice::Choose(Runtime& runtime, float seconds) {
         view_ = CameraView{eye->Position(), eye->Rotation(), kWalkerFov, 0};
     } else if (!bus) {
         busShown_ = cockpit_ = false;
-        view_ = CameraView{};
+        view_ = sceneCamera ? CameraView{sceneCamera->Owner().Position(), sceneCamera->Owner().Rotation(),
+                                         sceneCamera->fieldOfView, 0}
+                            : CameraView{};
     } else {
         busShown_ = true;
         view_ = Follow(*bus, seconds);

@@ -1,6 +1,7 @@
 // Which view the 3D scene is drawn from this frame: a walker out and about sees through its own
 // camera; otherwise the view trails the player's bus (the chase camera) or sits in its driver's
-// seat (the C key); with neither, a fixed view over the scene.
+// seat (the C key); with neither, the scene's own camera (a menu's view of its street), or else a
+// fixed view over the scene.
 #pragma once
 
 #include "CameraView.h"
@@ -9,6 +10,7 @@
 
 namespace kerbside {
 
+class Camera;
 class GameObject;
 class PlayerBusLink;
 class Runtime;
@@ -18,7 +20,8 @@ class CameraChoice {
     explicit CameraChoice(PlayerBusLink* buses) : buses_(buses) {}
 
     // Chooses the view for this frame; `seconds` of real time move the chase camera on.
-    void Choose(Runtime& runtime, float seconds);
+    // `sceneCamera`, the scene's live Camera if it has one, is seen through when nothing is followed.
+    void Choose(Runtime& runtime, float seconds, const Camera* sceneCamera = nullptr);
     // Between the chase and the cockpit view; only while the bus is shown.
     void ToggleCockpit() { cockpit_ = busShown_ && !cockpit_; }
 

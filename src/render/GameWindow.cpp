@@ -66,7 +66,9 @@ void GameWindow::AnswerBackKey(Runtime& runtime) {
 // controls are there only while the walker is.
 void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
     const bool busWasShown = camera_.BusShown(), walkerWasShown = camera_.WalkerShown();
-    camera_.Choose(runtime, seconds);
+    camera_.Choose(runtime, seconds, sceneCamera_.Get(runtime.Graph()));
+    const Camera* backdrop = BackdropCamera();
+    world_.SetCeiling(backdrop ? backdrop->resolutionScale : 1);
     // The player hears the game from where they see it: the chase camera, the cockpit, the walker.
     runtime.Sounds().SetListener({camera_.View().position, camera_.View().rotation});
     if (busWasShown && !camera_.BusShown()) drivingOverlay_.Reset();
@@ -75,6 +77,11 @@ void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
     if (camera_.BusShown())
         drivingOverlay_.Layout(runtime.Vehicles().MobileControllerMode(), painter_.Frame().safeHalf);
     if (camera_.WalkerShown()) walkingOverlay_.Layout(painter_.Frame().safeHalf);
+}
+
+const Camera* GameWindow::BackdropCamera() const {
+    if (camera_.BusShown() || camera_.WalkerShown()) return nullptr;
+    return sceneCamera_.Peek();
 }
 
 TouchControls* GameWindow::ShownControls() {
@@ -156,7 +163,7 @@ void GameWindow::ReportLayout(const std::string& shot) {
     for (const std::string& problem : layoutCheck_.Problems()) log_.Error("layout: " + shot + ": " + problem);
 }
 
-void GameWindow::Render(Runtime& runtime) {
+void GameWindow::Render(Runtime& runtime, bool freshWorld) {
     scene_.SetPlayerBus(options_.buses ? options_.buses->PlayerBus(runtime) : nullptr);
     if (mapShown_) {
         const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
@@ -164,6 +171,11 @@ void GameWindow::Render(Runtime& runtime) {
     }
     mirrors_.Render(runtime.Graph(), scene_, log_);
     const WindowSize size = window_->DrawableSize();
+    if (!freshWorld && world_.HasPictureFor(size)) {
+        world_.ShowLastPicture(size);
+        painter_.Draw();
+        return;
+    }
     const WindowSize world = world_.BeginWorld(size);
     glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
     glClearStencil(0);
@@ -191,10 +203,17 @@ void GameWindow::EndFrame(Runtime& runtime) {
     ChooseCamera(runtime, seconds);
     rain_.Advance(seconds);
     Record(runtime);
+    // A backdrop that asks for fewer pictures a second is drawn anew only when one is due; the
+    // frames between, drawn for the UI, show its last picture again.
+    const auto now = std::chrono::steady_clock::now();
+    const Camera* backdrop = BackdropCamera();
+    const float worldRate = backdrop ? backdrop->framesPerSecond : 0;
+    const bool worldDue = screenshots_.Pending() || worldPacing_.Due(now, worldRate);
     if (!redraw_.ShouldDraw(painter_.ContentHash(),
-                            scene_.HadContent() || stats_.Shown() || screenshots_.Pending()))
+                            (scene_.HadContent() && worldDue) || stats_.Shown() || screenshots_.Pending()))
         return;
-    Render(runtime);
+    Render(runtime, worldDue);
+    if (worldDue) worldPacing_.Drawn(now, worldRate);
     if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());
     window_->Swap();
     if (!firstFrame_) firstFrame_ = std::chrono::steady_clock::now();
@@ -206,6 +225,8 @@ void GameWindow::SceneChanged(Runtime& runtime) {
     drivingOverlay_.Reset();
     walkingOverlay_.Reset();
     redraw_.Demand();
+    worldPacing_.Reset();
+    sceneCamera_.SearchSoon();
     // The settings screen is a scene of its own, so a new choice takes effect with the next scene.
     detail_ = SceneDetail::ForQuality(
         runtime.Store().GetInt(SceneDetail::kQualityKey, SceneDetail::kDefaultQuality));

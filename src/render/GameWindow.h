@@ -37,10 +37,12 @@
 #include "SyntheticInput.h"
 #include "UiCanvas.h"
 #include "UiPainter.h"
+#include "ViewPacing.h"
 #include "WalkingOverlay.h"
 #include "WindowInput.h"
 #include "WindowLinks.h"
 #include "WorldResolution.h"
+#include "engine/Camera.h"
 #include "engine/EngineSystem.h"
 #include "platform/LevelReadout.h"
 #include "platform/ReadoutSource.h"
@@ -110,7 +112,10 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     TouchControls* ShownControls();
     bool LevelHelpShown(Runtime& runtime);
     void Record(Runtime& runtime);
-    void Render(Runtime& runtime);
+    // `freshWorld`: the 3D view is drawn anew, else its last picture is shown again where it can be.
+    void Render(Runtime& runtime, bool freshWorld = true);
+    // The scene's own camera while nothing is followed (a menu's backdrop), else null.
+    const Camera* BackdropCamera() const;
     void DimOverTheCanvas(const std::optional<Color>& shade);
     // The layout check's findings for the frame last recorded, as error lines naming the shot.
     void ReportLayout(const std::string& shot);
@@ -131,6 +136,8 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     CabinMirrors mirrors_;
     LiveComponentWatch<ReadoutSource<LevelReadout>> level_;
     LiveComponentWatch<Atmosphere> atmosphere_;
+    LiveComponentWatch<Camera> sceneCamera_;
+    ViewPacing worldPacing_;
     SceneDetail detail_;
     AdOverlay adOverlay_;
     LayoutCheck layoutCheck_;

@@ -23,6 +23,13 @@ class LiveComponentWatch {
         Search(graph);
         return typed_;
     }
+    // What the last Get returned, if it is still live, without searching.
+    T* Peek() const {
+        Component* component = found_.Get();
+        return component && component->IsLive() ? typed_ : nullptr;
+    }
+    // The next Get searches at once (a new scene: its component should not wait for the next search).
+    void SearchSoon() { cooldown_ = 0; }
     // The object carrying what the last Get returned.
     GameObject* Owner() const {
         Component* component = found_.Get();

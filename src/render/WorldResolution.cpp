@@ -14,6 +14,8 @@ constexpr bool kAdaptiveByDefault = true;
 #else
 constexpr bool kAdaptiveByDefault = false;
 #endif
+// Below this a backdrop's buildings blur into blocks of colour.
+constexpr float kLeastCeiling = 0.25f;
 
 int Scaled(int pixels, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
@@ -27,9 +29,28 @@ void WorldResolution::ApplySetting(int setting) {
     scaling_ = WorldScaling::ForSetting(setting, kAdaptiveByDefault);
 }
 
+float WorldResolution::Scale() const { return std::min(scaling_.Scale(), ceiling_); }
+
+void WorldResolution::SetCeiling(float ceiling) {
+    ceiling = std::clamp(ceiling, kLeastCeiling, 1.0f);
+    if (ceiling != ceiling_) pictureFor_.reset();
+    ceiling_ = ceiling;
+}
+
+bool WorldResolution::HasPictureFor(WindowSize drawable) const {
+    return pictureFor_ && pictureFor_->width == drawable.width && pictureFor_->height == drawable.height &&
+           Scale() < 1;
+}
+
+void WorldResolution::ShowLastPicture(WindowSize drawable) {
+    scaled_ = true;
+    FinishWorld(drawable);
+}
+
 WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
-    const float scale = scaling_.Scale();
+    const float scale = Scale();
     scaled_ = scale < 1;
+    pictureFor_.reset();
     if (!scaled_) {
         RenderTarget::Unbind();
         glViewport(0, 0, drawable.width, drawable.height);
@@ -43,6 +64,7 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
 
 void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
+    pictureFor_ = drawable;
     target_.BlitToWindow(drawable.width, drawable.height);
     glViewport(0, 0, drawable.width, drawable.height);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -50,11 +72,11 @@ void WorldResolution::FinishWorld(WindowSize drawable) {
 
 bool WorldResolution::FrameEnded() {
     const auto now = std::chrono::steady_clock::now();
-    const float before = scaling_.Scale();
+    const float before = Scale();
     if (lastEnded_ != std::chrono::steady_clock::time_point{})
         scaling_.FrameEnded(std::chrono::duration<double>(now - lastEnded_).count());
     lastEnded_ = now;
-    return scaling_.Scale() != before;
+    return Scale() != before;
 }
 
 }  // namespace kerbside

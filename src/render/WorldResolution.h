@@ -17,7 +17,15 @@ class WorldResolution {
     // The stored setting (WorldScaling::kSettingKey); an unchanged one keeps the adaptive scale
     // reached so far. A browser scales adaptively unless told otherwise, the desktop draws at full size.
     void ApplySetting(int setting);
-    float Scale() const { return scaling_.Scale(); }
+    float Scale() const;
+    // The most the scene's camera asks for (0.25 to 1), on top of the setting; 1 for no limit.
+    void SetCeiling(float ceiling);
+
+    // Whether the last 3D picture is still there to show again for a drawable of that size (it was
+    // drawn below the window's resolution, into its own picture, at that size).
+    bool HasPictureFor(WindowSize drawable) const;
+    // Shows that picture again, as FinishWorld does after a fresh one.
+    void ShowLastPicture(WindowSize drawable);
 
     // Binds where the 3D view is drawn, with its viewport set, and returns its size.
     WindowSize BeginWorld(WindowSize drawable);
@@ -31,7 +39,9 @@ class WorldResolution {
     WorldScaling scaling_ = WorldScaling::Fixed(1);
     std::optional<int> setting_;
     RenderTarget target_;
-    bool scaled_ = false;  // this frame's view went into target_
+    float ceiling_ = 1;
+    bool scaled_ = false;                   // this frame's view went into target_
+    std::optional<WindowSize> pictureFor_;  // the drawable target_ holds a picture for
     std::chrono::steady_clock::time_point lastEnded_{};
 };
 

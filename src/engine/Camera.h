@@ -1,0 +1,22 @@
+// A fixed view into the scene for screens without a bus or a walker to follow (the main menu over
+// its street): the window draws the 3D view from the first live one's object, looking along its
+// forward axis. A backdrop needs neither every frame nor every pixel, so the camera can ask for
+// fewer of both; the screen's UI is drawn sharp over it all the same.
+#pragma once
+
+#include "platform/ClassInfo.h"
+#include "platform/Component.h"
+
+namespace kerbside {
+
+class Camera : public Described<Camera> {
+  public:
+    static const ClassInfo& StaticClass();
+    float fieldOfView = 60;  // degrees, vertical
+    // At most this many new pictures of the 3D view a second; 0 for one every frame.
+    float framesPerSecond = 0;
+    // The share of the window's resolution (in each axis, 0.25 to 1) the 3D view is drawn at, at most.
+    float resolutionScale = 1;
+};
+
+}  // namespace kerbside
