@@ -1498,7 +1498,9 @@ def menu_street(rng):
 
 def menu_backdrop():
     """The main menu's live backdrop: a street with a bus and a car driving by, seen from its pavement.
-    The menu needs neither every frame nor every pixel of it, so its camera asks for fewer of both."""
+    The menu needs neither every frame nor every pixel of it, so its camera asks for fewer of both: on
+    llvmpipe each new picture of it costs about 14 ms of CPU (the view, stretching it over the window
+    and the menu's buttons over that), and the idle menu must stay under 5 % of a core."""
     rng = random.Random(MENU_SEED)
     bus = scenery_copy(bus_prefab(next(k for k in BUS_KINDS if k["name"] == MENU_BUS)))
     car = scenery_copy(car_prefab("TrafficCar", moving=True))
@@ -1506,12 +1508,13 @@ def menu_backdrop():
     east = MENU_STREET_EAST - 15
     return obj("MenuBackdrop", children=[
         obj("Camera", vec(-2, 5.5, -14), rotation=[6, 52, 0],
-            components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 10, "resolutionScale": 0.5}]),
+            components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 3,
+                                      "resolutionScale": 0.35}]),
         obj("Air", components=[{"type": "Atmosphere", "fogStart": 70, "fogEnd": 260}]),
         obj("Street", children=menu_street(rng)),
         obj("Traffic", children=[
-            menu_run("BusRun", bus, -LANE, -40, east, -15, 7),
-            menu_run("CarRun", car, LANE, -40, east, 90, 10),
+            menu_run("BusRun", bus, -LANE, -40, east, -15, 6),
+            menu_run("CarRun", car, LANE, -40, east, 90, 8),
         ]),
     ])
 

@@ -1,7 +1,11 @@
 // The window's camera choice: the chase view snaps behind a bus it has not followed before (or
 // after the cockpit) instead of swinging in from where it was, and the cockpit is a view of the
-// bus only, seen from its own driver's eye when its cab has one.
+// bus only, seen from its own driver's eye when its cab has one; with nothing to follow, the
+// scene's own camera.
+#include <cmath>
+
 #include "../engine/EngineFixture.h"
+#include "engine/Camera.h"
 #include "render/CameraChoice.h"
 #include "render/WindowLinks.h"
 
@@ -32,7 +36,9 @@ class CameraChoiceTest : public EngineFixture {
                                            {"name": "WithCab", "position": [0, 0, 50], "rotation": [0, 90, 0],
                                             "children": [{"name": "Cockpit", "children": [
                                               {"name": "DriverEye", "position": [-1, 2, 3],
-                                               "rotation": [10, 0, 0]}]}]}]})");
+                                               "rotation": [10, 0, 0]}]}]},
+                                           {"name": "Eye", "position": [5, 2, -3], "rotation": [10, 45, 0],
+                                            "components": [{"type": "Camera", "fieldOfView": 42}]}]})");
         StartRuntime();
         EXPECT_TRUE(runtime->Boot("Road"));
     }
@@ -95,6 +101,27 @@ TEST_F(CameraChoiceTest, TheCockpitLooksFromTheCabsDriverEye) {
     buses.name = "First";
     camera.Choose(*runtime, 1.0f / 60);
     ExpectNear(camera.View().position, Vector3{-0.7f, 2.45f, 4.9f}, "a bus without a cab: the usual seat");
+}
+
+// A menu's backdrop: with nothing to follow the view is the scene camera's own, and a bus, once
+// there, takes the view over.
+TEST_F(CameraChoiceTest, SeesThroughTheSceneCameraWhileNothingIsFollowed) {
+    const Camera* sceneCamera = runtime->Find("Eye")->GetComponent<Camera>();
+    ASSERT_NE(sceneCamera, nullptr);
+
+    camera.Choose(*runtime, 1.0f / 60, sceneCamera);
+    EXPECT_FALSE(camera.BusShown());
+    ExpectNear(camera.View().position, Vector3{5, 2, -3}, "at the camera's object");
+    const Quaternion seen = camera.View().rotation, expected = Quaternion::Euler({10, 45, 0});
+    EXPECT_NEAR(
+        std::abs(seen.x * expected.x + seen.y * expected.y + seen.z * expected.z + seen.w * expected.w), 1,
+        1e-4);
+    EXPECT_EQ(camera.View().verticalFovDegrees, 42);
+
+    buses.name = "First";
+    camera.Choose(*runtime, 1.0f / 60, sceneCamera);
+    EXPECT_TRUE(camera.BusShown());
+    ExpectNear(camera.View().position, kBehind, "behind the bus, not at the scene camera");
 }
 
 }  // namespace kerbside::test

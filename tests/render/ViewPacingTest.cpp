@@ -13,7 +13,8 @@ using Clock = ViewPacing::Clock;
 // Frames of `frameSeconds` for `seconds`, drawing whenever a picture is due: the pictures drawn.
 int PicturesIn(ViewPacing& pacing, Clock::time_point& now, double frameSeconds, double seconds, float rate) {
     int pictures = 0;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
     for (int n = 0; n < static_cast<int>(seconds / frameSeconds); ++n) {
         now += frame;
         if (!pacing.Due(now, rate)) continue;
@@ -31,8 +32,8 @@ TEST(ViewPacingTest, KeepsTheAskedRateOnAverageAtEveryRefreshRate) {
         float rate;
         int expected;  // pictures in 10 s
     };
-    for (const Case c : {Case{60, 8, 80}, Case{60, 7, 70}, Case{144, 10, 100}, Case{50, 12, 120}, Case{60, 0, 600},
-                         Case{30, 60, 300}}) {
+    for (const Case c : {Case{60, 8, 80}, Case{60, 7, 70}, Case{144, 10, 100}, Case{50, 12, 120},
+                         Case{60, 0, 600}, Case{30, 60, 300}}) {
         ViewPacing pacing;
         Clock::time_point now{};
         const int pictures = PicturesIn(pacing, now, 1.0 / c.refresh, 10, c.rate);
