@@ -33,6 +33,18 @@ bool ParseSize(const std::string& text, WindowSettings& window) {
     return true;
 }
 
+constexpr int kLeastDpi = 50;
+constexpr int kMostDpi = 1000;
+
+// "440": a whole number of pixels per inch that a screen can have.
+std::optional<float> ParseDpi(const std::string& text) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value < kLeastDpi || value > kMostDpi) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -63,6 +75,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                         std::to_string(kLargestSide) + " each), not " + value;
                 return std::nullopt;
             }
+        } else if (arg == "--dpi") {
+            if (!TakeValue(args, i, value, error)) return std::nullopt;
+            line.window.dotsPerInch = ParseDpi(value);
+            if (!line.window.dotsPerInch) {
+                error = "--dpi takes the screen's pixels per inch (" + std::to_string(kLeastDpi) + " to " +
+                        std::to_string(kMostDpi) + "), not " + value;
+                return std::nullopt;
+            }
         } else if (arg == "--script") {
             if (!TakeValue(args, i, line.script, error)) return std::nullopt;
         } else if (arg == "--store") {
@@ -82,7 +102,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
-           "                [--size WxH] [--fullscreen] [--ads OUTCOME] [--screenshot-dir DIR]\n"
+           "                [--size WxH] [--dpi N] [--fullscreen] [--ads OUTCOME] [--screenshot-dir DIR]\n"
            "                [--layout-check] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
@@ -93,6 +113,8 @@ std::string UsageText() {
            "  --gles             draw through OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
            "  --size WxH         the window's size at start in pixels (default 1280x720; 1080x2400 is "
            "portrait)\n"
+           "  --dpi N            lay the controls out for a screen of N pixels per inch (default: the\n"
+           "                     display's own), e.g. --size 2400x1080 --dpi 400 for a phone\n"
            "  --fullscreen       start fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --ads OUTCOME      how ad loads end: fill, no-fill, error (or KIND=OUTCOME)\n"
            "  --screenshot-dir DIR  save the first settled frame of every scene there\n"

@@ -1,7 +1,9 @@
 // How the command line asks for the game's window: the GL path, the screenshot folder, the size at
-// start (any shape, portrait too), whether it starts fullscreen, and whether layouts are checked.
+// start (any shape, portrait too), whether it starts fullscreen, the pixel density, and whether layouts are
+// checked.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kerbside {
@@ -12,6 +14,8 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // The screen's pixel density to lay the controls out for, in place of the display's own.
+    std::optional<float> dotsPerInch;
     // Each scene's settled frame (with --screenshot-dir) is checked against the layout rules.
     bool layoutCheck = false;
 };

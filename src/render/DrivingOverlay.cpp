@@ -32,32 +32,37 @@ float MoveToward(float value, float target, float step) {
 
 }  // namespace
 
-void DrivingOverlay::Layout(int mode, Point2 e) {
+void DrivingOverlay::Layout(int mode, Point2 e, float scale) {
     if (mode != mode_) Reset();
     mode_ = mode;
-    leftArrow_ = {-e.x + 190, -e.y + 190};
-    rightArrow_ = {-e.x + 450, -e.y + 190};
-    steering_ = {-e.x + 300, -e.y + 300};
-    brake_ = {e.x - 430, -e.y + 200};
-    accelerator_ = {e.x - 210, -e.y + 220};
+    scale_ = scale;
+    const Point2 bottomLeft{-e.x, -e.y}, bottomRight{e.x, -e.y};
+    auto from = [&](Point2 corner, float x, float y) {
+        return Point2{corner.x + x * scale, corner.y + y * scale};
+    };
+    leftArrow_ = from(bottomLeft, 190, 190);
+    rightArrow_ = from(bottomLeft, 450, 190);
+    steering_ = from(bottomLeft, 300, 300);
+    brake_ = from(bottomRight, -430, 200);
+    accelerator_ = from(bottomRight, -210, 220);
     // Above the tallest steering control (the wheel), under the HUD's door buttons.
-    horn_ = {-e.x + 130, -e.y + 640};
+    horn_ = from(bottomLeft, 130, 640);
 }
 
 std::optional<DrivingOverlay::Control> DrivingOverlay::ControlAt(Point2 p) const {
-    if (InBox(p, accelerator_, kPedalSize)) return Control::Accelerator;
-    if (InBox(p, brake_, kPedalSize)) return Control::Brake;
-    if (Distance(p, horn_) <= kHornRadius) return Control::Horn;
+    if (InBox(p, accelerator_, {Sized(kPedalSize.x), Sized(kPedalSize.y)})) return Control::Accelerator;
+    if (InBox(p, brake_, {Sized(kPedalSize.x), Sized(kPedalSize.y)})) return Control::Brake;
+    if (Distance(p, horn_) <= Sized(kHornRadius)) return Control::Horn;
     switch (mode_) {
         case 0:
-            if (Distance(p, leftArrow_) <= kArrowSize / 2) return Control::LeftArrow;
-            if (Distance(p, rightArrow_) <= kArrowSize / 2) return Control::RightArrow;
+            if (Distance(p, leftArrow_) <= Sized(kArrowSize) / 2) return Control::LeftArrow;
+            if (Distance(p, rightArrow_) <= Sized(kArrowSize) / 2) return Control::RightArrow;
             break;
         case 2:
-            if (Distance(p, steering_) <= kWheelRadius) return Control::Wheel;
+            if (Distance(p, steering_) <= Sized(kWheelRadius)) return Control::Wheel;
             break;
         case 3:
-            if (Distance(p, steering_) <= kStickRadius) return Control::Stick;
+            if (Distance(p, steering_) <= Sized(kStickRadius)) return Control::Stick;
             break;
         default:
             break;
@@ -100,7 +105,7 @@ void DrivingOverlay::DragWheel(Grip& grip, Point2 p) {
 }
 
 void DrivingOverlay::DragStick(Point2 p) {
-    float x = (p.x - steering_.x) / kStickRadius, y = (p.y - steering_.y) / kStickRadius;
+    float x = (p.x - steering_.x) / Sized(kStickRadius), y = (p.y - steering_.y) / Sized(kStickRadius);
     const float length = std::hypot(x, y);
     if (length > 1) x /= length, y /= length;
     state_.joystickX = x;
@@ -131,43 +136,45 @@ void DrivingOverlay::Reset() {
 void DrivingOverlay::Draw(UiPainter& painter) const {
     auto at = [](Point2 p, float degrees = 0) { return Affine2D::Compose(p.x, p.y, degrees, 1, 1); };
     auto pedal = [&](Point2 where, bool held, float height) {
-        painter.Shape(at(where), kPedalSize.x, height, held ? kControlHeld : kControlIdle,
+        painter.Shape(at(where), Sized(kPedalSize.x), height, held ? kControlHeld : kControlIdle,
                       UiShape::RoundedRectangle);
-        painter.Shape(at(where), kPedalSize.x * 0.7f, height * 0.8f, kControlSymbol, UiShape::Picture,
+        painter.Shape(at(where), Sized(kPedalSize.x) * 0.7f, height * 0.8f, kControlSymbol, UiShape::Picture,
                       UiPicture::Pedal);
     };
-    pedal(brake_, state_.brakePedal, kPedalSize.y * 0.8f);
-    pedal(accelerator_, state_.accelerator, kPedalSize.y);
+    pedal(brake_, state_.brakePedal, Sized(kPedalSize.y) * 0.8f);
+    pedal(accelerator_, state_.accelerator, Sized(kPedalSize.y));
     const bool horn = state_.buttons.Held(DrivingButton::Horn);
-    painter.Shape(at(horn_), kHornRadius * 2, kHornRadius * 2, horn ? kControlHeld : kControlIdle,
-                  UiShape::Circle);
-    painter.Shape(at(horn_), kHornRadius, kHornRadius, kControlSymbol, UiShape::Picture, UiPicture::Sound);
+    painter.Shape(at(horn_), Sized(kHornRadius) * 2, Sized(kHornRadius) * 2,
+                  horn ? kControlHeld : kControlIdle, UiShape::Circle);
+    painter.Shape(at(horn_), Sized(kHornRadius), Sized(kHornRadius), kControlSymbol, UiShape::Picture,
+                  UiPicture::Sound);
     switch (mode_) {
         case 1:
-            painter.Shape(at(steering_), 300, 300, kControlIdle, UiShape::Circle);
-            painter.Shape(at(steering_, -state_.tiltDegrees), 110, 200, kControlSymbol,
+            painter.Shape(at(steering_), Sized(300), Sized(300), kControlIdle, UiShape::Circle);
+            painter.Shape(at(steering_, -state_.tiltDegrees), Sized(110), Sized(200), kControlSymbol,
                           UiShape::RoundedRectangle);
             break;
         case 2:
-            painter.Shape(at(steering_, -state_.wheelDegrees), kWheelRadius * 2, kWheelRadius * 2,
-                          Held(Control::Wheel) ? kControlHeld : kControlSymbol, UiShape::Picture,
-                          UiPicture::SteeringWheel);
+            painter.Shape(at(steering_, -state_.wheelDegrees), Sized(kWheelRadius) * 2,
+                          Sized(kWheelRadius) * 2, Held(Control::Wheel) ? kControlHeld : kControlSymbol,
+                          UiShape::Picture, UiPicture::SteeringWheel);
             break;
         case 3: {
-            painter.Shape(at(steering_), kStickRadius * 2, kStickRadius * 2, kControlIdle, UiShape::Circle);
-            const Point2 knob{steering_.x + state_.joystickX * kStickRadius,
-                              steering_.y + state_.joystickY * kStickRadius};
-            painter.Shape(at(knob), kKnobRadius * 2, kKnobRadius * 2,
+            painter.Shape(at(steering_), Sized(kStickRadius) * 2, Sized(kStickRadius) * 2, kControlIdle,
+                          UiShape::Circle);
+            const Point2 knob{steering_.x + state_.joystickX * Sized(kStickRadius),
+                              steering_.y + state_.joystickY * Sized(kStickRadius)};
+            painter.Shape(at(knob), Sized(kKnobRadius) * 2, Sized(kKnobRadius) * 2,
                           Held(Control::Stick) ? kControlHeld : kControlSymbol, UiShape::Circle);
             break;
         }
         default:
             for (const auto& [where, held, degrees] : {std::tuple{leftArrow_, state_.steerLeft, 180.f},
                                                        std::tuple{rightArrow_, state_.steerRight, 0.f}}) {
-                painter.Shape(at(where), kArrowSize, kArrowSize, held ? kControlHeld : kControlIdle,
-                              UiShape::Circle);
-                painter.Shape(at(where, degrees), kArrowSize * 0.55f, kArrowSize * 0.55f, kControlSymbol,
-                              UiShape::Picture, UiPicture::Arrow);
+                painter.Shape(at(where), Sized(kArrowSize), Sized(kArrowSize),
+                              held ? kControlHeld : kControlIdle, UiShape::Circle);
+                painter.Shape(at(where, degrees), Sized(kArrowSize) * 0.55f, Sized(kArrowSize) * 0.55f,
+                              kControlSymbol, UiShape::Picture, UiPicture::Arrow);
             }
     }
 }

@@ -17,8 +17,9 @@ namespace kerbside {
 
 class DrivingOverlay final : public TouchControls {
   public:
-    // Places the controls of `mode` against the visible canvas' corners.
-    void Layout(int mode, Point2 visibleHalfExtent);
+    // Places the controls of `mode` against the visible canvas' corners, grown by `scale` about them
+    // (TouchScale).
+    void Layout(int mode, Point2 visibleHalfExtent, float scale = 1);
     bool PointerDown(int pointer, Point2 canvasPoint) override;
     void PointerMove(int pointer, Point2 canvasPoint) override;
     void PointerUp(int pointer) override;
@@ -41,7 +42,10 @@ class DrivingOverlay final : public TouchControls {
     void DragWheel(Grip& grip, Point2 p);
     void DragStick(Point2 p);
 
+    float Sized(float units) const { return units * scale_; }
+
     int mode_ = 0;
+    float scale_ = 1;
     Point2 leftArrow_, rightArrow_, brake_, accelerator_, steering_, horn_;
     std::map<int, Grip> grips_;
     TouchDriving state_;

@@ -75,8 +75,10 @@ void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
     if (walkerWasShown && !camera_.WalkerShown()) walkingOverlay_.Reset();
     if (busWasShown != camera_.BusShown() || walkerWasShown != camera_.WalkerShown()) redraw_.Demand();
     if (camera_.BusShown())
-        drivingOverlay_.Layout(runtime.Vehicles().MobileControllerMode(), painter_.Frame().safeHalf);
-    if (camera_.WalkerShown()) walkingOverlay_.Layout(painter_.Frame().safeHalf);
+        drivingOverlay_.Layout(runtime.Vehicles().MobileControllerMode(), painter_.Frame().safeHalf,
+                               painter_.Frame().controlScale);
+    if (camera_.WalkerShown())
+        walkingOverlay_.Layout(painter_.Frame().safeHalf, painter_.Frame().controlScale);
 }
 
 const Camera* GameWindow::BackdropCamera() const {
@@ -105,7 +107,7 @@ bool GameWindow::LevelHelpShown(Runtime& runtime) {
 
 void GameWindow::Record(Runtime& runtime) {
     const WindowSize size = window_->DrawableSize();
-    painter_.Begin(size);
+    painter_.Begin(size, options_.dotsPerInch ? *options_.dotsPerInch : window_->DotsPerInch());
     LayoutCheck* check = options_.layoutCheck ? &layoutCheck_ : nullptr;
     if (check) check->Begin(painter_.Frame());
     mirrors_.Prepare(camera_.View(), size, painter_);

@@ -55,6 +55,9 @@ struct GameWindowOptions {
     GlPath path = GlPath::Core33;
     WindowSize size{1280, 720};
     bool fullscreen = false;
+    // The screen's pixel density, in place of the display's own (which SDL reports), to try how the
+    // controls grow on a phone's screen.
+    std::optional<float> dotsPerInch;
     // With screenshotDir: each saved frame's layout is checked, each broken rule an error line.
     bool layoutCheck = false;
     std::string fontPath;  // a TrueType font; the game ships its own under assets/fonts/

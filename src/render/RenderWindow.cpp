@@ -69,6 +69,17 @@ WindowSize RenderWindow::LogicalSize() const {
     return size;
 }
 
+float RenderWindow::DotsPerInch() const {
+    float diagonal = 0, horizontal = 0, vertical = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0 || horizontal <= 0)
+        return 0;
+    // SDL counts the window's own units; a high-density screen draws more pixels than that.
+    const WindowSize drawable = DrawableSize(), logical = LogicalSize();
+    const float density = logical.width > 0 ? static_cast<float>(drawable.width) / logical.width : 1;
+    return horizontal * density;
+}
+
 // Without a window manager (a bare X server) nobody acts on the fullscreen request, yet SDL reports
 // the screen's size from then on, so the frame would be drawn for the screen into the old window.
 // The window is therefore moved over the whole screen first, and put back where it was afterwards.

@@ -59,13 +59,21 @@ ScreenFrame ScreenFrame::For(float widthPx, float heightPx, float canvasWidth, f
 
 Affine2D ElementPlacement(const GameObject& object, const ScreenFrame& frame) {
     Vector3 p = object.LocalPosition();
+    float grown = 1;
     if (const auto* rect = object.GetComponent<UIRect>()) {
-        const Point2 direction = AnchorDirection(rect->anchor);
-        p.x += direction.x * (frame.safeHalf.x - kReferenceHalfWidth);
-        p.y += direction.y * (frame.safeHalf.y - kReferenceHalfHeight);
+        const Point2 d = AnchorDirection(rect->anchor);
+        if (d.x != 0 || d.y != 0) {
+            grown = frame.controlScale;
+            // The anchor on the reference canvas and on this screen; on an axis it does not keep to,
+            // the screen's middle.
+            const Point2 reference{d.x * kReferenceHalfWidth, d.y * kReferenceHalfHeight};
+            const Point2 here{d.x * frame.safeHalf.x, d.y * frame.safeHalf.y};
+            p.x = here.x + grown * (p.x - reference.x);
+            p.y = here.y + grown * (p.y - reference.y);
+        }
     }
     const Vector3 s = object.LocalScale();
-    return Affine2D::Compose(p.x, p.y, object.LocalEulerAngles().z, s.x, s.y);
+    return Affine2D::Compose(p.x, p.y, object.LocalEulerAngles().z, s.x * grown, s.y * grown);
 }
 
 Affine2D CanvasPlacement(const GameObject& object, const ScreenFrame& frame) {

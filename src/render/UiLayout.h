@@ -13,6 +13,8 @@ class UIRect;
 struct ScreenFrame {
     Point2 visibleHalf{960, 540};  // half the visible canvas, in canvas units
     Point2 safeHalf{960, 540};     // half the safe area, centred like the screen
+    // The growth of the elements kept to an edge or corner, about that edge or corner (TouchScale).
+    float controlScale = 1;
 
     // For a drawable of that many pixels, with the reference canvas fitted inside it. Screens longer
     // than 2:1 are phones with a notch or camera hole at one end and rounded corners: the ends of the
@@ -20,7 +22,8 @@ struct ScreenFrame {
     static ScreenFrame For(float widthPx, float heightPx, float canvasWidth, float canvasHeight);
 };
 
-// The element's placement within its parent, its anchor applied.
+// The element's placement within its parent, its anchor applied: an anchored element keeps its
+// distance from its edge or corner of the safe area, both grown by the frame's control scale.
 Affine2D ElementPlacement(const GameObject& object, const ScreenFrame& frame);
 // Its placement on the canvas: its own and every parent's, up to the canvas root.
 Affine2D CanvasPlacement(const GameObject& object, const ScreenFrame& frame);

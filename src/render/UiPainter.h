@@ -34,7 +34,8 @@ class UiPainter {
 
     bool Init(GlPath path, const std::string& fontPath, std::string& error);
 
-    void Begin(WindowSize drawable);
+    // `dotsPerInch`: the drawable's pixel density, 0 when unknown; it sizes the controls (TouchScale).
+    void Begin(WindowSize drawable, float dotsPerInch = 0);
     // Ends the recording; what was recorded can then be drawn.
     void Finish();
     // Draws what was recorded into the bound framebuffer.

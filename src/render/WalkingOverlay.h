@@ -13,7 +13,7 @@ namespace kerbside {
 class WalkingOverlay final : public TouchControls {
   public:
     // Places the stick against the visible canvas' lower left corner.
-    void Layout(Point2 visibleHalfExtent);
+    void Layout(Point2 visibleHalfExtent, float scale = 1);
     bool PointerDown(int pointer, Point2 canvasPoint) override;
     void PointerMove(int pointer, Point2 canvasPoint) override;
     void PointerUp(int pointer) override;
@@ -32,7 +32,10 @@ class WalkingOverlay final : public TouchControls {
     };
     void DragStick(Point2 p);
 
+    float Sized(float units) const { return units * scale_; }
+
     Point2 stick_;
+    float scale_ = 1;
     std::map<int, Grip> grips_;
     TouchWalking state_;
 };

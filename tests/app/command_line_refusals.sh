@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Command lines that must be refused with exit 2 and a clear message, leaving every file as it was:
 # a --store path that is not a database (a mistyped shell profile), a pipe or a device, and a --script
-# that is a folder or a device that never ends.
+# that is a folder or a device that never ends, and a --dpi no screen has.
 #   command_line_refusals.sh path/to/kerbside path/to/any-passing-script.scn
 set -uo pipefail
 game="$1"
@@ -34,6 +34,9 @@ expect_refusal "--store names a device" "device" --store /dev/zero --script "$sc
 expect_refusal "--store names a folder" "folder" --store "$scratch/folder" --script "$script"
 expect_refusal "--script names a folder" "not a regular file" --script "$scratch/folder"
 expect_refusal "--script names /dev/zero" "not a regular file" --script /dev/zero
+for dpi in 0 40 1001 96.5 -300 abc ""; do
+  expect_refusal "--dpi '$dpi'" "--dpi takes the screen's pixels per inch|--dpi needs a value" --dpi "$dpi" --script "$script"
+done
 
 if ! cmp -s "$scratch/.profile" "$scratch/profile-before" || [[ -n "$(ls -A "$scratch" | grep -v -e '^folder$' -e '^pipe$' -e '^profile-before$' -e '^.profile$')" ]]; then
   echo "FAIL: a refused run changed or added files: $(ls -A "$scratch")"

@@ -1,0 +1,32 @@
+// How much the controls a thumb presses grow on a physically small screen. The UI is laid out on a
+// reference canvas fitted into the screen, so a phone shows the HUD's smallest button (80 canvas
+// units high) only a few millimetres tall; a thumb needs about 9. The elements kept to an edge or
+// corner of the screen (the HUD, a page's way back) and the on-screen driving controls grow by one
+// factor toward that size, each group about its own edge or corner so they keep their order, and no
+// more than the screen leaves room for: the HUD's left column (door buttons over the steering and
+// the horn) takes most of a landscape screen's height, and its top row (heart, health bar, pause
+// button) half its width. A screen whose density is unknown, or a large one, keeps the reference size.
+#pragma once
+
+#include "Affine2D.h"
+
+namespace kerbside {
+
+class TouchScale {
+  public:
+    static constexpr float kSmallestControlUnits = 80;
+    static constexpr float kThumbMillimetres = 9;
+    static constexpr float kMost = 1.5f;
+    // The height of the HUD's left column at the reference size, with a gap of 60 between its top
+    // and bottom groups so that a thumb on one does not touch the other.
+    static constexpr float kColumnUnits = 1000;
+    // The width of the HUD's top row from the safe area's left edge to the screen's middle, with the
+    // same gap before the pause button's neighbours.
+    static constexpr float kHalfRowUnits = 1000;
+
+    // `pixelsPerUnit`: the canvas' fit into the screen; `dotsPerInch`: the drawable's pixel density,
+    // 0 or less when unknown; `safeHalf`: half the safe area, in canvas units.
+    static float For(float pixelsPerUnit, float dotsPerInch, Point2 safeHalf);
+};
+
+}  // namespace kerbside
