@@ -1247,7 +1247,14 @@ def button(name, position, width, height, target, method, text, color, active=No
     return ui(name, position, width, height, [image, press], children, active, anchor)
 
 
+# One look for the buttons of every screen, by what they do: the screen's way forward, the ways
+# elsewhere (back, home, other pages), what cannot be undone, and a setting's options (the one in
+# use marked green); dialogs stand on one panel colour.
+PRIMARY_COLOR = [0.95, 0.62, 0.12, 1]
+SECONDARY_COLOR = [0.2, 0.5, 0.85, 1]
 MODE_COLOR = [0.2, 0.3, 0.5, 1]
+PANEL_COLOR = [0.12, 0.18, 0.3, 0.95]
+PAGE_TEXT = 48  # the label size of a page's 110-unit buttons
 
 
 def mode_button(name, position, mode, text):
@@ -1259,7 +1266,8 @@ def mode_button(name, position, mode, text):
 
 def sound_switch_button(path, position):
     """The sound's on/off switch: the button flips the SoundSwitch it carries, which writes its label."""
-    node = button(path.rsplit("/", 1)[1], position, 360, 110, path, "Toggle", "SOUND ON", [0.2, 0.3, 0.5, 1])
+    node = button(path.rsplit("/", 1)[1], position, 360, 110, path, "Toggle", "SOUND ON", MODE_COLOR,
+                  text_size=PAGE_TEXT)
     node["components"].append({"type": "SoundSwitch", "channel": "Sound", "label": path + "/Label",
                                "caption": "SOUND "})
     return node
@@ -1308,10 +1316,10 @@ def hud():
     pause_children = [
         ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}], anchor="Stretch"),
         ui("Title", (0, 380, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
-        button("ResumeButton", (350, 150, 0), 360, 110, manager, "Resume", "RESUME", [0.1, 0.6, 0.2, 1],
-               back=True),
-        button("RetryButton", (350, 0, 0), 360, 110, manager, "Retry", "RETRY", [0.9, 0.6, 0.1, 1]),
-        button("HomeButton", (350, -150, 0), 360, 110, manager, "Home", "HOME", [0.7, 0.15, 0.15, 1]),
+        button("ResumeButton", (350, 150, 0), 360, 110, manager, "Resume", "RESUME", PRIMARY_COLOR,
+               text_size=PAGE_TEXT, back=True),
+        button("RetryButton", (350, 0, 0), 360, 110, manager, "Retry", "RETRY", SECONDARY_COLOR, text_size=PAGE_TEXT),
+        button("HomeButton", (350, -150, 0), 360, 110, manager, "Home", "HOME", SECONDARY_COLOR, text_size=PAGE_TEXT),
         ui("ControlsTitle", (-390, 140, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
         # The same four modes as the settings screen, the one in use marked by the page's ControlModeChoice.
         button("ArrowButton", (-550, 10, 0), 280, 110, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
@@ -1324,14 +1332,14 @@ def hud():
         sound_switch_button("Canvas/PausePage/SoundButton", (350, -300, 0)),
     ]
     help_children = [
-        ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": [0.08, 0.12, 0.2, 0.92],
-                                            "shape": "RoundedRectangle"}]),
+        ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": PANEL_COLOR, "shape": "RoundedRectangle"}]),
         ui("Title", (0, 250, 0), 1000, 100, [{"type": "UIText", "text": "HOW TO PLAY", "fontSize": 80}]),
         ui("Text", (0, 30, 0), 1150, 340, [{"type": "UIText", "fontSize": 34, "text":
             "Drive to the green bus stop and press PARK.\nWait for the passengers to board,\n"
             "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock.\n"
             "OPEN DOOR and CLOSE DOOR work the front door."}]),
-        button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", [0.1, 0.6, 0.2, 1], back=True),
+        button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", PRIMARY_COLOR, text_size=PAGE_TEXT,
+               back=True),
     ]
     return obj("Canvas", components=[{"type": "UIRect", "width": 1920, "height": 1080}], children=[
         ui("HUD", (0, 0, 0), 1920, 1080, [{"type": "HudBusControls"},
@@ -1499,8 +1507,8 @@ def menu_street(rng):
 def menu_backdrop():
     """The main menu's live backdrop: a street with a bus and a car driving by, seen from its pavement.
     The menu needs neither every frame nor every pixel of it, so its camera asks for fewer of both: on
-    llvmpipe each new picture of it costs about 14 ms of CPU (the view, stretching it over the window
-    and the menu's buttons over that), and the idle menu must stay under 5 % of a core."""
+    llvmpipe each new picture of it costs about 8 ms of CPU (the view, and laying the menu's UI over it
+    stretched to the window), and the idle menu must stay under 5 % of a core."""
     rng = random.Random(MENU_SEED)
     bus = scenery_copy(bus_prefab(next(k for k in BUS_KINDS if k["name"] == MENU_BUS)))
     car = scenery_copy(car_prefab("TrafficCar", moving=True))
@@ -1508,7 +1516,7 @@ def menu_backdrop():
     east = MENU_STREET_EAST - 15
     return obj("MenuBackdrop", children=[
         obj("Camera", vec(-2, 5.5, -14), rotation=[6, 52, 0],
-            components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 3,
+            components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 4,
                                       "resolutionScale": 0.35}]),
         obj("Air", components=[{"type": "Atmosphere", "fogStart": 70, "fogEnd": 260}]),
         obj("Street", children=menu_street(rng)),

@@ -38,6 +38,7 @@ GameWindow::GameWindow(const GameWindowOptions& options, DebugLog& log, std::uni
 bool GameWindow::InitDrawing(std::string& error) {
     if (!scene_.Init(options_.path, error)) return false;
     if (!painter_.Init(options_.path, options_.fontPath, error)) return false;
+    if (!layers_.Init(options_.path, error)) return false;
     log_.Debug("window: " + window_->RendererName() +
                (options_.path == GlPath::Es30 ? " (OpenGL ES 3.0)" : " (OpenGL 3.3 core)"));
     return true;
@@ -173,18 +174,40 @@ void GameWindow::Render(Runtime& runtime, bool freshWorld) {
     }
     mirrors_.Render(runtime.Graph(), scene_, log_);
     const WindowSize size = window_->DrawableSize();
+    if (Layered()) {
+        RenderLayered(runtime, freshWorld, size);
+        return;
+    }
+    layers_.Forget();
     if (!freshWorld && world_.HasPictureFor(size)) {
         world_.ShowLastPicture(size);
         painter_.Draw();
         return;
     }
-    const WindowSize world = world_.BeginWorld(size);
+    DrawWorld(runtime, world_.BeginWorld(size));
+    world_.FinishWorld(size);
+    painter_.Draw();
+}
+
+bool GameWindow::Layered() const {
+    const Camera* backdrop = BackdropCamera();
+    return backdrop && backdrop->framesPerSecond > 0 && world_.Scale() < 1;
+}
+
+void GameWindow::RenderLayered(Runtime& runtime, bool freshWorld, WindowSize drawable) {
+    if (freshWorld || !world_.HasPictureFor(drawable)) {
+        DrawWorld(runtime, world_.BeginWorld(drawable));
+        world_.KeepPicture(drawable);
+    }
+    layers_.PaintUi(painter_, painter_.ContentHash(), drawable);
+    layers_.Compose(world_.PictureTexture(), drawable);
+}
+
+void GameWindow::DrawWorld(Runtime& runtime, WindowSize world) {
     glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     scene_.Draw(runtime.Graph(), camera_.View(), world, log_);
-    world_.FinishWorld(size);
-    painter_.Draw();
 }
 
 void GameWindow::EndFrame(Runtime& runtime) {
@@ -228,6 +251,7 @@ void GameWindow::SceneChanged(Runtime& runtime) {
     walkingOverlay_.Reset();
     redraw_.Demand();
     worldPacing_.Reset();
+    layers_.Forget();
     sceneCamera_.SearchSoon();
     // The settings screen is a scene of its own, so a new choice takes effect with the next scene.
     detail_ = SceneDetail::ForQuality(

@@ -21,6 +21,7 @@
 #include "CameraChoice.h"
 #include "DrivingOverlay.h"
 #include "FrameCapture.h"
+#include "LayeredFrame.h"
 #include "LayoutCheck.h"
 #include "LiveComponentWatch.h"
 #include "MiniMapBuffering.h"
@@ -119,6 +120,11 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void Render(Runtime& runtime, bool freshWorld = true);
     // The scene's own camera while nothing is followed (a menu's backdrop), else null.
     const Camera* BackdropCamera() const;
+    // The frame is put together from the backdrop's last picture and the UI's (LayeredFrame).
+    bool Layered() const;
+    void RenderLayered(Runtime& runtime, bool freshWorld, WindowSize drawable);
+    // Draws the 3D view into the bound target, whose viewport is `world`.
+    void DrawWorld(Runtime& runtime, WindowSize world);
     void DimOverTheCanvas(const std::optional<Color>& shade);
     // The layout check's findings for the frame last recorded, as error lines naming the shot.
     void ReportLayout(const std::string& shot);
@@ -129,6 +135,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     std::unique_ptr<RenderWindow> window_;
     SceneRenderer scene_;
     WorldResolution world_;
+    LayeredFrame layers_;
     UiPainter painter_;
     UiCanvas canvas_;
     DrivingOverlay drivingOverlay_;

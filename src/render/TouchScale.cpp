@@ -12,7 +12,8 @@ constexpr float kMillimetresPerInch = 25.4f;
 
 float TouchScale::For(float pixelsPerUnit, float dotsPerInch, Point2 safeHalf) {
     if (dotsPerInch <= 0 || pixelsPerUnit <= 0) return 1;
-    const float smallestMillimetres = kSmallestControlUnits * pixelsPerUnit / dotsPerInch * kMillimetresPerInch;
+    const float smallestMillimetres =
+        kSmallestControlUnits * pixelsPerUnit / dotsPerInch * kMillimetresPerInch;
     const float wanted = kThumbMillimetres / smallestMillimetres;
     const float room = std::min(2 * safeHalf.y / kColumnUnits, safeHalf.x / kHalfRowUnits);
     return std::clamp(wanted, 1.0f, std::max(1.0f, std::min(kMost, room)));

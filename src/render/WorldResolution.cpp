@@ -47,6 +47,12 @@ void WorldResolution::ShowLastPicture(WindowSize drawable) {
     FinishWorld(drawable);
 }
 
+void WorldResolution::KeepPicture(WindowSize drawable) {
+    if (!scaled_) return;
+    pictureFor_ = drawable;
+    RenderTarget::Unbind();
+}
+
 WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
     const float scale = Scale();
     scaled_ = scale < 1;

@@ -26,6 +26,10 @@ class WorldResolution {
     bool HasPictureFor(WindowSize drawable) const;
     // Shows that picture again, as FinishWorld does after a fresh one.
     void ShowLastPicture(WindowSize drawable);
+    // Ends a view drawn below the window's resolution without bringing it into the window: its
+    // picture (PictureTexture) is laid under the UI by whoever asked (LayeredFrame).
+    void KeepPicture(WindowSize drawable);
+    unsigned PictureTexture() const { return target_.Texture(); }
 
     // Binds where the 3D view is drawn, with its viewport set, and returns its size.
     WindowSize BeginWorld(WindowSize drawable);

@@ -17,13 +17,18 @@ TEST(TouchScaleTest, GrowsTowardAThumbWithinTheScreensRoom) {
     for (const Case& c : {
              Case{"a desktop window at 96 dpi", 0.667f, 96, {960, 540}, 1},
              Case{"density unknown", 1, 0, {1088, 540}, 1},
-             Case{"a 19.5:9 phone at 400 dpi: the height's room", 1, 400, {1088, 540}, 1080 / TouchScale::kColumnUnits},
+             Case{"a 19.5:9 phone at 400 dpi: the height's room",
+                  1,
+                  400,
+                  {1088, 540},
+                  1080 / TouchScale::kColumnUnits},
              Case{"a 4:3 screen at 400 dpi: no room across", 1, 400, {960, 720}, 1},
              Case{"a large window at 400 dpi", 1, 400, {1600, 1440}, TouchScale::kMost},
              Case{"a 19.5:9 phone at 200 dpi: 80 px are 10.2 mm", 1, 200, {1088, 540}, 1},
              Case{"a large square window at 300 dpi", 1, 300, {1440, 1440}, 9 / (80 / 300.f * 25.4f)},
          })
-        EXPECT_NEAR(TouchScale::For(c.pixelsPerUnit, c.dotsPerInch, c.safeHalf), c.expected, 1e-3) << c.screen;
+        EXPECT_NEAR(TouchScale::For(c.pixelsPerUnit, c.dotsPerInch, c.safeHalf), c.expected, 1e-3)
+            << c.screen;
 }
 
 }  // namespace kerbside::test

@@ -1,0 +1,44 @@
+// The window's picture put together from two layers, for a screen whose 3D view is a slow backdrop
+// drawn below the window's resolution (a menu over its street): the view's last picture, and the UI
+// drawn into a picture of its own only when it changes. One pass lays the UI over the view. On a
+// software renderer every shape and text of the UI costs as much again each time it is drawn, so a
+// new picture of the backdrop then costs that one pass instead of the whole UI again.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "GlPath.h"
+#include "RenderTarget.h"
+#include "RenderWindow.h"
+#include "ShaderProgram.h"
+
+namespace kerbside {
+
+class UiPainter;
+
+class LayeredFrame {
+  public:
+    LayeredFrame() = default;
+    ~LayeredFrame();
+    LayeredFrame(const LayeredFrame&) = delete;
+    LayeredFrame& operator=(const LayeredFrame&) = delete;
+
+    bool Init(GlPath path, std::string& error);
+    // Draws what the painter recorded into the UI layer, unless the layer already holds that
+    // (`contentHash`) at this size.
+    void PaintUi(UiPainter& painter, std::uint64_t contentHash, WindowSize drawable);
+    // Lays the UI layer over `worldTexture` (stretched, smoothly filtered) into the window.
+    void Compose(unsigned worldTexture, WindowSize drawable);
+    // The layer no longer holds what is on screen (a frame drawn the usual way, a new scene).
+    void Forget() { painted_.reset(); }
+
+  private:
+    ShaderProgram program_;
+    unsigned vertexArray_ = 0;
+    RenderTarget ui_;
+    std::optional<std::uint64_t> painted_;
+};
+
+}  // namespace kerbside
