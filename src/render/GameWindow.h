@@ -1,7 +1,9 @@
 // The game in a window: an engine system that orders the window's parts each frame. Before the
 // frame's fixed steps the window input fills the frame's input from SDL's events; after the frame
 // it chooses the camera, records the UI (canvases, mini-map, on-screen driving controls, test ads,
-// the F3 figures), and draws the 3D scene and the UI unless the picture would be unchanged.
+// the F3 figures), and draws the 3D scene and the UI unless the picture would be unchanged. A
+// scene's own camera that asks for fewer pictures (a menu's backdrop) gets a new picture of the 3D
+// view only that often, laid under the UI's own picture (LayeredFrame).
 //
 // Keys: arrows/WASD steer and drive ("Horizontal"/"Vertical"), Space brakes, C switches between
 // the chase and cockpit views, Escape (and a phone's back button) presses the screen's back button

@@ -42,11 +42,11 @@ bool LayeredFrame::Init(GlPath path, std::string& error) {
 }
 
 void LayeredFrame::PaintUi(UiPainter& painter, std::uint64_t contentHash, WindowSize drawable) {
-    const bool resized = ui_.Resize(drawable.width, drawable.height);
+    const bool resized = ui_.Resize(drawable.width, drawable.height, false);
     if (!resized && painted_ == contentHash) return;
     ui_.Bind();
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     painter.Draw();
     RenderTarget::Unbind();
     painted_ = contentHash;

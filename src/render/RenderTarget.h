@@ -12,9 +12,9 @@ class RenderTarget {
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // Makes (or remakes, on a new size) the colour texture with its depth and stencil; true when
-    // the old content is gone.
-    bool Resize(int width, int height);
+    // Makes (or remakes, on a new size) the colour texture with its depth and stencil (unless a flat
+    // picture such as the UI's needs none); true when the old content is gone.
+    bool Resize(int width, int height, bool withDepth = true);
     // Draws into the target from here on; Unbind returns to the window.
     void Bind() const;
     static void Unbind();
