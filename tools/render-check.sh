@@ -4,7 +4,8 @@
 # portrait), saves each scene's first settled frame, and checks that every picture has content,
 # that the layout keeps its rules on every shape (text fits its box, nothing off screen or out of
 # the safe area, nothing pressable near the banner: the game's own --layout-check), and, at 16:9,
-# that the text of every scene with text shows.
+# that the text of every scene with text shows. The 19.5:9 shape is a phone's own density (420 pixels
+# an inch, --dpi), so the controls there are laid out grown for thumbs as on a phone.
 # Usage: tools/render-check.sh [BUILD_DIR] [OUT_DIR]    (defaults: build/release, build/render-check)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,10 +15,10 @@ out="${2:-$root/build/render-check}"
 game="$(cd "$build" && pwd)/kerbside"
 shopt -s nullglob
 
-# name=size of each screen shape; the first is the one whose text is compared with and without.
+# name=size[@dpi] of each screen shape; the first is the one whose text is compared with and without.
 # RENDER_CHECK_SHAPES="16x9 21x9" checks only those (a sanitized build, several times slower).
 shapes=()
-for entry in 16x9=1920x1080 19.5x9=2340x1080 21x9=2520x1080 4x3=1440x1080 9x19.5=1080x2340; do
+for entry in 16x9=1920x1080 19.5x9=2340x1080@420 21x9=2520x1080 4x3=1440x1080 9x19.5=1080x2340; do
   case " ${RENDER_CHECK_SHAPES:-${entry%%=*}} " in *" ${entry%%=*} "*) shapes+=("$entry") ;; esac
 done
 
@@ -68,6 +69,7 @@ check_shape() {
   local dir="$out/$path/$shape" flag=() script="$out/every-scene.scn" status=0
   rm -rf "$dir" && mkdir -p "$dir/text" "$dir/pages"
   [ "$path" = gles ] && flag=(--gles)
+  [ "$size" != "${size%@*}" ] && flag+=(--dpi "${size#*@}") && size="${size%@*}"
   [ "$first" = yes ] && script="$out/every-scene-with-text.scn"
   if ! (cd "$dir" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$script" "${flag[@]}" \
       --size "$size" --layout-check --trace --screenshot-dir "$dir" >"$dir/run.log" 2>&1); then
