@@ -279,9 +279,12 @@ async function minimapTurnDegrees(page, before, after) {
   );
 }
 
-// The consent form's white panel covers this band right of the menu's Play button.
+// The consent form's white panel covers this band right of the menu's Play button. Without the form
+// the menu's live street shows there, whose buildings, trees and passing bus are all darker than the
+// panel (about 243).
 const kConsentProbe = [300, -30, 500, 30];
-// The pause page's green Resume button.
+const kConsentGone = 200;
+// The pause page's orange Resume button.
 const kResumeProbe = [300, 130, 400, 170];
 
 // Which variant of the game runs: the threaded one has its workers running (the ads SDK's thread
@@ -392,7 +395,7 @@ async function playThrough(browser, url, size) {
   await tap(page, size, "consent");
   await sleep(1000);
   await shot(page, size, "02-menu");
-  check((await brightness(page, size, kConsentProbe)) < 80, `${size.name}: the consent form closes on a tap`);
+  check((await brightness(page, size, kConsentProbe)) < kConsentGone, `${size.name}: the consent form closes on a tap`);
   await tap(page, size, "play");
   await sleep(2000);
   await shot(page, size, "03-level-selection");
@@ -441,7 +444,7 @@ async function playThrough(browser, url, size) {
   await sleep(1500);
   await shot(page, size, "08-back-paused");
   const [r, g, b] = await meanColour(page, size, kResumeProbe);
-  check(g > r + 60 && g > b + 60 && page.url().startsWith(url), `${size.name}: Back pauses the level (its Resume button shows)`);
+  check(r > g + 30 && r > b + 90 && page.url().startsWith(url), `${size.name}: Back pauses the level (its Resume button shows)`);
   // The progress reaches IndexedDB a moment after each write.
   await sleep(1500);
   watch.clear();
@@ -450,7 +453,8 @@ async function playThrough(browser, url, size) {
   // Longer than the fresh visit took to show the form.
   await sleep(3000);
   await shot(page, size, "09-reloaded");
-  check((await brightness(page, size, kConsentProbe)) < 80, `${size.name}: after a reload the consent given is kept`);
+  check((await brightness(page, size, kConsentProbe)) < kConsentGone,
+        `${size.name}: after a reload the consent given is kept`);
   check(
     await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)),
     `${size.name}: the service worker is active`,
