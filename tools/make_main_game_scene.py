@@ -1434,14 +1434,15 @@ MENU_STREET_WEST, MENU_STREET_EAST = -60, 150  # the street's ends; a tall block
 
 
 def scenery_copy(node):
-    """A prefab's look without its physics and gameplay: meshes only, the wheels spinning."""
+    """A prefab's look without its physics and gameplay: meshes only, the wheels spinning, and no cab
+    (only the cockpit view draws one, and a menu has none)."""
     kept = [c for c in node.get("components", []) if c["type"] == "MeshRenderer"]
     if node["name"].startswith("Wheel"):
         kept.append({"type": "WheelRotation"})
     copy = {key: value for key, value in node.items() if key not in ("components", "children", "tag")}
     if kept:
         copy["components"] = kept
-    children = [scenery_copy(child) for child in node.get("children", [])]
+    children = [scenery_copy(child) for child in node.get("children", []) if child["name"] != "Cockpit"]
     if children:
         copy["children"] = children
     return copy
