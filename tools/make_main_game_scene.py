@@ -1517,7 +1517,7 @@ def menu_backdrop():
     east = MENU_STREET_EAST - 15
     return obj("MenuBackdrop", children=[
         obj("Camera", vec(-2, 5.5, -14), rotation=[6, 52, 0],
-            components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 3.5,
+            components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 3,
                                       "resolutionScale": 0.35}]),
         obj("Air", components=[{"type": "Atmosphere", "fogStart": 70, "fogEnd": 260}]),
         obj("Street", children=menu_street(rng)),
