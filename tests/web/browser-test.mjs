@@ -481,7 +481,7 @@ async function withoutIsolation(browser) {
     check((await brightness(page, size, kConsentProbe)) > 150, `${size.name}: the consent form shows (menu after ${seconds} s)`);
     await tap(page, size, "consent");
     await sleep(1000);
-    check((await brightness(page, size, kConsentProbe)) < 80, `${size.name}: the consent form closes on a tap`);
+    check((await brightness(page, size, kConsentProbe)) < kConsentGone, `${size.name}: the consent form closes on a tap`);
     await tap(page, size, "play");
     await sleep(2000);
     await shot(page, size, "02-level-selection");
