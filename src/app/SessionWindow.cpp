@@ -25,6 +25,7 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     options.size = {settings.width, settings.height};
     options.fullscreen = settings.fullscreen;
     options.layoutCheck = settings.layoutCheck;
+    options.overdraw = settings.overdraw;
     options.ads = &opened->ads_;
     opened->window_ = GameWindow::Open(options, session.Log(), error);
     if (!opened->window_) return nullptr;

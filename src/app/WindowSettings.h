@@ -14,6 +14,7 @@ struct WindowSettings {
     bool fullscreen = false;
     // Each scene's settled frame (with --screenshot-dir) is checked against the layout rules.
     bool layoutCheck = false;
+    bool overdraw = false;
 };
 
 }  // namespace kerbside
