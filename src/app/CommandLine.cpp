@@ -66,6 +66,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.window.gles = true;
         } else if (arg == "--layout-check") {
             line.window.layoutCheck = true;
+        } else if (arg == "--overdraw") {
+            line.window.overdraw = true;
         } else if (arg == "--fullscreen") {
             line.window.fullscreen = true;
         } else if (arg == "--size") {
@@ -103,7 +105,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
            "                [--size WxH] [--dpi N] [--fullscreen] [--ads OUTCOME] [--screenshot-dir DIR]\n"
-           "                [--layout-check] [--help] [--version]\n"
+           "                [--layout-check] [--overdraw] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
@@ -120,7 +122,9 @@ std::string UsageText() {
            "  --screenshot-dir DIR  save the first settled frame of every scene there\n"
            "  --layout-check     with --screenshot-dir: check each saved frame's layout (text fits its box,\n"
            "                     everything on screen and in the safe area, buttons clear of the banner)\n"
-           "                     and write each broken rule as an error line starting \"layout:\"\n";
+           "                     and write each broken rule as an error line starting \"layout:\"\n"
+           "  --overdraw         start in the overdraw view (F4 toggles it): the 3D view's fragments\n"
+           "                     per pixel, dark red 1, red 8, yellow 16, white 32 and more\n";
 }
 
 }  // namespace kerbside

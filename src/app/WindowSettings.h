@@ -18,6 +18,7 @@ struct WindowSettings {
     std::optional<float> dotsPerInch;
     // Each scene's settled frame (with --screenshot-dir) is checked against the layout rules.
     bool layoutCheck = false;
+    bool overdraw = false;
 };
 
 }  // namespace kerbside

@@ -2,8 +2,23 @@
 
 namespace kerbside {
 
+namespace {
+
+// Bullet's pools hold 4,096 contact manifolds and as many collision algorithms by default, about
+// 4 MB written through at creation; a level has a few dozen touching pairs at a time (the
+// vehicles, the walker, what they hit; static colliders never pair with each other). Past the
+// pool Bullet allocates from the heap, so a busier scene stays correct.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

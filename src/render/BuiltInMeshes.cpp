@@ -1,6 +1,7 @@
 #include "BuiltInMeshes.h"
 
 #include <functional>
+#include <optional>
 
 namespace kerbside {
 
@@ -34,6 +35,41 @@ void Bus(MeshBuilder& b) {
         b.Box({x, 0.95f, -6.0f}, {0.35f, 0.2f, 0.06f}, kTaillight);
     }
     Wheels(b, 1.1f, 0.5f, 0.36f, {3.0f, -2.9f});
+}
+
+// Far forms of the composed models, for where they are drawn a few dozen pixels wide: the same
+// outline and colours in a handful of boxes, no round parts, no lamps.
+void FarBus(MeshBuilder& b) {
+    b.Box({0, 1.75f, 0}, {2.5f, 2.5f, 12}, PartColor::Tinted());
+    b.Box({0, 2.2f, 0}, {2.54f, 1.0f, 10.2f}, kGlass);
+    b.Box({0, 0.5f, 0}, {2.3f, 1.0f, 11.9f}, kTyre);
+}
+
+void FarCar(MeshBuilder& b) {
+    b.Box({0, 0.62f, 0}, {1.8f, 0.65f, 4.2f}, PartColor::Tinted());
+    b.Box({0, 1.18f, -0.2f}, {1.64f, 0.5f, 2.2f}, kGlass);
+    b.Box({0, 0.3f, 0}, {1.7f, 0.6f, 3.4f}, kTyre);
+}
+
+void FarLamp(MeshBuilder& b) {
+    b.Box({0, 3, 0}, {0.16f, 6, 0.16f}, kMetal);
+    b.Box({0, 5.9f, 0.75f}, {0.35f, 0.2f, 1.3f}, PartColor::Tinted());
+}
+
+void FarBarrier(MeshBuilder& b) {
+    for (float x : {-0.85f, 0.85f}) b.Box({x, 0.45f, 0}, {0.1f, 0.9f, 0.1f}, kMetal);
+    b.Box({0, 0.75f, 0}, {2, 0.3f, 0.06f}, PartColor::Tinted());
+}
+
+void FarPassenger(MeshBuilder& b) {
+    b.Box({0, 0.42f, 0}, {0.41f, 0.84f, 0.22f}, PartColor::Fixed({0.15f, 0.18f, 0.3f, 1}));
+    b.Box({0, 1.17f, 0}, {0.76f, 0.66f, 0.28f}, PartColor::Tinted());
+    b.Box({0, 1.64f, 0}, {0.3f, 0.34f, 0.3f}, PartColor::Fixed({0.86f, 0.67f, 0.52f, 1}));
+}
+
+void FarTrafficCone(MeshBuilder& b) {
+    b.Box({0, 0.02f, 0}, {0.45f, 0.04f, 0.45f}, PartColor::Tinted());
+    b.Cone({0, 0.04f, 0}, 0.17f, 0.7f, PartColor::Tinted(), 5);
 }
 
 void Car(MeshBuilder& b) {
@@ -161,68 +197,76 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
     const Build unitSphere = [&](MeshBuilder& b, Facets f) {
         b.Sphere({}, {0.5f, 0.5f, 0.5f}, plain, f.rings, f.around * 7 / 10);
     };
+    // Round shapes and street furniture have a coarse form (fewer facets, no small parts); the
+    // vehicles, lamps, barriers, people and cones a far form of their own.
+    const Build coarse{};
     const struct {
         const char* name;
         SurfaceKind surface;
         Build build;
-        bool coarse;  // worth a coarse form: round, or with small parts
+        std::optional<Build> coarse;  // none: the shape has no cheaper form
     } table[] = {
-        {"cube", SurfaceKind::Plain, unitBox, false},
+        {"cube", SurfaceKind::Plain, unitBox, std::nullopt},
         {"cylinder", SurfaceKind::Plain,
-         [&](MeshBuilder& b, Facets f) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, f.around); }, true},
-        {"sphere", SurfaceKind::Plain, unitSphere, true},
+         [&](MeshBuilder& b, Facets f) { b.Cylinder({}, 0.5f, 1, Axis::Y, plain, f.around); }, coarse},
+        {"sphere", SurfaceKind::Plain, unitSphere, coarse},
         {"capsule", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) {
              b.Cylinder({}, 0.25f, 0.5f, Axis::Y, plain, f.around * 3 / 5);
              b.Sphere({0, 0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, f.rings * 3 / 4, f.around * 3 / 5);
              b.Sphere({0, -0.25f, 0}, {0.25f, 0.25f, 0.25f}, plain, f.rings * 3 / 4, f.around * 3 / 5);
          },
-         true},
-        {"plane", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); }, false},
+         coarse},
+        {"plane", SurfaceKind::Plain, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); },
+         std::nullopt},
         {"cone", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) {
              b.Cone({0, -0.5f, 0}, 0.5f, 1, plain, f.around);
          },
-         true},
+         coarse},
         {"wheel", SurfaceKind::Plain,
          [&](MeshBuilder& b, Facets f) {
              b.Cylinder({}, 0.5f, 1, Axis::X, plain, f.around);
              b.Cylinder({0.02f, 0, 0}, 0.28f, 1, Axis::X, kHub, f.around * 3 / 5);
          },
-         true},
-        {"building", SurfaceKind::WindowRows, unitBox, false},
-        {"road", SurfaceKind::RoadMarkings, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); }, false},
+         coarse},
+        {"building", SurfaceKind::WindowRows, unitBox, std::nullopt},
+        {"road", SurfaceKind::RoadMarkings, [&](MeshBuilder& b, Facets) { b.Plane({}, 1, 1, plain); },
+         std::nullopt},
         // The ground's slabs: unit boxes, as "cube", with the ground's patterns.
-        {"asphalt", SurfaceKind::Asphalt, unitBox, false},
-        {"paving", SurfaceKind::Paving, unitBox, false},
-        {"grass", SurfaceKind::Grass, unitBox, false},
-        {"hill", SurfaceKind::Grass, unitSphere, true},
+        {"asphalt", SurfaceKind::Asphalt, unitBox, std::nullopt},
+        {"paving", SurfaceKind::Paving, unitBox, std::nullopt},
+        {"grass", SurfaceKind::Grass, unitBox, std::nullopt},
+        {"hill", SurfaceKind::Grass, unitSphere, coarse},
         {"contactshadow", SurfaceKind::ContactShadow, [&](MeshBuilder& b, Facets) { b.GroundRing(1.6f); },
-         false},
-        {"bench", SurfaceKind::Plain, Bench, true},
-        {"litterbin", SurfaceKind::Plain, LitterBin, true},
-        {"streetsign", SurfaceKind::Plain, StreetSign, true},
-        {"roadsign", SurfaceKind::Plain, RoadSign, true},
-        {"bollard", SurfaceKind::Plain, Bollard, true},
-        {"planter", SurfaceKind::Plain, Planter, true},
-        {"postbox", SurfaceKind::Plain, PostBox, true},
-        {"bus", SurfaceKind::Plain, fixed(Bus), false},
-        {"car", SurfaceKind::Plain, fixed(Car), false},
-        {"tree", SurfaceKind::Plain, Tree, true},
-        {"lamp", SurfaceKind::Plain, fixed(Lamp), false},
-        {"barrier", SurfaceKind::Plain, fixed(Barrier), false},
-        {"passenger", SurfaceKind::Plain, fixed(Passenger), false},
-        {"trafficcone", SurfaceKind::Plain, fixed(TrafficCone), false},
+         std::nullopt},
+        {"bench", SurfaceKind::Plain, Bench, coarse},
+        {"litterbin", SurfaceKind::Plain, LitterBin, coarse},
+        {"streetsign", SurfaceKind::Plain, StreetSign, coarse},
+        {"roadsign", SurfaceKind::Plain, RoadSign, coarse},
+        {"bollard", SurfaceKind::Plain, Bollard, coarse},
+        {"planter", SurfaceKind::Plain, Planter, coarse},
+        {"postbox", SurfaceKind::Plain, PostBox, coarse},
+        {"bus", SurfaceKind::Plain, fixed(Bus), fixed(FarBus)},
+        {"car", SurfaceKind::Plain, fixed(Car), fixed(FarCar)},
+        {"tree", SurfaceKind::Plain, Tree, coarse},
+        {"lamp", SurfaceKind::Plain, fixed(Lamp), fixed(FarLamp)},
+        {"barrier", SurfaceKind::Plain, fixed(Barrier), fixed(FarBarrier)},
+        {"passenger", SurfaceKind::Plain, fixed(Passenger), fixed(FarPassenger)},
+        {"trafficcone", SurfaceKind::Plain, fixed(TrafficCone), fixed(FarTrafficCone)},
     };
     std::vector<BuiltInMesh> meshes;
     for (const auto& entry : table) {
-        auto vertices = [&](Facets facets) {
+        auto vertices = [](const Build& build, Facets facets) {
             MeshBuilder builder;
-            entry.build(builder, facets);
+            build(builder, facets);
             return builder.Vertices();
         };
-        meshes.push_back({entry.name, entry.surface, vertices(kFine),
-                          entry.coarse ? vertices(kCoarse) : std::vector<MeshVertex>{}});
+        std::vector<MeshVertex> coarseVertices;
+        if (entry.coarse) coarseVertices = vertices(*entry.coarse ? *entry.coarse : entry.build, kCoarse);
+        const bool farForm = entry.coarse && *entry.coarse;
+        meshes.push_back(
+            {entry.name, entry.surface, vertices(entry.build, kFine), std::move(coarseVertices), farForm});
     }
     return meshes;
 }

@@ -10,7 +10,8 @@
 // streetsign 2.6 m (name plate across x), roadsign 2.45 m (facing -z), bollard 0.9 m, planter
 // 1.2 m square, postbox 1.3 m.
 // Round shapes also come coarse, with a few facets, and street furniture without its small parts,
-// for where they are drawn a few pixels wide.
+// for where they are drawn a few pixels wide; the composed models (bus, car, lamp, barrier,
+// passenger, cone) in a far form of a few boxes, for where they are drawn a few dozen pixels wide.
 #pragma once
 
 #include <string>
@@ -26,6 +27,7 @@ struct BuiltInMesh {
     SurfaceKind surface = SurfaceKind::Plain;
     std::vector<MeshVertex> vertices;
     std::vector<MeshVertex> coarseVertices;  // empty: the shape has no coarse form
+    bool farForm = false;                    // the coarse form is a simpler model, not fewer facets
 };
 
 std::vector<BuiltInMesh> BuildBuiltInMeshes();

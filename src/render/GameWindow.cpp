@@ -11,12 +11,30 @@
 #include "engine/Runtime.h"
 #include "platform/DebugLog.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kerbside {
 
-namespace {}  // namespace
+namespace {
+
+// The driver allocates and frees buffer stores of a few hundred kilobytes every frame (the
+// instances, the UI's vertices); at the C library's default the heap's top is handed back to the
+// system after each free and taken again in the next frame, a tenth of the main thread's time in
+// page faults under Mesa's software renderer. Keeping a few megabytes at the top ends that.
+void KeepTheHeapTop() {
+#if defined(__GLIBC__)
+    constexpr int kKeptBytes = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, DebugLog& log,
                                              std::string& error) {
+    KeepTheHeapTop();
     auto window = RenderWindow::Open("Kerbside", options.size, options.path, options.fullscreen, error);
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> game(new GameWindow(options, log, std::move(window)));
@@ -33,11 +51,14 @@ GameWindow::GameWindow(const GameWindowOptions& options, DebugLog& log, std::uni
       pointers_(adOverlay_, canvas_, options.ads),
       input_(*window_, painter_, pointers_, drivingOverlay_, walkingOverlay_, backgrounding_),
       synthetic_(*window_, painter_),
-      screenshots_(options.screenshotDir, log) {}
+      screenshots_(options.screenshotDir, log) {
+    scene_.SetOverdraw(options.overdraw);
+}
 
 bool GameWindow::InitDrawing(std::string& error) {
     if (!scene_.Init(options_.path, error)) return false;
-    if (!painter_.Init(options_.path, options_.fontPath, error)) return false;
+    if (!world_.Init(options_.path, error)) return false;
+    if (!painter_.Init(options_.path, options_.fontPath, log_, error)) return false;
     if (!layers_.Init(options_.path, error)) return false;
     log_.Debug("window: " + window_->RendererName() +
                (options_.path == GlPath::Es30 ? " (OpenGL ES 3.0)" : " (OpenGL 3.3 core)"));
@@ -53,6 +74,10 @@ void GameWindow::Carry(Runtime& runtime, const WindowRequests& requests) {
     if (requests.quit) quit_ = true;
     if (requests.toggleFullscreen) window_->ToggleFullscreen();
     if (requests.toggleStats) stats_.Toggle();
+    if (requests.toggleOverdraw) {
+        scene_.SetOverdraw(!scene_.Overdraw());
+        redraw_.Demand();
+    }
     if (requests.toggleCockpit) camera_.ToggleCockpit();
     if (requests.backKey) AnswerBackKey(runtime);
     if (requests.redraw) redraw_.Demand();
@@ -168,25 +193,26 @@ void GameWindow::ReportLayout(const std::string& shot) {
 
 void GameWindow::Render(Runtime& runtime, bool freshWorld) {
     scene_.SetPlayerBus(options_.buses ? options_.buses->PlayerBus(runtime) : nullptr);
-    if (mapShown_) {
+    // The overdraw view shows the 3D view's own fill, without the map and the rest of the UI.
+    const bool overdraw = scene_.Overdraw();
+    if (mapShown_ && !overdraw) {
         const int side = std::max(static_cast<int>(miniMap_.Side() * painter_.PixelsPerUnit()), 16);
         miniMapPictures_.Render(runtime.Graph(), scene_, miniMap_, side, detail_.framesPerMapPicture, log_);
     }
     mirrors_.Render(runtime.Graph(), scene_, log_);
     const WindowSize size = window_->DrawableSize();
-    if (Layered()) {
+    if (Layered() && !overdraw) {
         RenderLayered(runtime, freshWorld, size);
         return;
     }
     layers_.Forget();
     if (!freshWorld && world_.HasPictureFor(size)) {
         world_.ShowLastPicture(size);
-        painter_.Draw();
-        return;
+    } else {
+        DrawWorld(runtime, world_.BeginWorld(size));
+        world_.FinishWorld(size);
     }
-    DrawWorld(runtime, world_.BeginWorld(size));
-    world_.FinishWorld(size);
-    painter_.Draw();
+    if (!overdraw) painter_.Draw();
 }
 
 bool GameWindow::Layered() const {
@@ -204,7 +230,10 @@ void GameWindow::RenderLayered(Runtime& runtime, bool freshWorld, WindowSize dra
 }
 
 void GameWindow::DrawWorld(Runtime& runtime, WindowSize world) {
-    glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
+    if (scene_.Overdraw())
+        glClearColor(0, 0, 0, 1);
+    else
+        glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     scene_.Draw(runtime.Graph(), camera_.View(), world, log_);
@@ -254,10 +283,12 @@ void GameWindow::SceneChanged(Runtime& runtime) {
     layers_.Forget();
     sceneCamera_.SearchSoon();
     // The settings screen is a scene of its own, so a new choice takes effect with the next scene.
-    detail_ = SceneDetail::ForQuality(
-        runtime.Store().GetInt(SceneDetail::kQualityKey, SceneDetail::kDefaultQuality));
+    const std::int32_t quality =
+        runtime.Store().GetInt(SceneDetail::kQualityKey, SceneDetail::kDefaultQuality);
+    detail_ = SceneDetail::ForQuality(quality);
     scene_.SetDetail(detail_);
-    world_.ApplySetting(runtime.Store().GetInt(WorldScaling::kSettingKey, WorldScaling::kPlatformChoice));
+    world_.ApplySetting(runtime.Store().GetInt(WorldScaling::kSettingKey, WorldScaling::kPlatformChoice),
+                        quality);
     screenshots_.SceneChanged(runtime.Scenes().ActiveSceneName());
 }
 
@@ -289,6 +320,7 @@ std::optional<bool> GameWindow::Switch(std::string_view name) const {
     if (name == "shadows") return detail_.shadows;
     if (name == "upright") return backgrounding_.Upright();
     if (name == "world-scaled") return world_.Scale() < 1;
+    if (name == "overdraw") return scene_.Overdraw();
     return std::nullopt;
 }
 

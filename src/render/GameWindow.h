@@ -8,8 +8,9 @@
 // Keys: arrows/WASD steer and drive ("Horizontal"/"Vertical"), Space brakes, C switches between
 // the chase and cockpit views, Escape (and a phone's back button) presses the screen's back button
 // (the menu's question whether to quit, a page's way back) or tells the running level (its pause page),
-// F11 or Alt+Enter toggles fullscreen, F3 the frame figures. Losing focus or going to the
-// background pauses the game.
+// F11 or Alt+Enter toggles fullscreen, F3 the frame figures, F4 the overdraw view (the 3D view's
+// fragments counted per pixel, without the UI). Losing focus or going to the background pauses
+// the game.
 #pragma once
 
 #include <chrono>
@@ -63,7 +64,8 @@ struct GameWindowOptions {
     std::optional<float> dotsPerInch;
     // With screenshotDir: each saved frame's layout is checked, each broken rule an error line.
     bool layoutCheck = false;
-    std::string fontPath;  // a TrueType font; the game ships its own under assets/fonts/
+    bool overdraw = false;  // start in the overdraw view
+    std::string fontPath;   // a TrueType font; the game ships its own under assets/fonts/
     // When set, each scene's first settled frame is saved there as SCENE.png.
     std::string screenshotDir;
     PlayerBusLink* buses = nullptr;

@@ -8,8 +8,9 @@ namespace kerbside {
 
 void MiniMapBuffering::Render(const SceneGraph& graph, SceneRenderer& scene, const MiniMapView& map, int side,
                               int framesPerPicture, DebugLog& log) {
-    if (picture_.Sized(side, side) && ++framesSinceDrawn_ < framesPerPicture) return;
-    framesSinceDrawn_ = 0;
+    const CameraView view = map.Camera();
+    if (picture_.Sized(side, side) && !redraw_.Due(view, side, framesPerPicture)) return;
+    redraw_.Drawn(view);
     Draw(picture_.Next(side, side), graph, scene, map, log);
 }
 

@@ -1,8 +1,10 @@
-// The mini-map's picture. The map changes slowly; redrawn at a third of the frame rate (at high
-// detail) it costs a third.
+// The mini-map's picture, at the map's own size on screen. The map changes slowly; it is drawn
+// again only when it has changed by a pixel, at most every third frame (at high detail), at least
+// twice a second (MiniMapRedraw).
 #pragma once
 
 #include "BufferedPicture.h"
+#include "MiniMapRedraw.h"
 
 namespace kerbside {
 
@@ -13,7 +15,8 @@ class SceneRenderer;
 
 class MiniMapBuffering {
   public:
-    // Draws the map's next picture when `framesPerPicture` frames have passed, at `side` pixels.
+    // Draws the map's next picture, at `side` pixels, when it is due and `framesPerPicture` frames
+    // at least have passed.
     void Render(const SceneGraph& graph, SceneRenderer& scene, const MiniMapView& map, int side,
                 int framesPerPicture, DebugLog& log);
     // The picture the UI shows.
@@ -24,7 +27,7 @@ class MiniMapBuffering {
               DebugLog& log);
 
     BufferedPicture picture_;
-    int framesSinceDrawn_ = 0;
+    MiniMapRedraw redraw_;
 };
 
 }  // namespace kerbside

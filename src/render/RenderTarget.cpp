@@ -1,8 +1,44 @@
 #include "RenderTarget.h"
 
+#include <cstring>
+
 #include "GlHeaders.h"
 
 namespace kerbside {
+
+namespace {
+
+struct PixelLayout {
+    GLint internalFormat;
+    GLenum format;
+};
+
+bool HasExtension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* extension =
+            reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (extension && std::strcmp(extension, name) == 0) return true;
+    }
+    return false;
+}
+
+// The window's own byte order where the API offers it: Mesa's software renderer stretches and
+// samples a picture stored like the window through a fast path, several milliseconds a frame
+// quicker at 1280x720 than one stored RGBA. ES has it only through an extension.
+PixelLayout WindowLikeLayout() {
+    static const PixelLayout layout = [] {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const bool es = version && std::strncmp(version, "OpenGL ES", 9) == 0;
+        if (!es) return PixelLayout{GL_RGBA8, GL_BGRA};
+        if (HasExtension("GL_EXT_texture_format_BGRA8888")) return PixelLayout{GL_BGRA, GL_BGRA};
+        return PixelLayout{GL_RGBA8, GL_RGBA};
+    }();
+    return layout;
+}
+
+}  // namespace
 
 RenderTarget::~RenderTarget() { Release(); }
 
@@ -15,16 +51,23 @@ void RenderTarget::Release() {
 
 bool RenderTarget::Resize(int width, int height, bool withDepth) {
     if (width == width_ && height == height_ && framebuffer_) return false;
+    if (Make(width, height, withDepth, WindowLikeLayout().internalFormat, WindowLikeLayout().format))
+        return true;
+    // A driver that cannot draw into that layout gets the one every driver can.
+    Make(width, height, withDepth, GL_RGBA8, GL_RGBA);
+    return true;
+}
+
+bool RenderTarget::Make(int width, int height, bool withDepth, int internalFormat, unsigned format) {
     Release();
     width_ = width;
     height_ = height;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
     // Shown at its own pixel size: nearest sampling is exact, and a software renderer samples it
     // several times faster than a linearly filtered one.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    SetSmooth(smooth_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &framebuffer_);
@@ -37,8 +80,9 @@ bool RenderTarget::Resize(int width, int height, bool withDepth) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   depthStencil_);
     }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return true;
+    return complete;
 }
 
 void RenderTarget::Bind() const {
@@ -48,11 +92,13 @@ void RenderTarget::Bind() const {
 
 void RenderTarget::Unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
-void RenderTarget::BlitToWindow(int width, int height) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void RenderTarget::SetSmooth(bool smooth) {
+    smooth_ = smooth;
+    if (!texture_) return;
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 }  // namespace kerbside

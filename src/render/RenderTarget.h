@@ -1,6 +1,6 @@
 // An offscreen picture that OpenGL draws into and the UI then shows as an image (the mini-map,
 // redrawn a few times a second instead of every frame), or that is stretched over the window (the
-// 3D view drawn below the window's resolution).
+// 3D view drawn below the window's resolution, see WorldResolution).
 #pragma once
 
 namespace kerbside {
@@ -18,19 +18,22 @@ class RenderTarget {
     // Draws into the target from here on; Unbind returns to the window.
     void Bind() const;
     static void Unbind();
-    // Stretches the picture, smoothly filtered, over the window's framebuffer of that size.
-    void BlitToWindow(int width, int height) const;
+    // Sampled smoothly (linear) or exactly (nearest, the default: pictures shown at their own size).
+    void SetSmooth(bool smooth);
     unsigned Texture() const { return texture_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
   private:
+    // False when the driver cannot draw into a picture of that layout.
+    bool Make(int width, int height, bool withDepth, int internalFormat, unsigned format);
     void Release();
     unsigned framebuffer_ = 0;
     unsigned texture_ = 0;
     unsigned depthStencil_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool smooth_ = false;
 };
 
 }  // namespace kerbside

@@ -13,7 +13,7 @@ struct SceneDetail {
     bool shadows = true;
     bool decoratedSurfaces = true;  // window rows on buildings, markings on roads
     bool fineRoundShapes = true;    // round shapes drawn large get all their facets
-    int framesPerMapPicture = 3;    // how often the mini-map's picture is redrawn
+    int framesPerMapPicture = 3;    // the least frames between two of the mini-map's pictures
 
     // Low, medium or high; a value out of range reads as the nearest.
     static SceneDetail ForQuality(std::int32_t quality);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "GlHeaders.h"
-#include "SceneShaders.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SceneGraph.h"
 #include "platform/DebugLog.h"
@@ -21,7 +20,8 @@ namespace {
 constexpr float kFarPlane = 700;
 constexpr std::string_view kCabInterior = "Cockpit";
 
-// Round shapes smaller than this on screen are drawn with few facets; no one sees the difference.
+// Shapes smaller than this on screen are drawn in their coarse or far form (few facets, a few
+// boxes); no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
 
 bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
@@ -102,21 +102,20 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(GlPath path, std::string& error) {
-    for (int surface = 0; surface < kSurfaceKinds; ++surface) {
-        const std::string define = "#define SURFACE " + std::to_string(surface) + "\n";
-        if (!programs_[surface].Build(path, (define + scene_shaders::kVertex).c_str(),
-                                      (define + scene_shaders::kFragment).c_str(), error))
-            return false;
-    }
+    programs_ = std::make_unique<ScenePrograms>(path);
+    if (!programs_->Prepare(error)) return false;
     if (!sky_.Init(path, error)) return false;
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const BuiltInMesh& mesh : BuildBuiltInMeshes()) {
         const int fine = AddMesh(mesh.name, mesh.surface, mesh.vertices, vertices, indices);
         meshByName_[mesh.name] = fine;
-        if (!mesh.coarseVertices.empty())
-            meshes_[static_cast<std::size_t>(fine)].coarse =
+        if (!mesh.coarseVertices.empty()) {
+            const int coarse =
                 AddMesh(mesh.name + " (coarse)", mesh.surface, mesh.coarseVertices, vertices, indices);
+            meshes_[static_cast<std::size_t>(fine)].coarse = coarse;
+            meshes_[static_cast<std::size_t>(fine)].farForm = mesh.farForm;
+        }
     }
     batches_.resize(meshes_.size());
     glGenVertexArrays(1, &vertexArray_);
@@ -178,22 +177,22 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
         const MeshRange& range = meshes_[static_cast<std::size_t>(mesh)];
         const float radius = range.boundingRadius * LongestAxis(world);
         if (!view.Sees(center, radius)) continue;
-        if (range.coarse >= 0 &&
-            (!detail_.fineRoundShapes || view.PixelsAcross(center, radius) < kCoarseBelowPixels))
+        if (range.coarse >= 0 && ((!detail_.fineRoundShapes && !range.farForm) ||
+                                  view.PixelsAcross(center, radius) < kCoarseBelowPixels))
             mesh = range.coarse;
         SceneInstance instance;
         std::copy(world.m.begin(), world.m.end(), instance.model);
         const Color c = renderer->color;
         std::copy_n(&c.r, 4, instance.color);
         Batch& batch = batches_[static_cast<std::size_t>(mesh)];
-        (c.a < 1                        ? batch.transparent
-         : IsGroundSlab(instance.model) ? batch.ground
-                                        : batch.opaque)
+        batch.lists[c.a < 1                        ? kTransparent
+                    : IsGroundSlab(instance.model) ? kGround
+                                                   : kOpaque]
             .push_back(instance);
-        if (CastsShadow(*renderer, world)) batch.shadowCasters.push_back(instance);
+        if (CastsShadow(*renderer, world)) batch.lists[kShadowCasters].push_back(instance);
         if (renderer->seenThrough > 0) {
             instance.color[3] = std::min(renderer->seenThrough, 1.0f);
-            batch.seenThrough.push_back(instance);
+            batch.lists[kSeenThrough].push_back(instance);
         }
     }
     for (const auto& child : object.Children())
@@ -207,24 +206,33 @@ bool SceneRenderer::Drawn(const GameObject& parent, const GameObject& child) con
     return child.Name() != kCabInterior;
 }
 
-void SceneRenderer::DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances) {
+void SceneRenderer::Upload() {
+    uploaded_.clear();
+    for (Batch& batch : batches_)
+        for (int list = 0; list < kLists; ++list) {
+            batch.uploadedAt[static_cast<std::size_t>(list)] = uploaded_.size();
+            const auto& instances = batch.lists[static_cast<std::size_t>(list)];
+            uploaded_.insert(uploaded_.end(), instances.begin(), instances.end());
+        }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t bytes = instances.size() * sizeof(SceneInstance);
-    // A fresh store each call (orphaning) lets the driver keep drawing from the old one.
-    instanceCapacity_ = std::max(bytes, instanceCapacity_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    // A fresh store each frame (orphaning) lets the driver keep drawing from the last one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploaded_.size() * sizeof(SceneInstance)),
+                 uploaded_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawInstances(const MeshRange& mesh, std::size_t first, std::size_t count) {
     const auto stride = static_cast<GLsizei>(sizeof(SceneInstance));
+    const std::size_t start = first * sizeof(SceneInstance);
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(
             3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<void*>(offsetof(SceneInstance, model) + column * 4 * sizeof(float)));
+            reinterpret_cast<void*>(start + offsetof(SceneInstance, model) + column * 4 * sizeof(float)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(SceneInstance, color)));
+                          reinterpret_cast<void*>(start + offsetof(SceneInstance, color)));
     glDrawElementsInstanced(
         GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT,
         reinterpret_cast<void*>(static_cast<std::size_t>(mesh.first) * sizeof(std::uint32_t)),
-        static_cast<GLsizei>(instances.size()));
+        static_cast<GLsizei>(count));
 }
 
 // The sun stands where the atmosphere says (by default high in the south-west, so shadows fall
@@ -268,7 +276,7 @@ float SceneRenderer::FogStart(const CameraView& camera) const {
 }
 
 void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
-                                     const CameraView& camera, bool shadowPass) {
+                                     const CameraView& camera) {
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
     glUniform3f(program.Uniform("uTowardSun"), air_.towardSun.x, air_.towardSun.y, air_.towardSun.z);
@@ -282,7 +290,6 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     else
         glUniform2f(program.Uniform("uFogRange"), FogStart(camera), FogEnd(camera));
     glUniform1f(program.Uniform("uGroundY"), 0);
-    glUniform1f(program.Uniform("uShadowPass"), shadowPass ? 1 : 0);
     glUniform1f(program.Uniform("uLitWindows"), air_.litWindows);
     constexpr float kHeadlightReach = 45;
     const bool lit = air_.headlights && headlight_;
@@ -292,25 +299,54 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     glUniform1f(program.Uniform("uHeadlightReach"), lit ? kHeadlightReach : 0);
 }
 
-int SceneRenderer::DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass,
-                           const Matrix4& viewProjection, const CameraView& camera) {
+void SceneRenderer::Blend(bool on) const {
+    if (overdraw_) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        return;
+    }
+    if (!on) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+int SceneRenderer::DrawAll(List list, ScenePass pass, const Matrix4& viewProjection, const CameraView& camera,
+                           DebugLog& log, int band) {
+    if (overdraw_) pass = ScenePass::Overdraw;
     int calls = 0;
-    for (int surface = 0; surface < kSurfaceKinds; ++surface) {
-        bool programReady = false;
-        for (std::size_t i = 0; i < meshes_.size(); ++i) {
-            const std::vector<SceneInstance>& instances = batches_[i].*list;
-            if (instances.empty() || static_cast<int>(meshes_[i].surface) != surface) continue;
-            // Shadows are flat and dark: the plain program draws them for every surface, as it
-            // draws every surface undecorated when the detail is low (a contact shadow is no
+    for (int surface = 0; surface < kSurfaceKinds; ++surface)
+        calls +=
+            DrawSurface(static_cast<SurfaceKind>(surface), list, pass, viewProjection, camera, log, band);
+    return calls;
+}
+
+int SceneRenderer::DrawSurface(SurfaceKind surface, List list, ScenePass pass, const Matrix4& viewProjection,
+                               const CameraView& camera, DebugLog& log, int band) {
+    const ShaderProgram* program = nullptr;
+    int calls = 0;
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        const Batch& batch = batches_[i];
+        const std::vector<SceneInstance>& instances = batch.lists[list];
+        const std::size_t first = band == kAllBands ? 0 : batch.opaqueBands[static_cast<std::size_t>(band)];
+        const std::size_t end =
+            band == kAllBands ? instances.size() : batch.opaqueBands[static_cast<std::size_t>(band) + 1];
+        if (first == end || meshes_[i].surface != surface) continue;
+        if (!program) {
+            // Every surface is drawn undecorated when the detail is low (a contact shadow is no
             // decoration: only its own program knows where its edges lie).
-            const bool undecorated = shadowPass || (!detail_.decoratedSurfaces &&
-                                                    surface != static_cast<int>(SurfaceKind::ContactShadow));
-            const ShaderProgram& program = programs_[undecorated ? 0 : surface];
-            if (!programReady) SetFrameUniforms(program, viewProjection, camera, shadowPass);
-            programReady = true;
-            DrawInstances(meshes_[i], instances);
-            ++calls;
+            const bool undecorated = !detail_.decoratedSurfaces && surface != SurfaceKind::ContactShadow;
+            const SurfaceKind kind = undecorated ? SurfaceKind::Plain : surface;
+            const SceneLights lights{air_.headlights && headlight_.has_value(), air_.litWindows > 0};
+            program = programs_->Get(SceneProgramKey::For(kind, lights, pass), log);
+            // A variant that does not build leaves its surface undrawn, not the others.
+            if (!program) return 0;
+            SetFrameUniforms(*program, viewProjection, camera);
         }
+        DrawInstances(meshes_[i], batch.uploadedAt[list] + first, end - first);
+        ++calls;
     }
     return calls;
 }
@@ -329,21 +365,23 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     const ViewVolume view(viewProjection, camera.position, viewport.height,
                           ortho > 0 ? ViewVolume::kNoFarthest : FogEnd(camera), ortho > 0);
 
-    for (Batch& batch : batches_) batch = {};
+    // Emptied, not freed: the lists keep their room from frame to frame.
+    for (Batch& batch : batches_)
+        for (auto& list : batch.lists) list.clear();
     cab_ = camera.cab;
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
-        stats.instances +=
-            static_cast<int>(batch.opaque.size() + batch.ground.size() + batch.transparent.size());
+        stats.instances += static_cast<int>(batch.lists[kOpaque].size() + batch.lists[kGround].size() +
+                                            batch.lists[kTransparent].size());
     lastInstances_ = stats.instances;
     if (stats.instances == 0) return stats;
 
     glBindVertexArray(vertexArray_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    Blend(false);
     glEnable(GL_CULL_FACE);
     // The scene is left-handed and the view flips it into OpenGL's right-handed space, so the
     // faces that look at the camera wind clockwise on screen.
@@ -351,17 +389,21 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // Nearest first, so the depth test turns away hidden fragments before they are shaded; the
     // ground slabs after everything that stands on them, the highest first.
     const Vector3 eye = camera.position;
+    const auto distance = [&](const float* m) { return (Vector3{m[12], m[13], m[14]} - eye).Length(); };
     for (Batch& batch : batches_) {
-        SortBy(batch.opaque, [&](const float* m) {
-            return (Vector3{m[12], m[13], m[14]} - eye).SquaredLength();
-        });
-        SortBy(batch.ground, [](const float* m) { return -(m[13] + AxisLength(m, 1) / 2); });
+        std::vector<SceneInstance>& opaque = batch.lists[kOpaque];
+        SortBy(opaque, distance);
+        batch.opaqueBands =
+            DepthBandStarts(opaque.size(), [&](std::size_t i) { return distance(opaque[i].model); });
+        SortBy(batch.lists[kGround], [](const float* m) { return -(m[13] + AxisLength(m, 1) / 2); });
     }
-    stats.drawCalls += DrawAll(&Batch::opaque, false, viewProjection, camera);
-    stats.drawCalls += DrawAll(&Batch::ground, false, viewProjection, camera);
+    Upload();
+    for (int band = 0; band < kDepthBands; ++band)
+        stats.drawCalls += DrawAll(kOpaque, ScenePass::Lit, viewProjection, camera, log, band);
+    stats.drawCalls += DrawAll(kGround, ScenePass::Lit, viewProjection, camera, log);
     // The sky last of the opaque passes, where nothing covered it; before what is seen through,
     // which writes no depth and is blended over whatever lies behind it, the sky included.
-    if (ortho <= 0) {
+    if (ortho <= 0 && !overdraw_) {
         sky_.Draw(projection, camera, {air_.sky, air_.sunLight, air_.ambient, air_.towardSun, air_.clouds});
         glBindVertexArray(vertexArray_);
         ++stats.drawCalls;
@@ -370,8 +412,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     // The top-down map has no use for shadows. Elsewhere they are blended once per pixel (the
     // stencil marks shadowed pixels), never written to depth.
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Blend(true);
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
@@ -379,15 +420,15 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     if (ortho <= 0 && detail_.shadows)
-        stats.drawCalls += DrawAll(&Batch::shadowCasters, true, viewProjection, camera);
+        stats.drawCalls += DrawAll(kShadowCasters, ScenePass::Shadow, viewProjection, camera, log);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
 
-    stats.drawCalls += DrawAll(&Batch::transparent, false, viewProjection, camera);
+    stats.drawCalls += DrawAll(kTransparent, ScenePass::Lit, viewProjection, camera, log);
     // Only where something nearer was drawn: the part of a marker that a building hides.
     if (ortho <= 0) {
         glDepthFunc(GL_GREATER);
-        stats.drawCalls += DrawAll(&Batch::seenThrough, false, viewProjection, camera);
+        stats.drawCalls += DrawAll(kSeenThrough, ScenePass::Lit, viewProjection, camera, log);
         glDepthFunc(GL_LESS);
     }
     glDepthMask(GL_TRUE);

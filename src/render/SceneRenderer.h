@@ -4,8 +4,10 @@
 // only in a view from that vehicle's cab (CameraView::cab), which draws nothing else of it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,11 +15,12 @@
 
 #include "BuiltInMeshes.h"
 #include "CameraView.h"
+#include "DepthBands.h"
 #include "GlPath.h"
 #include "Matrix4.h"
 #include "RenderWindow.h"
 #include "SceneDetail.h"
-#include "ShaderProgram.h"
+#include "ScenePrograms.h"
 #include "SkyRenderer.h"
 #include "SurfaceKind.h"
 #include "ViewVolume.h"
@@ -53,6 +56,10 @@ class SceneRenderer {
     SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
                         DebugLog& log);
     void SetDetail(SceneDetail detail) { detail_ = detail; }
+    // The overdraw view: every fragment drawn adds a constant (see SceneShaders), so the picture
+    // shows how many times each pixel was filled; the frame should be cleared to black.
+    void SetOverdraw(bool shown) { overdraw_ = shown; }
+    bool Overdraw() const { return overdraw_; }
     // The light and air to draw with from now on; null for the renderer's own daylight.
     void SetAtmosphere(const Atmosphere* atmosphere);
     // Where the player's bus stands, for its headlights when the atmosphere has them on; null
@@ -90,14 +97,23 @@ class SceneRenderer {
         int count = 0;
         float boundingRadius = 0;  // of the unit mesh, around its origin
         int coarse = -1;           // the index of its coarse form, if it has one
+        bool farForm = false;      // that form only suits what is far away, whatever the detail
+    };
+    enum List {
+        kOpaque,
+        kGround,  // opaque slabs at ground level, drawn after the rest
+        kTransparent,
+        kShadowCasters,
+        kSeenThrough,  // again, faintly, where something hides them
+        kLists
     };
     struct Batch {
-        std::vector<SceneInstance> opaque;
-        std::vector<SceneInstance> ground;  // opaque slabs at ground level, drawn after the rest
-        std::vector<SceneInstance> transparent;
-        std::vector<SceneInstance> shadowCasters;
-        std::vector<SceneInstance> seenThrough;  // again, faintly, where something hides them
+        std::array<std::vector<SceneInstance>, kLists> lists;
+        std::array<std::size_t, kLists> uploadedAt{};  // where each list starts in the instance buffer
+        std::array<std::size_t, kDepthBands + 1> opaqueBands{};  // DepthBandStarts of the opaque list
     };
+    // Which instances of a list DrawAll draws: all, or one depth band of the opaque ones.
+    static constexpr int kAllBands = -1;
 
     void Collect(const GameObject& object, const Matrix4& parentWorld, const ViewVolume& view, DebugLog& log);
     bool Drawn(const GameObject& parent, const GameObject& child) const;
@@ -105,22 +121,31 @@ class SceneRenderer {
     int AddMesh(const std::string& name, SurfaceKind surface, const std::vector<MeshVertex>& triangles,
                 std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices);
     // Draws one list of instances of every mesh; returns the draw calls made.
-    int DrawAll(const std::vector<SceneInstance> Batch::*list, bool shadowPass, const Matrix4& viewProjection,
-                const CameraView& camera);
-    void DrawInstances(const MeshRange& mesh, const std::vector<SceneInstance>& instances);
+    // Every list of every mesh into the instance buffer, in one upload: a fresh buffer store per
+    // draw call would have the driver allocate and free memory dozens of times a frame.
+    void Upload();
+    int DrawAll(List list, ScenePass pass, const Matrix4& viewProjection, const CameraView& camera,
+                DebugLog& log, int band = kAllBands);
+    // The meshes of one surface kind in `list`, through that surface's program.
+    int DrawSurface(SurfaceKind surface, List list, ScenePass pass, const Matrix4& viewProjection,
+                    const CameraView& camera, DebugLog& log, int band);
+    // `count` instances from the `first` in the instance buffer.
+    void DrawInstances(const MeshRange& mesh, std::size_t first, std::size_t count);
     float FogStart(const CameraView& camera) const;
     float FogEnd(const CameraView& camera) const;
     void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
-                          const CameraView& camera, bool shadowPass);
+                          const CameraView& camera);
+    // Blending for a pass; the overdraw view adds every fragment instead.
+    void Blend(bool on) const;
 
-    // One program per surface kind, indexed by SurfaceKind.
-    ShaderProgram programs_[kSurfaceKinds];
+    std::unique_ptr<ScenePrograms> programs_;
+    bool overdraw_ = false;
     SkyRenderer sky_;
     unsigned vertexArray_ = 0;
     unsigned meshBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     unsigned instanceBuffer_ = 0;
-    std::size_t instanceCapacity_ = 0;
+    std::vector<SceneInstance> uploaded_;  // kept between frames, so that it seldom allocates
     std::vector<MeshRange> meshes_;
     std::map<std::string, int, std::less<>> meshByName_;
     std::set<std::string, std::less<>> reportedUnknown_;

@@ -12,6 +12,10 @@
 // vertex, and per fragment on facades, whose faces span a whole building), and a building's
 // contact shadow darkens the pavement around it. The ground's patterns fade their fine grain out
 // with distance, where it would only shimmer.
+//
+// HEADLIGHTS, LIT_WINDOWS, SHADOW_PASS and OVERDRAW choose the variant (ScenePrograms): a software
+// renderer runs both sides of a branch for every pixel. The overdraw view adds a constant per
+// fragment, so the blended sum counts them.
 #pragma once
 
 namespace kerbside::scene_shaders {
@@ -29,7 +33,6 @@ uniform mat4 uViewProjection;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform float uShadowPass;
 uniform float uGroundY;
 out vec4 vColor;
 out vec3 vLight;
@@ -55,11 +58,11 @@ void main() {
     world.xyz += mat3(model) * (aNormal / max(scale, vec3(1e-4)));
     vShade = aTint.r;
 #endif
-    if (uShadowPass > 0.5) {
-        float height = max(world.y - uGroundY, 0.0);
-        world.xyz -= uTowardSun * (height / uTowardSun.y);
-        world.y = uGroundY + 0.04;
-    }
+#if SHADOW_PASS
+    float height = max(world.y - uGroundY, 0.0);
+    world.xyz -= uTowardSun * (height / uTowardSun.y);
+    world.y = uGroundY + 0.04;
+#endif
     vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
     vLight = uAmbient * (0.65 + 0.35 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0);
 #if SURFACE != 1
@@ -108,20 +111,22 @@ in float vShade;
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
-uniform float uShadowPass;
 uniform float uLitWindows;
 uniform vec3 uHeadlightPosition;
 uniform vec3 uHeadlightDirection;
-uniform float uHeadlightReach;  // 0: no headlights
+uniform float uHeadlightReach;
 out vec4 fragColor;
 
 vec3 Headlight() {
-    if (uHeadlightReach <= 0.0) return vec3(0.0);
+#if HEADLIGHTS
     vec3 d = vWorld - uHeadlightPosition;
     float distance = length(d);
     float cone = smoothstep(0.86, 0.96, dot(d, uHeadlightDirection) / max(distance, 0.01));
     float fall = clamp(1.0 - distance / uHeadlightReach, 0.0, 1.0);
     return vec3(1.0, 0.92, 0.74) * (1.6 * cone * fall * fall);
+#else
+    return vec3(0.0);
+#endif
 }
 
 #if SURFACE >= 3 && SURFACE <= 5
@@ -163,10 +168,11 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     // Glazing bars on some buildings.
     if (vStyle.y > 0.5 && abs(cell.x - 0.5) < 0.018) return base * 0.8 * light;
     float shade = fract(dot(floor(vWindowCell.xy), vec2(0.37, 0.61)));
+#if LIT_WINDOWS
     // Which windows are lit stays fixed per window, so the city does not flicker as it turns.
     float pick = fract(sin(dot(floor(vWindowCell.xy), vec2(12.9898, 78.233))) * 43758.5453);
-    if (pick < uLitWindows || (shop && uLitWindows > 0.0 && pick < 0.7))
-        return vec3(1.0, 0.82, 0.5) * (0.75 + 0.35 * shade);
+    if (pick < uLitWindows || (shop && pick < 0.7)) return vec3(1.0, 0.82, 0.5) * (0.75 + 0.35 * shade);
+#endif
     // The sky mirrored in the upper part of each pane.
     float sky = (cell.y - low.y) / (high.y - low.y);
     return (vec3(0.14, 0.2, 0.3) + 0.1 * shade + vec3(0.06, 0.08, 0.1) * sky + 0.04 * vStyle.z) * light;
@@ -235,12 +241,17 @@ vec3 Shade(vec3 base, vec3 light, float distance) { return base * light; }
 #endif
 
 void main() {
+#if OVERDRAW
+    // Eight fragments fill the red channel, sixteen the green, thirty-two the blue.
+    fragColor = vec4(0.125, 0.0625, 0.03125, 1.0);
+    return;
+#endif
     float distance = length(vWorld - uCameraPosition);
     float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    if (uShadowPass > 0.5) {
-        fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
-        return;
-    }
+#if SHADOW_PASS
+    fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
+    return;
+#endif
 #if SURFACE == 6
     fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * (1.0 - fog));
 #else

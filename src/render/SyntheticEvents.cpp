@@ -77,19 +77,12 @@ void SyntheticEvents::Touch(int finger, float canvasX, float canvasY, TouchPhase
 }
 
 bool SyntheticEvents::Key(std::string_view name, bool down) {
-    static const std::map<std::string_view, SDL_Scancode> kKeys = {{"escape", SDL_SCANCODE_ESCAPE},
-                                                                   {"back", SDL_SCANCODE_AC_BACK},
-                                                                   {"c", SDL_SCANCODE_C},
-                                                                   {"f3", SDL_SCANCODE_F3},
-                                                                   {"f11", SDL_SCANCODE_F11},
-                                                                   {"space", SDL_SCANCODE_SPACE},
-                                                                   {"up", SDL_SCANCODE_UP},
-                                                                   {"down", SDL_SCANCODE_DOWN},
-                                                                   {"left", SDL_SCANCODE_LEFT},
-                                                                   {"right", SDL_SCANCODE_RIGHT},
-                                                                   {"return", SDL_SCANCODE_RETURN},
-                                                                   {"alt", SDL_SCANCODE_LALT},
-                                                                   {"h", SDL_SCANCODE_H}};
+    static const std::map<std::string_view, SDL_Scancode> kKeys = {
+        {"escape", SDL_SCANCODE_ESCAPE}, {"back", SDL_SCANCODE_AC_BACK}, {"c", SDL_SCANCODE_C},
+        {"f3", SDL_SCANCODE_F3},         {"f4", SDL_SCANCODE_F4},        {"f11", SDL_SCANCODE_F11},
+        {"space", SDL_SCANCODE_SPACE},   {"up", SDL_SCANCODE_UP},        {"down", SDL_SCANCODE_DOWN},
+        {"left", SDL_SCANCODE_LEFT},     {"right", SDL_SCANCODE_RIGHT},  {"return", SDL_SCANCODE_RETURN},
+        {"alt", SDL_SCANCODE_LALT},      {"h", SDL_SCANCODE_H}};
     auto found = kKeys.find(name);
     if (found == kKeys.end()) return false;
     // A held synthetic Alt rides on the following key events, as a real keyboard's would.

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "GlHeaders.h"
 
@@ -76,10 +78,22 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWi
     SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                            std::max(wrapWidth, 0));
     if (!rendered) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    // Only the coverage is kept, one byte a pixel instead of four: the UI draws text in its own
+    // colour and reads the coverage from the red channel (WebGL has no texture swizzle).
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
-    if (!rgba) return {};
-    TextTexture result{0, rgba->w, rgba->h};
+    if (!argb) return {};
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(argb->w) *
+                                        static_cast<std::size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(argb->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w) +
+                     static_cast<std::size_t>(x)] = static_cast<unsigned char>(row[x] >> 24);
+    }
+    TextTexture result{0, argb->w, argb->h};
+    SDL_FreeSurface(argb);
     glGenTextures(1, &result.texture);
     glBindTexture(GL_TEXTURE_2D, result.texture);
     // Text is drawn at its own pixel size, so nearest sampling is exact and keeps it crisp; a
@@ -89,11 +103,10 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, int wrapWi
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, result.width, result.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 coverage.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    SDL_FreeSurface(rgba);
     return result;
 }
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 
 namespace kerbside {
 
+class DebugLog;
+
 class UiPainter {
   public:
     static constexpr float kCanvasWidth = 1920;
@@ -32,7 +36,8 @@ class UiPainter {
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    bool Init(GlPath path, const std::string& fontPath, std::string& error);
+    // `log` hears of a picture whose program does not build when it is first drawn.
+    bool Init(GlPath path, const std::string& fontPath, DebugLog& log, std::string& error);
 
     // `dotsPerInch`: the drawable's pixel density, 0 when unknown; it sizes the controls (TouchScale).
     void Begin(WindowSize drawable, float dotsPerInch = 0);
@@ -87,6 +92,7 @@ class UiPainter {
     enum class Program { Shapes, Textured, Pictures };
     struct Command {
         Program program;
+        int picture;  // for Pictures: the UiPicture, whose variant draws it
         unsigned texture;
         std::size_t first;
         std::size_t count;
@@ -94,18 +100,24 @@ class UiPainter {
     void Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
               unsigned texture);
     void Use(const ShaderProgram& program) const;
+    // The picture's own program, built the first time it is drawn; null if it does not build.
+    const ShaderProgram* PictureProgram(int picture);
     void CloseCommand();
     void Mix(const void* data, std::size_t bytes);
 
     ShaderProgram shapes_;
     ShaderProgram textured_;
-    ShaderProgram pictures_;
+    // By UiPicture; a failed build stays null, so that it is tried once.
+    std::map<int, std::unique_ptr<ShaderProgram>> pictures_;
+    GlPath path_ = GlPath::Core33;
+    DebugLog* log_ = nullptr;
     TextCache text_;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     unsigned whiteTexture_ = 0;
     unsigned openTexture_ = 0;
     Program openProgram_ = Program::Shapes;
+    int openPicture_ = 0;
     std::size_t openFrom_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;

@@ -2,7 +2,8 @@
 // size, colour and style (shape, picture); the fragment shaders turn them into coverage with
 // distance functions, or sample the text texture. Plain shapes and text, which cover most of
 // the screen, have a shader of their own: a software renderer runs every branch of a shader for
-// every pixel, and the pictures' distance functions are many. Fully transparent pixels (most of a
+// every pixel, and the pictures' distance functions are many: each picture is a variant of its own
+// (PICTURE, see UiPainter), compiled when first drawn. Fully transparent pixels (most of a
 // text quad, a circle's corners) are discarded, so they cost no blending.
 #pragma once
 
@@ -44,29 +45,31 @@ float Box(vec2 p, vec2 halfSize, float radius) {
 }
 )";
 
+// Every shape is one rounded box (a software renderer would run four distance functions for each
+// pixel if each had its own branch): a rectangle has no rounding, a circle is a square box rounded
+// all the way, and a ring is the band around a circle's edge.
 inline constexpr const char* kShapeFragment = R"(
 void main() {
     int shape = int(vStyle.x + 0.5);
     float minHalf = min(vHalfSize.x, vHalfSize.y);
-    float distance;
-    if (shape == 0) distance = Box(vLocal, vHalfSize, 0.0);
-    else if (shape == 1) distance = Box(vLocal, vHalfSize, min(minHalf * 0.45, 24.0));
-    else if (shape == 2) distance = length(vLocal) - minHalf;
-    else distance = abs(length(vLocal) - minHalf * 0.88) - minHalf * 0.1;
+    bool round = shape >= 2;
+    float radius = round ? minHalf : (shape == 1 ? min(minHalf * 0.45, 24.0) : 0.0);
+    float distance = Box(vLocal, round ? vec2(minHalf) : vHalfSize, radius);
+    distance = shape == 3 ? abs(distance + minHalf * 0.12) - minHalf * 0.1 : distance;
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - distance, 0.0, 1.0));
     if (fragColor.a <= 0.0) discard;
 }
 )";
 
-// Text (the texture's alpha in the quad's colour) and images (the texture's colours, stored
-// bottom row first as OpenGL renders them).
+// Text (the texture's one channel of coverage as alpha, in the quad's colour) and images (the
+// texture's colours, stored bottom row first as OpenGL renders them).
 inline constexpr const char* kTexturedFragment = R"(
 
 void main() {
     float image = vStyle.x > 5.5 ? 1.0 : 0.0;
     vec2 uv = vec2(vLocal.x / vHalfSize.x * 0.5 + 0.5, 0.5 + (image * 2.0 - 1.0) * vLocal.y / vHalfSize.y * 0.5);
     vec4 texel = texture(uTexture, uv);
-    fragColor = mix(vec4(vColor.rgb, vColor.a * texel.a), vec4(texel.rgb, vColor.a), image);
+    fragColor = mix(vec4(vColor.rgb, vColor.a * texel.r), vec4(texel.rgb, vColor.a), image);
     if (fragColor.a <= 0.0) discard;
 }
 )";
@@ -108,39 +111,54 @@ float Gear(vec2 p) {
     float teeth = 0.78 + 0.14 * clamp(cos(angle * 8.0) * 3.0, -1.0, 1.0);
     return max(length(p) - teeth, 0.3 - length(p));
 }
-float Picture(int picture, vec2 p) {
-    if (picture == 1) return Heart(p);
-    if (picture == 2) return min(Box(p - vec2(0.0, -0.3), vec2(0.65, 0.5), 0.1),
-                                 max(abs(length(p - vec2(0.0, 0.25)) - 0.38) - 0.1, -p.y + 0.2));
-    if (picture == 3) return min(Box(p - vec2(-0.25, 0.0), vec2(0.55, 0.16), 0.0),
-                                 Triangle(p, vec2(0.2, 0.6), vec2(0.95, 0.0), vec2(0.2, -0.6)));
-    if (picture == 4) return Star(p);
-    if (picture == 5) return max(length(p) - 0.95, -(abs(length(p) - 0.62) - 0.07));
-    if (picture == 6) return min(Segment(p, vec2(-0.6), vec2(0.6), 0.14), Segment(p, vec2(-0.6, 0.6), vec2(0.6, -0.6), 0.14));
-    if (picture == 7) return min(Segment(p, vec2(-0.65, 0.0), vec2(-0.2, -0.5), 0.14),
-                                 Segment(p, vec2(-0.2, -0.5), vec2(0.7, 0.55), 0.14));
-    if (picture == 8) return Triangle(p, vec2(-0.55, 0.75), vec2(0.8, 0.0), vec2(-0.55, -0.75));
-    if (picture == 9) return min(Box(p - vec2(-0.35, 0.0), vec2(0.17, 0.7), 0.04), Box(p - vec2(0.35, 0.0), vec2(0.17, 0.7), 0.04));
-    if (picture == 10) return min(Triangle(p, vec2(-0.9, 0.05), vec2(0.0, 0.85), vec2(0.9, 0.05)),
-                                  Box(p - vec2(0.0, -0.4), vec2(0.6, 0.48), 0.0));
-    if (picture == 11) return Gear(p);
-    if (picture == 12) {
-        float rim = abs(length(p) - 0.82) - 0.12;
-        float hub = length(p) - 0.2;
-        float spokes = min(Segment(p, vec2(-0.8, 0.05), vec2(0.8, 0.05), 0.1), Segment(p, vec2(0.0), vec2(0.0, -0.8), 0.1));
-        return min(min(rim, hub), spokes);
-    }
-    if (picture == 13) return max(Box(p, vec2(0.55, 0.9), 0.18), -Box(vec2(p.x, mod(p.y + 0.9, 0.36) - 0.18), vec2(0.4, 0.06), 0.0));
-    if (picture == 14) return min(max(Box(p - vec2(0.0, 0.1), vec2(0.9, 0.5), 0.12), -Box(p - vec2(0.0, 0.3), vec2(0.75, 0.18), 0.04)),
-                                  min(length(p - vec2(-0.5, -0.5)) - 0.18, length(p - vec2(0.5, -0.5)) - 0.18));
-    if (picture == 15) return min(Triangle(p, vec2(-0.7, 0.0), vec2(0.1, 0.75), vec2(0.1, -0.75)),
-                                  Box(p - vec2(-0.55, 0.0), vec2(0.25, 0.3), 0.0));
+float Picture(vec2 p) {
+#if PICTURE == 1
+    return Heart(p);
+#elif PICTURE == 2
+    return min(Box(p - vec2(0.0, -0.3), vec2(0.65, 0.5), 0.1),
+               max(abs(length(p - vec2(0.0, 0.25)) - 0.38) - 0.1, -p.y + 0.2));
+#elif PICTURE == 3
+    return min(Box(p - vec2(-0.25, 0.0), vec2(0.55, 0.16), 0.0),
+               Triangle(p, vec2(0.2, 0.6), vec2(0.95, 0.0), vec2(0.2, -0.6)));
+#elif PICTURE == 4
+    return Star(p);
+#elif PICTURE == 5
+    return max(length(p) - 0.95, -(abs(length(p) - 0.62) - 0.07));
+#elif PICTURE == 6
+    return min(Segment(p, vec2(-0.6), vec2(0.6), 0.14), Segment(p, vec2(-0.6, 0.6), vec2(0.6, -0.6), 0.14));
+#elif PICTURE == 7
+    return min(Segment(p, vec2(-0.65, 0.0), vec2(-0.2, -0.5), 0.14),
+               Segment(p, vec2(-0.2, -0.5), vec2(0.7, 0.55), 0.14));
+#elif PICTURE == 8
+    return Triangle(p, vec2(-0.55, 0.75), vec2(0.8, 0.0), vec2(-0.55, -0.75));
+#elif PICTURE == 9
+    return min(Box(p - vec2(-0.35, 0.0), vec2(0.17, 0.7), 0.04), Box(p - vec2(0.35, 0.0), vec2(0.17, 0.7), 0.04));
+#elif PICTURE == 10
+    return min(Triangle(p, vec2(-0.9, 0.05), vec2(0.0, 0.85), vec2(0.9, 0.05)),
+               Box(p - vec2(0.0, -0.4), vec2(0.6, 0.48), 0.0));
+#elif PICTURE == 11
+    return Gear(p);
+#elif PICTURE == 12
+    float rim = abs(length(p) - 0.82) - 0.12;
+    float hub = length(p) - 0.2;
+    float spokes = min(Segment(p, vec2(-0.8, 0.05), vec2(0.8, 0.05), 0.1), Segment(p, vec2(0.0), vec2(0.0, -0.8), 0.1));
+    return min(min(rim, hub), spokes);
+#elif PICTURE == 13
+    return max(Box(p, vec2(0.55, 0.9), 0.18), -Box(vec2(p.x, mod(p.y + 0.9, 0.36) - 0.18), vec2(0.4, 0.06), 0.0));
+#elif PICTURE == 14
+    return min(max(Box(p - vec2(0.0, 0.1), vec2(0.9, 0.5), 0.12), -Box(p - vec2(0.0, 0.3), vec2(0.75, 0.18), 0.04)),
+               min(length(p - vec2(-0.5, -0.5)) - 0.18, length(p - vec2(0.5, -0.5)) - 0.18));
+#elif PICTURE == 15
+    return min(Triangle(p, vec2(-0.7, 0.0), vec2(0.1, 0.75), vec2(0.1, -0.75)),
+               Box(p - vec2(-0.55, 0.0), vec2(0.25, 0.3), 0.0));
+#else
     return 1.0;
+#endif
 }
 
 void main() {
     float minHalf = min(vHalfSize.x, vHalfSize.y);
-    float distance = Picture(int(vStyle.y + 0.5), vLocal / minHalf) * minHalf;
+    float distance = Picture(vLocal / minHalf) * minHalf;
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - distance, 0.0, 1.0));
     if (fragColor.a <= 0.0) discard;
 }

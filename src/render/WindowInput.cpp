@@ -138,6 +138,7 @@ void WindowInput::HandleKey(InputFrame& input, const SDL_Event& event, WindowReq
         if (code == SDL_SCANCODE_F11 || (alt && code == SDL_SCANCODE_RETURN))
             requests.toggleFullscreen = !requests.toggleFullscreen;
         if (code == SDL_SCANCODE_F3) requests.toggleStats = !requests.toggleStats;
+        if (code == SDL_SCANCODE_F4) requests.toggleOverdraw = !requests.toggleOverdraw;
         if (code == SDL_SCANCODE_C) requests.toggleCockpit = !requests.toggleCockpit;
         if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) requests.backKey = true;
     }

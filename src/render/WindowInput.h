@@ -31,6 +31,7 @@ struct WindowRequests {
     bool quit = false;
     bool toggleFullscreen = false;  // F11, Alt+Enter
     bool toggleStats = false;       // F3
+    bool toggleOverdraw = false;    // F4
     bool toggleCockpit = false;     // C
     bool backKey = false;           // Escape, a phone's back button
     bool redraw = false;            // a pointer moved something, the window came back into view

@@ -21,12 +21,40 @@ int Scaled(int pixels, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
 }
 
+// One triangle over the whole window (its corners at -1,-1, 3,-1 and -1,3), no vertex buffer.
+constexpr const char* kStretchVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    vUv = corner * 0.5;
+    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kStretchFragment = R"(
+in vec2 vUv;
+uniform sampler2D uWorld;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uWorld, vUv).rgb, 1.0); }
+)";
+
 }  // namespace
 
-void WorldResolution::ApplySetting(int setting) {
-    if (setting_ == setting) return;
-    setting_ = setting;
-    scaling_ = WorldScaling::ForSetting(setting, kAdaptiveByDefault);
+WorldResolution::~WorldResolution() {
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool WorldResolution::Init(GlPath path, std::string& error) {
+    if (!stretch_.Build(path, kStretchVertex, kStretchFragment, error)) return false;
+    glGenVertexArrays(1, &vertexArray_);
+    target_.SetSmooth(true);
+    return true;
+}
+
+void WorldResolution::ApplySetting(int setting, int quality) {
+    if (setting_ == std::pair{setting, quality}) return;
+    setting_ = {setting, quality};
+    scaling_ = WorldScaling::ForSetting(setting, quality, kAdaptiveByDefault);
 }
 
 float WorldResolution::Scale() const { return std::min(scaling_.Scale(), ceiling_); }
@@ -68,12 +96,23 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
     return world;
 }
 
+// Drawn as a textured triangle rather than with glBlitFramebuffer: Mesa's software renderer
+// blits through a general path that cost more than drawing the scaled 3D view itself.
 void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
     pictureFor_ = drawable;
-    target_.BlitToWindow(drawable.width, drawable.height);
+    RenderTarget::Unbind();
     glViewport(0, 0, drawable.width, drawable.height);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    stretch_.Use();
+    glUniform1i(stretch_.Uniform("uWorld"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.Texture());
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 bool WorldResolution::FrameEnded() {

@@ -5,18 +5,29 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "GlPath.h"
 #include "RenderTarget.h"
 #include "RenderWindow.h"
+#include "ShaderProgram.h"
 #include "WorldScaling.h"
 
 namespace kerbside {
 
 class WorldResolution {
   public:
-    // The stored setting (WorldScaling::kSettingKey); an unchanged one keeps the adaptive scale
-    // reached so far. A browser scales adaptively unless told otherwise, the desktop draws at full size.
-    void ApplySetting(int setting);
+    WorldResolution() = default;
+    ~WorldResolution();
+    WorldResolution(const WorldResolution&) = delete;
+    WorldResolution& operator=(const WorldResolution&) = delete;
+
+    // Builds the program that stretches the picture over the window; false with `error` set.
+    bool Init(GlPath path, std::string& error);
+    // The stored setting (WorldScaling::kSettingKey) and graphics quality; unchanged ones keep the
+    // adaptive scale reached so far. See WorldScaling::ForSetting.
+    void ApplySetting(int setting, int quality);
     float Scale() const;
     // The most the scene's camera asks for (0.25 to 1), on top of the setting; 1 for no limit.
     void SetCeiling(float ceiling);
@@ -33,7 +44,7 @@ class WorldResolution {
 
     // Binds where the 3D view is drawn, with its viewport set, and returns its size.
     WindowSize BeginWorld(WindowSize drawable);
-    // Brings the 3D view into the window (cleared of depth and stencil for the UI), its viewport set.
+    // Brings the 3D view into the window, smoothly stretched, the window's viewport set.
     void FinishWorld(WindowSize drawable);
     // A frame ended, drawn or not (an unchanged picture is not drawn again): its time since the
     // last one moves an adaptive scale. True when the scale changed.
@@ -41,8 +52,10 @@ class WorldResolution {
 
   private:
     WorldScaling scaling_ = WorldScaling::Fixed(1);
-    std::optional<int> setting_;
+    std::optional<std::pair<int, int>> setting_;  // and quality
     RenderTarget target_;
+    ShaderProgram stretch_;
+    unsigned vertexArray_ = 0;
     float ceiling_ = 1;
     bool scaled_ = false;                   // this frame's view went into target_
     std::optional<WindowSize> pictureFor_;  // the drawable target_ holds a picture for

@@ -20,15 +20,18 @@ float Rounded(float scale) { return std::round(scale * 100) / 100; }
 
 }  // namespace
 
-WorldScaling WorldScaling::ForSetting(int setting, bool adaptiveByDefault) {
-    if (setting == kAdaptive || (setting == kPlatformChoice && adaptiveByDefault)) return Adaptive();
+WorldScaling WorldScaling::ForSetting(int setting, int quality, bool adaptiveByDefault) {
+    if (setting == kAdaptive) return Adaptive();
     if (setting >= 50 && setting <= 100) return Fixed(static_cast<float>(setting) / 100);
+    if (setting != kPlatformChoice) return Fixed(1);
+    if (quality <= 0) return Adaptive(kMostAtLowQuality);
+    if (quality == 1 || adaptiveByDefault) return Adaptive();
     return Fixed(1);
 }
 
 WorldScaling WorldScaling::Fixed(float scale) { return {std::clamp(scale, kLeast, 1.0f), false}; }
 
-WorldScaling WorldScaling::Adaptive() { return {1, true}; }
+WorldScaling WorldScaling::Adaptive(float most) { return {std::clamp(most, kLeast, 1.0f), true}; }
 
 void WorldScaling::FrameEnded(double seconds) {
     if (!adaptive_ || seconds <= 0 || seconds >= kHitchSeconds) return;
@@ -58,7 +61,7 @@ void WorldScaling::Judge(double meanSeconds) {
         fastFor_ = 0;
         return;
     }
-    const float higher = Rounded(std::min(1.0f, scale_ + kStep / 2));
+    const float higher = Rounded(std::min(most_, scale_ + kStep / 2));
     if (fastFor_ >= kFastBeforeRising && higher > scale_ && (!tooSlow_ || higher < *tooSlow_)) {
         scale_ = higher;
         sinceChange_ = 0;

@@ -15,16 +15,21 @@ class WorldScaling {
     static constexpr float kStep = 0.1f;
     static constexpr double kTargetFrameSeconds = 1.0 / 60;
 
-    // The store's setting: 0 (or no key) lets the platform choose (adaptive in a browser, full
-    // size on the desktop), 50 to 100 fixes that percentage, 1 asks for adaptive everywhere.
+    // The store's setting: 0 (or no key) lets the graphics quality and the platform choose,
+    // 50 to 100 fixes that percentage, 1 asks for adaptive everywhere.
     static constexpr const char* kSettingKey = "settings.worldScale";
     static constexpr int kPlatformChoice = 0;
     static constexpr int kAdaptive = 1;
+    // The most an adaptive scale rises to at low graphics quality: a player who chose it has a
+    // slow device, and a softer picture there costs less than a stutter.
+    static constexpr float kMostAtLowQuality = 0.75f;
 
-    // The scaling a stored setting asks for on this platform.
-    static WorldScaling ForSetting(int setting, bool adaptiveByDefault);
+    // The scaling a stored setting asks for at a graphics quality (SceneDetail's 0 low, 1 medium,
+    // 2 high) on this platform. Left to them, high is full size on the desktop and adaptive in a
+    // browser; medium is adaptive everywhere; low adaptive below kMostAtLowQuality.
+    static WorldScaling ForSetting(int setting, int quality, bool adaptiveByDefault);
     static WorldScaling Fixed(float scale);
-    static WorldScaling Adaptive();
+    static WorldScaling Adaptive(float most = 1);
 
     // A frame ended `seconds` after the one before it.
     void FrameEnded(double seconds);
@@ -32,10 +37,11 @@ class WorldScaling {
     bool IsAdaptive() const { return adaptive_; }
 
   private:
-    WorldScaling(float scale, bool adaptive) : scale_(scale), adaptive_(adaptive) {}
+    WorldScaling(float scale, bool adaptive) : scale_(scale), most_(scale), adaptive_(adaptive) {}
     void Judge(double meanSeconds);
 
     float scale_ = 1;
+    float most_ = 1;
     bool adaptive_ = false;
     double windowSeconds_ = 0;  // frames measured since the last judgement
     int windowFrames_ = 0;

@@ -1,6 +1,7 @@
 // The 3D view's scale: adaptive, it steps down under slow frames (a tenth at a time, seconds apart,
 // never below half), steps up again only after a long run of fast frames and not back to a scale
-// that was too slow, and ignores hitches; fixed or on the desktop's default it never moves.
+// that was too slow, and ignores hitches; fixed or on the desktop's default it never moves. The
+// graphics quality chooses between them when the player has not.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -58,31 +59,47 @@ TEST(WorldScalingTest, HitchesDoNotCount) {
     EXPECT_FLOAT_EQ(scaling.Scale(), 1);
 }
 
-TEST(WorldScalingTest, SettingsChooseFixedOrAdaptive) {
+TEST(WorldScalingTest, SettingsAndQualityChooseFixedOrAdaptive) {
+    constexpr int kLow = 0, kMedium = 1, kHigh = 2;
     struct Case {
         int setting;
+        int quality;
         bool adaptiveByDefault;
         bool adaptive;
         float scale;
     };
     const Case cases[] = {
-        {WorldScaling::kPlatformChoice, false, false, 1},  // the desktop
-        {WorldScaling::kPlatformChoice, true, true, 1},    // a browser
-        {WorldScaling::kAdaptive, false, true, 1},
-        {75, true, false, 0.75f},
-        {50, false, false, 0.5f},
-        {20, true, false, 1},  // out of range: full size
-        {130, false, false, 1},
+        {WorldScaling::kPlatformChoice, kHigh, false, false, 1},  // the desktop
+        {WorldScaling::kPlatformChoice, kHigh, true, true, 1},    // a browser
+        {WorldScaling::kPlatformChoice, kMedium, false, true, 1},
+        {WorldScaling::kPlatformChoice, kLow, false, true, WorldScaling::kMostAtLowQuality},
+        {WorldScaling::kPlatformChoice, kLow, true, true, WorldScaling::kMostAtLowQuality},
+        {WorldScaling::kPlatformChoice, 7, false, false, 1},  // out of range reads as high
+        {WorldScaling::kAdaptive, kHigh, false, true, 1},
+        {WorldScaling::kAdaptive, kLow, false, true, 1},  // asked for: the whole range
+        {75, kHigh, true, false, 0.75f},
+        {50, kMedium, false, false, 0.5f},
+        {100, kLow, false, false, 1},  // a fixed scale holds at any quality
+        {20, kHigh, true, false, 1},   // out of range: full size
+        {130, kLow, false, false, 1},
     };
     for (const Case& c : cases) {
-        WorldScaling scaling = WorldScaling::ForSetting(c.setting, c.adaptiveByDefault);
-        EXPECT_EQ(scaling.IsAdaptive(), c.adaptive) << c.setting;
-        EXPECT_FLOAT_EQ(scaling.Scale(), c.scale) << c.setting;
+        WorldScaling scaling = WorldScaling::ForSetting(c.setting, c.quality, c.adaptiveByDefault);
+        EXPECT_EQ(scaling.IsAdaptive(), c.adaptive) << c.setting << " at quality " << c.quality;
+        EXPECT_FLOAT_EQ(scaling.Scale(), c.scale) << c.setting << " at quality " << c.quality;
         RunFrames(scaling, 20, 10);
         if (!c.adaptive) {
             EXPECT_FLOAT_EQ(scaling.Scale(), c.scale) << "a fixed scale stays: " << c.setting;
         }
     }
+}
+
+TEST(WorldScalingTest, LowQualityNeverRisesAboveItsCeiling) {
+    WorldScaling scaling = WorldScaling::ForSetting(WorldScaling::kPlatformChoice, 0, false);
+    RunFrames(scaling, 30, 6);
+    ASSERT_LT(scaling.Scale(), WorldScaling::kMostAtLowQuality);
+    RunFrames(scaling, 200, 120);  // fast for long after the slow scales are forgotten
+    EXPECT_FLOAT_EQ(scaling.Scale(), WorldScaling::kMostAtLowQuality);
 }
 
 TEST(WorldScalingTest, TheF3LineShowsTheScale) {

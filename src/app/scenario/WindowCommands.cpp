@@ -17,7 +17,7 @@
 //                                        the system's notice as an SDL event
 //   window text on|off                   draws the UI's text or leaves it out (to see what it adds)
 //   expect window stats|cockpit|mirrors|fullscreen|paused|controls|walk-controls|shadows|upright|
-//   world-scaled true|false expect window size WIDTH HEIGHT
+//   world-scaled|overdraw true|false expect window size WIDTH HEIGHT
 //                                        the window's own switches (headless: passes, and says so)
 #include <optional>
 #include <set>
@@ -167,7 +167,7 @@ CommandOutcome Key(ScenarioContext& context, const CommandArgs& args) {
 const char* const kWindowUsage = "window focus-lost|focus-gained|background|foreground | text on|off";
 const char* const kExpectWindowUsage =
     "expect window "
-    "stats|cockpit|mirrors|fullscreen|paused|controls|walk-controls|shadows|upright|world-scaled "
+    "stats|cockpit|mirrors|fullscreen|paused|controls|walk-controls|shadows|upright|world-scaled|overdraw "
     "true|false | size "
     "WIDTH HEIGHT";
 
@@ -202,9 +202,9 @@ CommandOutcome CheckExpectWindow(ScenarioContext&, const CommandArgs& args) {
     CommandOutcome count = ArgumentRules::Count(args, 2, 2, kExpectWindowUsage);
     if (!count.IsOk()) return count;
     const std::string& name = args[0].text;
-    static const std::set<std::string> kSwitches = {"stats",   "cockpit",     "mirrors",       "fullscreen",
-                                                    "paused",  "controls",    "walk-controls", "shadows",
-                                                    "upright", "world-scaled"};
+    static const std::set<std::string> kSwitches = {"stats",   "cockpit",      "mirrors",       "fullscreen",
+                                                    "paused",  "controls",     "walk-controls", "shadows",
+                                                    "upright", "world-scaled", "overdraw"};
     if (!kSwitches.contains(name) || (args[1].text != "true" && args[1].text != "false"))
         return CommandOutcome::Refused(std::string("usage: ") + kExpectWindowUsage);
     return CommandOutcome::Ok();

@@ -1,0 +1,41 @@
+#include "ScenePrograms.h"
+
+#include "SceneShaders.h"
+#include "platform/DebugLog.h"
+
+namespace kerbside {
+
+SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, ScenePass pass) {
+    if (pass == ScenePass::Shadow) return {SurfaceKind::Plain, {}, pass};
+    // The overdraw view keeps each surface's vertex shader, which places some (contact shadows).
+    if (pass == ScenePass::Overdraw) return {surface, {}, pass};
+    if (surface != SurfaceKind::WindowRows) lights.litWindows = false;
+    return {surface, lights, pass};
+}
+
+bool ScenePrograms::Prepare(std::string& error) { return Build(SceneProgramKey{}, error) != nullptr; }
+
+const ShaderProgram* ScenePrograms::Get(SceneProgramKey key, DebugLog& log) {
+    if (auto found = programs_.find(key); found != programs_.end()) return found->second.get();
+    std::string error;
+    const ShaderProgram* program = Build(key, error);
+    if (!program) log.Error("3D view: a shader variant does not build: " + error);
+    return program;
+}
+
+const ShaderProgram* ScenePrograms::Build(SceneProgramKey key, std::string& error) {
+    const std::string defines = "#define SURFACE " + std::to_string(static_cast<int>(key.surface)) +
+                                "\n#define HEADLIGHTS " + (key.lights.headlights ? "1" : "0") +
+                                "\n#define LIT_WINDOWS " + (key.lights.litWindows ? "1" : "0") +
+                                "\n#define SHADOW_PASS " + (key.pass == ScenePass::Shadow ? "1" : "0") +
+                                "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") + "\n";
+    auto program = std::make_unique<ShaderProgram>();
+    const bool built = program->Build(path_, (defines + scene_shaders::kVertex).c_str(),
+                                      (defines + scene_shaders::kFragment).c_str(), error);
+    // A variant that failed is remembered as absent, so that it is not compiled again every frame.
+    auto& slot = programs_[key];
+    slot = built ? std::move(program) : nullptr;
+    return slot.get();
+}
+
+}  // namespace kerbside
