@@ -1,6 +1,7 @@
 #include "EngineClasses.h"
 
 #include "BoxCollider.h"
+#include "Camera.h"
 #include "CapsuleCollider.h"
 #include "ControlModeChoice.h"
 #include "MeshRenderer.h"
@@ -35,6 +36,7 @@ void RegisterEngineClasses(ClassRegistry& classes) {
                                   &Animator::StaticClass(),
                                   &MeshRenderer::StaticClass(),
                                   &BoxCollider::StaticClass(),
+                                  &Camera::StaticClass(),
                                   &CapsuleCollider::StaticClass(),
                                   &StoredSettingSlider::StaticClass(),
                                   &StoredSettingChoice::StaticClass(),

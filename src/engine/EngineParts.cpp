@@ -1,5 +1,6 @@
 // Reflection tables of the engine parts that only the engine's systems read.
 #include "BoxCollider.h"
+#include "Camera.h"
 #include "CapsuleCollider.h"
 #include "MeshRenderer.h"
 #include "platform/ClassBuilder.h"
@@ -22,6 +23,15 @@ const ClassInfo& BoxCollider::StaticClass() {
         c.Field("center", &BoxCollider::center)
             .Field("size", &BoxCollider::size)
             .Field("isTrigger", &BoxCollider::isTrigger);
+    });
+    return info;
+}
+
+const ClassInfo& Camera::StaticClass() {
+    static const ClassInfo info = DescribeClass<Camera>("Camera", [](ClassBuilder<Camera>& c) {
+        c.Field("fieldOfView", &Camera::fieldOfView)
+            .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView)
+            .Field("redrawsPerSecond", &Camera::redrawsPerSecond);
     });
     return info;
 }

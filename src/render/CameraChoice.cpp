@@ -1,6 +1,9 @@
 #include "CameraChoice.h"
 
+#include <algorithm>
+
 #include "WindowLinks.h"
+#include "engine/Camera.h"
 #include "engine/Runtime.h"
 #include "platform/CharacterController.h"
 #include "platform/GameObject.h"
@@ -38,17 +41,35 @@ void CameraChoice::Choose(Runtime& runtime, float seconds) {
     GameObject* bus = buses_ ? buses_->PlayerBus(runtime) : nullptr;
     const GameObject* eye = WalkerEye(runtime);
     walkerShown_ = eye != nullptr;
+    redrawsPerSecond_ = 0;
     if (eye) {
         // On foot the keys walk; the bus's view steps aside until the walker is back in.
         busShown_ = cockpit_ = false;
         view_ = CameraView{eye->Position(), eye->Rotation(), kWalkerFov, 0};
     } else if (!bus) {
         busShown_ = cockpit_ = false;
-        view_ = CameraView{};
+        view_ = SceneView(runtime);
     } else {
         busShown_ = true;
         view_ = Follow(*bus, seconds);
     }
+}
+
+CameraView CameraChoice::SceneView(const Runtime& runtime) {
+    const Camera* found = nullptr;
+    runtime.Graph().ForEach([&](GameObject& object) {
+        if (found || !object.ActiveInHierarchy()) return;
+        const auto* camera = object.GetComponent<Camera>();
+        if (camera && camera->Enabled()) found = camera;
+    });
+    if (!found) return CameraView{};
+    redrawsPerSecond_ = std::max(found->redrawsPerSecond, 0.0f);
+    CameraView view;
+    view.position = found->Owner().Position();
+    view.rotation = found->Owner().Rotation();
+    view.verticalFovDegrees = found->fieldOfView;
+    view.minHorizontalFovDegrees = found->minHorizontalFieldOfView;
+    return view;
 }
 
 CameraView CameraChoice::Follow(const GameObject& bus, float seconds) {

@@ -1,6 +1,7 @@
 // Which view the 3D scene is drawn from this frame: a walker out and about sees through its own
 // camera; otherwise the view trails the player's bus (the chase camera) or sits in its driver's
-// seat (the C key); with neither, a fixed view over the scene.
+// seat (the C key); with neither, the scene's own camera (a menu's stage), or a fixed view over
+// the scene when it has none.
 #pragma once
 
 #include "CameraView.h"
@@ -30,9 +31,13 @@ class CameraChoice {
     // A walker out and about (a live character controller with a "Camera" child): its camera.
     static const GameObject* WalkerEye(const Runtime& runtime);
     bool Cockpit() const { return cockpit_; }
+    // How often a scene camera's view is drawn again while only the 3D scene moves; 0: every frame.
+    float RedrawsPerSecond() const { return redrawsPerSecond_; }
 
   private:
     CameraView Follow(const GameObject& bus, float seconds);
+    // The first live scene camera's view, or the fixed view over the scene.
+    CameraView SceneView(const Runtime& runtime);
 
     PlayerBusLink* buses_;
     ChaseCamera chase_;
@@ -42,6 +47,7 @@ class CameraChoice {
     bool walkerShown_ = false;
     bool cockpit_ = false;
     bool wasCockpit_ = false;
+    float redrawsPerSecond_ = 0;
 };
 
 }  // namespace kerbside

@@ -191,8 +191,12 @@ void GameWindow::EndFrame(Runtime& runtime) {
     ChooseCamera(runtime, seconds);
     rain_.Advance(seconds);
     Record(runtime);
-    if (!redraw_.ShouldDraw(painter_.ContentHash(),
-                            scene_.HadContent() || stats_.Shown() || screenshots_.Pending()))
+    // A scene camera may ask for only a few pictures a second of its moving scene.
+    const float sceneRate = camera_.RedrawsPerSecond();
+    const bool sceneLive = scene_.HadContent() && sceneRate <= 0;
+    const double slowSceneSeconds = scene_.HadContent() && sceneRate > 0 ? 1.0 / sceneRate : 0;
+    if (!redraw_.ShouldDraw(painter_.ContentHash(), sceneLive || stats_.Shown() || screenshots_.Pending(),
+                            slowSceneSeconds))
         return;
     Render(runtime);
     if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());

@@ -8,9 +8,10 @@ constexpr double kIdleRedrawSeconds = 2;
 
 }  // namespace
 
-bool RedrawSkipping::ShouldDraw(std::uint64_t uiContentHash, bool live) {
+bool RedrawSkipping::ShouldDraw(std::uint64_t uiContentHash, bool live, double slowSceneSeconds) {
     const auto now = std::chrono::steady_clock::now();
-    const bool stale = std::chrono::duration<double>(now - lastDrawn_).count() > kIdleRedrawSeconds;
+    const double since = std::chrono::duration<double>(now - lastDrawn_).count();
+    const bool stale = since > kIdleRedrawSeconds || (slowSceneSeconds > 0 && since >= slowSceneSeconds);
     const bool changed = uiContentHash != lastHash_ || live;
     if (!changed && !mustRedraw_ && !stale) return false;
     lastHash_ = uiContentHash;

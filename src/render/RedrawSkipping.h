@@ -1,5 +1,6 @@
 // A frame whose picture would be the same as the one on screen is not drawn again: the UI's
-// content hash is unchanged, the 3D scene has nothing moving and nothing asked for a redraw. An
+// content hash is unchanged, the 3D scene has nothing moving and nothing asked for a redraw. A 3D
+// scene that moves slowly (a menu's turning stage) is drawn again only every so often. An
 // unchanged screen is still drawn every few seconds, so nothing can stay stale for long.
 #pragma once
 
@@ -15,8 +16,9 @@ class RedrawSkipping {
     // The next frame is drawn whatever it holds (a pointer moved, the window came back).
     void Demand() { mustRedraw_ = true; }
     // Whether this frame is drawn; `live` frames (a moving scene, the frame figures, a screenshot
-    // to take) always are. A true answer counts as drawn.
-    bool ShouldDraw(std::uint64_t uiContentHash, bool live);
+    // to take) always are; a slowly moving scene is drawn once `slowSceneSeconds` have passed
+    // (0: no such scene). A true answer counts as drawn.
+    bool ShouldDraw(std::uint64_t uiContentHash, bool live, double slowSceneSeconds = 0);
 
   private:
     bool mustRedraw_ = true;

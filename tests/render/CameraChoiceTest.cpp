@@ -1,6 +1,7 @@
 // The window's camera choice: the chase view snaps behind a bus it has not followed before (or
 // after the cockpit) instead of swinging in from where it was, and the cockpit is a view of the
-// bus only, seen from its own driver's eye when its cab has one.
+// bus only, seen from its own driver's eye when its cab has one. A scene without a bus is seen
+// through its own camera.
 #include "../engine/EngineFixture.h"
 #include "render/CameraChoice.h"
 #include "render/WindowLinks.h"
@@ -95,6 +96,53 @@ TEST_F(CameraChoiceTest, TheCockpitLooksFromTheCabsDriverEye) {
     buses.name = "First";
     camera.Choose(*runtime, 1.0f / 60);
     ExpectNear(camera.View().position, Vector3{-0.7f, 2.45f, 4.9f}, "a bus without a cab: the usual seat");
+}
+
+}  // namespace kerbside::test
+
+namespace kerbside::test {
+
+// A menu's stage: without a bus or a walker the scene's first live camera gives the view, and
+// its redraw rate; a bus takes the view back.
+class SceneCameraTest : public EngineFixture {
+  protected:
+    SceneCameraTest() {
+        WriteScene("Stage", R"({"objects": [
+            {"name": "Off", "active": false, "position": [9, 9, 9],
+             "components": [{"type": "Camera", "fieldOfView": 90}]},
+            {"name": "Eye", "position": [0, 4, 30], "rotation": [8, 180, 0],
+             "components": [{"type": "Camera", "fieldOfView": 30, "minHorizontalFieldOfView": 52,
+                             "redrawsPerSecond": 5}]},
+            {"name": "Bus", "position": [100, 0, 0]}]})");
+        StartRuntime();
+        EXPECT_TRUE(runtime->Boot("Stage"));
+    }
+    NamedBus buses;
+    CameraChoice camera{&buses};
+};
+
+TEST_F(SceneCameraTest, WithoutABusTheScenesLiveCameraGivesTheViewAndItsRedrawRate) {
+    camera.Choose(*runtime, 1.0f / 60);
+    EXPECT_FALSE(camera.BusShown());
+    ExpectNear(camera.View().position, Vector3{0, 4, 30}, "from the live camera, not the inactive one");
+    EXPECT_LT(Vector3::Distance(camera.View().rotation * Vector3{0, 0, 1},
+                                Quaternion::Euler({8, 180, 0}) * Vector3{0, 0, 1}),
+              0.001f);
+    EXPECT_EQ(camera.View().verticalFovDegrees, 30);
+    EXPECT_EQ(camera.View().minHorizontalFovDegrees, 52);
+    EXPECT_EQ(camera.RedrawsPerSecond(), 5);
+
+    buses.name = "Bus";
+    camera.Choose(*runtime, 1.0f / 60);
+    EXPECT_TRUE(camera.BusShown());
+    ExpectNear(camera.View().position, Vector3{100, 0, 0} + kBehind, "a bus takes the view");
+    EXPECT_EQ(camera.RedrawsPerSecond(), 0) << "a followed bus is drawn every frame";
+
+    buses.name.clear();
+    runtime->Find("Eye")->SetActive(false);
+    camera.Choose(*runtime, 1.0f / 60);
+    ExpectNear(camera.View().position, CameraView{}.position, "no live camera: the fixed view");
+    EXPECT_EQ(camera.RedrawsPerSecond(), 0);
 }
 
 }  // namespace kerbside::test
