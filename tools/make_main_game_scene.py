@@ -1463,10 +1463,10 @@ STAGE_CAMERA_DISTANCE = 32
 STAGE_CAMERA_HEIGHT = 4.2
 STAGE_AIM_HEIGHT = 0.5
 STAGE_RADIUS = 7.5
-# A picture of the stage costs the software renderer 4 to 7 ms (1280x720 to 1920x1080): a few a
+# A picture of the stage costs the software renderer 5 to 11 ms (1280x720 to 1920x1080): a few a
 # second keep the idle menu under 5 % of a core, and the turn slow enough that the steps do not show.
-STAGE_PICTURES_PER_SECOND = 4
-STAGE_TURN_DEGREES_PER_SECOND = 6
+STAGE_PICTURES_PER_SECOND = 3
+STAGE_TURN_DEGREES_PER_SECOND = 4.5
 STAGE_AIR = {"type": "Atmosphere", "sky": [0.09, 0.12, 0.2, 1], "sunLight": [0.78, 0.74, 0.68, 1],
              "ambient": [0.56, 0.58, 0.66, 1], "towardSun": [0.55, 1.2, 0.7], "fogStart": 35, "fogEnd": 90}
 

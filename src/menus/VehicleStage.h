@@ -22,7 +22,7 @@ class VehicleStage : public Described<VehicleStage, Behaviour> {
     std::vector<Ref<GameObject>> Entries;
     std::vector<Ref<GameObject>> Models;
     Ref<GameObject> Turntable;
-    float degreesPerSecond = 6;
+    float degreesPerSecond = 4.5f;
     float startDegrees = -65;
 
   private:
