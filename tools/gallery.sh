@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the gallery of docs/gallery.md: every screen of the game, with its pages and the ad SDK's
 # consent form, at two screen shapes (a 19.5:9 phone and a 4:3 tablet, small so the pictures stay
-# light), under Xvfb. Run it after a change to the look and commit the pictures with it.
+# light), under Xvfb; and the pictures of docs/vehicles.md at the same shapes: every bus on the vehicle
+# shop's stage, and a level's bus at the pick-up stop, its door open, and boarding. Run it after a
+# change to the look and commit the pictures with it.
 # Usage: tools/gallery.sh [BUILD_DIR]    (default: build/checked)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,8 +13,8 @@ game="$(cd "$build" && pwd)/kerbside"
 out="$root/docs/gallery"
 shapes=(phone-19.5x9=1170x540 tablet-4x3=960x720)
 
-script="$(mktemp)" upright="$(mktemp)"
-trap 'rm -f "$script" "$upright"' EXIT
+script="$(mktemp)" upright="$(mktemp)" buses="$(mktemp)"
+trap 'rm -f "$script" "$upright" "$buses"' EXIT
 printf '%s\n' "consent status 3" "ads default interstitial no-fill" "boot" "wait 3.5" "screenshot upright.png" >"$upright"
 cat >"$script" <<'EOF'
 ads default interstitial no-fill
@@ -70,11 +72,28 @@ wait 2
 screenshot 15-level-fail.png
 EOF
 
+{
+  printf '%s\n' "consent status 3" "ads default interstitial no-fill" "ads default banner no-fill" "boot" "wait 2" \
+    "store set coins 100000" "load VehicleSelection"
+  # Each bus two and a half seconds into its turn: three-quarters on, its door side and its front.
+  names=(minibus city-bus school-bus double-decker coach)
+  for i in "${!names[@]}"; do
+    [ "$i" -gt 0 ] && echo "press CarSelectionHandler.NextBtnClicked"
+    printf '%s\n' "wait 2.5" "screenshot $((i + 1))-${names[$i]}.png"
+  done
+  # The passengers' door swings out as the bus draws into the pick-up stop; while they board, the
+  # camera looks from the kerb side.
+  printf '%s\n' "store set CurrentLevel 2" "set GameEnums.currentVehicleNum 1" "load MainGameScene" "frames 2" \
+    "drive-to @PickUpStop 120" "wait 1" "screenshot 6-door-open-at-the-stop.png" \
+    "press HudBusControls.ParkButtonAction" "wait 1.5" "screenshot 7-boarding.png"
+} >"$buses"
+
 for entry in "${shapes[@]}"; do
   shape="${entry%%=*}" size="${entry#*=}"
-  mkdir -p "$out/$shape"
+  mkdir -p "$out/$shape" "$root/docs/vehicles/$shape"
   echo "== $shape ($size)"
   (cd "$out/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$script" --size "$size")
+  (cd "$root/docs/vehicles/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$buses" --size "$size")
 done
 # Upright, every screen asks to be turned; one picture says so.
 (cd "$out" && xvfb-run -a -s "-screen 0 540x1170x24" "$game" --size 540x1170 --script "$upright")

@@ -147,83 +147,191 @@ def prefab(name, prefab_name, position, rotation=None, override=None, active=Non
 # the engine's sound against the city bus's: above 1 lighter, below 1 heavier.
 BUS_KINDS = [
     dict(name="Minibus", zero_to_50=12.1, label="MINIBUS", car="Car2", length=7.0, width=2.2, height=2.6, seats=22,
-         color=[0.2, 0.45, 0.9, 1], stripe=[0.95, 0.95, 0.95, 1], mass=5000, front=2.2, rear=-1.9,
+         color=[0.2, 0.45, 0.9, 1], stripe=[0.95, 0.95, 0.95, 1], roof=[0.95, 0.95, 0.95, 1],
+         skirt=[0.1, 0.2, 0.45, 1], mass=5000, front=2.2, rear=-1.9,
          top=60, engine=8500, power=75, gears=[25, 45, 65], brake=32000, steer=40, steer_rate=2.0,
          springs=34, note=1.35),
     dict(name="CityBus", zero_to_50=10.7, label="CITY BUS", car="Car1", length=12.0, width=2.55, height=3.0, seats=80,
-         color=[0.95, 0.75, 0.1, 1], stripe=[0.15, 0.15, 0.2, 1], mass=12000, front=3.6, rear=-2.9,
+         color=[0.95, 0.75, 0.1, 1], stripe=[0.15, 0.15, 0.2, 1], roof=[0.92, 0.92, 0.88, 1],
+         skirt=[0.2, 0.2, 0.24, 1], mass=12000, front=3.6, rear=-2.9,
          top=60, engine=24000, power=170, gears=[25, 45, 65], brake=60000, steer=38, steer_rate=1.5,
          springs=30),
     dict(name="SchoolBus", zero_to_50=9.8, label="SCHOOL BUS", car="Car5", length=10.0, width=2.45, height=2.9, seats=48,
-         color=[1.0, 0.62, 0.0, 1], stripe=[0.05, 0.05, 0.05, 1], mass=10000, front=3.0, rear=-2.6,
+         color=[1.0, 0.62, 0.0, 1], stripe=[0.05, 0.05, 0.05, 1], roof=[1.0, 0.7, 0.15, 1],
+         skirt=[0.05, 0.05, 0.05, 1], mass=10000, front=3.0, rear=-2.6,
          top=65, engine=20000, power=180, gears=[28, 48, 70], brake=55000, steer=38, steer_rate=1.7,
          springs=32, bonnet=True),
     dict(name="DoubleDecker", zero_to_50=9.1, label="DOUBLE DECKER", car="Car3", length=11.0, width=2.55, height=4.4,
-         seats=90, color=[0.85, 0.1, 0.1, 1], stripe=[0.95, 0.85, 0.3, 1], mass=13000, front=3.3,
+         seats=90, color=[0.85, 0.1, 0.1, 1], stripe=[0.95, 0.85, 0.3, 1], roof=[0.75, 0.08, 0.08, 1],
+         skirt=[0.2, 0.05, 0.05, 1], mass=13000, front=3.3,
          rear=-2.6, top=65, engine=28000, power=250, gears=[28, 48, 70], brake=70000, steer=38,
          steer_rate=1.4, springs=28, decks=2, note=0.75),
     dict(name="Coach", zero_to_50=7.8, label="COACH", car="Car4", length=12.5, width=2.55, height=3.5, seats=55,
-         color=[0.85, 0.87, 0.9, 1], stripe=[0.1, 0.3, 0.6, 1], mass=14000, front=3.5, rear=-3.0,
+         color=[0.85, 0.87, 0.9, 1], stripe=[0.1, 0.3, 0.6, 1], roof=[0.95, 0.96, 0.98, 1],
+         skirt=[0.1, 0.18, 0.35, 1], mass=14000, front=3.5, rear=-3.0,
          top=80, engine=33000, power=330, gears=[30, 55, 90], brake=90000, steer=36, steer_rate=1.6,
          springs=36, note=0.8),
 ]
 
 WHEEL_RADIUS = 0.5
 BODY_FLOOR = 0.45  # body bottom above the bus root
+WHEEL_CENTRE = 0.2  # of the drawn wheels above the bus root: where they stand when the bus is at rest
+BUS_GLASS = [0.12, 0.18, 0.25, 1]
+DOORWAY = [0.04, 0.05, 0.07, 1]
+TYRE = [0.08, 0.08, 0.08, 1]
+ARCH = [0.03, 0.03, 0.04, 1]
+HUB = [0.7, 0.72, 0.75, 1]
+TRIM = [0.15, 0.15, 0.17, 1]
+SIGN_LIGHT = [1.0, 0.62, 0.08, 1]
+PILLAR_SPACING = 1.3  # metres between the window pillars along a side
+DOOR_LENGTH = 1.2
+ARCH_CLEARANCE = 0.7  # from an axle to the nearest door edge
+
+
+def part(name, position, size, color, kind="cube", shadows=False, children=None):
+    """A drawn part of a bus: a mesh of the given size, in the given colour."""
+    return obj(name, vec(*position), scale=vec(*size), components=[mesh(kind, color, shadows=shadows)],
+               children=children)
+
+
+def deck_rows(kind):
+    """The heights of the window rows (the decks) and of each row's windows."""
+    height = kind["height"]
+    if kind.get("decks") == 2:
+        return [(BODY_FLOOR + height * 0.42, 0.9), (BODY_FLOOR + height * 0.82, 0.85)]
+    return [(BODY_FLOOR + height * 0.68, 0.8)]
+
+
+def window_row(kind, number, y, tall):
+    """A band of glass along both sides with body-coloured pillars across it, so it reads as windows."""
+    length, width = kind["length"], kind["width"]
+    glass_length = length - 1.6
+    pillars = int(glass_length / PILLAR_SPACING)
+    parts = [part("Windows%d" % number, (0, y, -0.3), (width + 0.04, tall, glass_length), BUS_GLASS)]
+    for n in range(pillars + 1):
+        z = -0.3 - glass_length / 2 + n * glass_length / pillars
+        parts.append(part("Pillar%d_%d" % (number, n), (0, y, z), (width + 0.06, tall + 0.02, 0.12), kind["color"]))
+    return parts
+
+
+def front_and_back(kind, rows):
+    """Windscreens (one per deck), the destination sign over the driver, lamps, bumpers and the back."""
+    length, width, height = kind["length"], kind["width"], kind["height"]
+    half_w, top = width / 2, BODY_FLOOR + height
+    front, back = length / 2, -length / 2
+    parts = []
+    if kind.get("decks") == 2:
+        (lower, lower_tall), (upper, upper_tall) = rows
+        parts.append(part("Windscreen", (0, lower, front + 0.01), (width - 0.2, lower_tall + 0.3, 0.05), BUS_GLASS))
+        parts.append(part("UpperWindscreen", (0, upper, front + 0.01), (width - 0.3, upper_tall, 0.05), BUS_GLASS))
+        sign_y = (lower + lower_tall / 2 + 0.15 + upper - upper_tall / 2) / 2
+        parts.append(part("RearWindow", (0, upper, back - 0.01), (width - 0.5, upper_tall, 0.05), BUS_GLASS))
+    else:
+        parts.append(part("Windscreen", (0, BODY_FLOOR + height * 0.62, front + 0.01),
+                          (width - 0.2, height * 0.45, 0.05), BUS_GLASS))
+        sign_y = top - 0.22
+        parts.append(part("RearWindow", (0, BODY_FLOOR + height * 0.68, back - 0.01),
+                          (width - 0.5, height * 0.3, 0.05), BUS_GLASS))
+    # The destination sign: a dark box with a lit amber line; the route number at the back.
+    parts.append(part("DestinationSign", (0, sign_y, front + 0.03), (width - 0.5, 0.32, 0.05), TRIM,
+                      children=[part("Destination", (0, 0, 0.6), (0.85, 0.5, 1.2), SIGN_LIGHT)]))
+    parts.append(part("RouteNumber", (0, top - 0.25, back - 0.03), (0.6, 0.28, 0.05), TRIM,
+                      children=[part("Number", (0, 0, -0.6), (0.7, 0.55, 1.2), SIGN_LIGHT)]))
+    for side, name in ((-1, "TailLampL"), (1, "TailLampR")):
+        parts.append(part(name, (side * (half_w - 0.35), BODY_FLOOR + 0.8, back - 0.02), (0.35, 0.25, 0.05),
+                          [0.85, 0.08, 0.06, 1]))
+        parts.append(part(name.replace("Tail", "Head"), (side * (half_w - 0.35), BODY_FLOOR + 0.8, front + 0.02),
+                          (0.4, 0.25, 0.05), [1.0, 0.95, 0.7, 1]))
+    nose = front + (1.4 if kind.get("bonnet") else 0)
+    parts.append(part("FrontBumper", (0, BODY_FLOOR + 0.2, nose + 0.08), (width - 0.05, 0.3, 0.16), TRIM))
+    parts.append(part("RearBumper", (0, BODY_FLOOR + 0.2, back - 0.08), (width - 0.05, 0.3, 0.16), TRIM))
+    if kind.get("bonnet"):
+        parts.append(part("Bonnet", (0, BODY_FLOOR + 0.55, front + 0.7), (width - 0.3, 1.1, 1.4), kind["color"],
+                          shadows=True))
+        parts.append(part("Grille", (0, BODY_FLOOR + 0.6, nose + 0.01), (width - 0.9, 0.6, 0.04), TRIM))
+    # Mirrors on arms at the front corners, where the driver looks along the sides.
+    mirror_y = rows[0][0] - 0.1
+    for side, name in ((-1, "MirrorL"), (1, "MirrorR")):
+        parts.append(part(name + "Arm", (side * (half_w + 0.15), mirror_y + 0.3, front - 0.05), (0.32, 0.05, 0.05),
+                          TRIM))
+        parts.append(part(name, (side * (half_w + 0.3), mirror_y, front - 0.05), (0.07, 0.45, 0.24), TRIM))
+    return parts
+
+
+def door(kind, name, z, components=None):
+    """A door on the right (kerb) side, hinged at its front edge: the leaf hangs back from the hinge,
+    so turning the hinge to y = -70 swings it out and clear of the body, and shows the dark doorway
+    behind it."""
+    half_w = kind["width"] / 2
+    tall = 2.1 if kind.get("decks") != 2 else 2.2
+    hinge = obj(name, vec(half_w + 0.03, BODY_FLOOR + 0.1, z), components=components, children=[
+        part("Panel", (0.02, tall / 2, -DOOR_LENGTH / 2), (0.06, tall, DOOR_LENGTH), [0.72, 0.75, 0.78, 1],
+             children=[part("Glass", (0.6, 0.12, 0), (0.5, 0.62, 0.8), [0.55, 0.7, 0.8, 1])]),
+    ])
+    doorway = part(name + "way", (half_w + 0.012, BODY_FLOOR + 0.1 + tall / 2, z - DOOR_LENGTH / 2),
+                   (0.02, tall, DOOR_LENGTH), DOORWAY)
+    return [doorway, hinge]
+
+
+def boarding_door_hinge(kind):
+    """The passengers' door stands behind the rear wheels where the overhang leaves room, else just
+    ahead of them: near the back, the chase camera sees it swing out past the body's side."""
+    overhang = kind["length"] / 2 + kind["rear"]
+    if overhang >= ARCH_CLEARANCE + DOOR_LENGTH + 0.2:
+        return kind["rear"] - ARCH_CLEARANCE
+    return kind["rear"] + ARCH_CLEARANCE + DOOR_LENGTH
+
+
+def wheels_and_arches(kind):
+    """The drawn wheels stand out of the body's sides under dark arches; a hub shows on each."""
+    half_w = kind["width"] / 2
+    parts = []
+    for side in (-1, 1):
+        side_name = "L" if side < 0 else "R"
+        for label, z in (("F", kind["front"]), ("R", kind["rear"])):
+            parts.append(part("Arch%s%s" % (label, side_name), (side * (half_w + 0.005), BODY_FLOOR, z),
+                              (0.02, 1.25, 1.25), ARCH, kind="wheel"))
+            parts.append(part("Wheel%s%s" % (label, side_name), (side * (half_w - 0.15), WHEEL_CENTRE, z),
+                              (0.35, 1.0, 1.0), TYRE, kind="wheel", shadows=True, children=[
+                                  part("Hub", (side * 0.55, 0, 0), (0.1, 0.55, 0.55), HUB, kind="wheel")]))
+    return parts
+
+
+def bus_looks(kind):
+    """Everything of a bus template that is seen: the level's bus and the menus' stage show this
+    same model. Its parts carry no colliders, so it leaves the bus's physics alone."""
+    length, width, height = kind["length"], kind["width"], kind["height"]
+    rows = deck_rows(kind)
+    parts = [
+        part("Body", (0, BODY_FLOOR + height / 2, 0), (width, height, length), kind["color"], shadows=True),
+        part("Roof", (0, BODY_FLOOR + height + 0.05, 0), (width - 0.12, 0.1, length - 0.3), kind["roof"]),
+        part("Skirt", (0, BODY_FLOOR + 0.16, 0), (width + 0.02, 0.32, length + 0.02), kind["skirt"]),
+        part("Stripe", (0, BODY_FLOOR + 0.5, 0), (width + 0.02, 0.25, length + 0.02), kind["stripe"]),
+    ]
+    if kind.get("decks") == 2:
+        parts.append(part("DeckBand", (0, BODY_FLOOR + height * 0.62, 0), (width + 0.02, 0.3, length + 0.02),
+                          kind["stripe"]))
+    for number, (y, tall) in enumerate(rows, 1):
+        parts += window_row(kind, number, y, tall)
+    parts += front_and_back(kind, rows)
+    parts += door(kind, "RightDoor", boarding_door_hinge(kind))
+    parts += door(kind, "FrontDoor", length / 2 - 0.5, [{"type": "CarDoor", "rotatetype": "Y"}])
+    return parts + wheels_and_arches(kind)
 
 
 def bus_prefab(kind):
-    length, width, height = kind["length"], kind["width"], kind["height"]
-    half_w = width / 2
-    body_center_y = BODY_FLOOR + height / 2
-    door_height = 2.1 if kind.get("decks") != 2 else 2.2
+    width, height, length = kind["width"], kind["height"], kind["length"]
     children = [
         # The ParkingCheck object carries the body collider, so the bus's contacts and triggers reach it.
         obj(kind["car"], vec(0, 0, 0), components=[
             {"type": "ParkingCheck", "RightDoor": "RightDoor"},
-            box(vec(width, height, length), center=vec(0, body_center_y, 0)),
+            box(vec(width, height, length), center=vec(0, BODY_FLOOR + height / 2, 0)),
         ]),
-        obj("Body", vec(0, body_center_y, 0), scale=vec(width, height, length),
-            components=[mesh("cube", kind["color"])]),
-        obj("Stripe", vec(0, BODY_FLOOR + 0.5, 0), scale=vec(width + 0.02, 0.25, length + 0.02),
-            components=[mesh("cube", kind["stripe"], shadows=False)]),
-    ]
-    window_rows = [BODY_FLOOR + height * 0.68] if kind.get("decks") != 2 else [
-        BODY_FLOOR + height * 0.42, BODY_FLOOR + height * 0.82]
-    for i, y in enumerate(window_rows):
-        children.append(obj("Windows%d" % (i + 1), vec(0, y, -0.3), scale=vec(width + 0.04, 0.8, length - 1.6),
-                            components=[mesh("cube", [0.12, 0.18, 0.25, 1], shadows=False)]))
-    children.append(obj("Windscreen", vec(0, BODY_FLOOR + height * 0.62, length / 2 + 0.01),
-                        scale=vec(width - 0.2, height * 0.45, 0.05),
-                        components=[mesh("cube", [0.12, 0.18, 0.25, 1], shadows=False)]))
-    # The back, which the chase camera sees most: a rear window over a pair of lamps.
-    children.append(obj("RearWindow", vec(0, BODY_FLOOR + height * 0.68, -length / 2 - 0.01),
-                        scale=vec(width - 0.5, height * 0.3, 0.05),
-                        components=[mesh("cube", [0.12, 0.18, 0.25, 1], shadows=False)]))
-    for side, name in ((-1, "TailLampL"), (1, "TailLampR")):
-        children.append(obj(name, vec(side * (half_w - 0.35), BODY_FLOOR + 0.8, -length / 2 - 0.02),
-                            scale=vec(0.35, 0.25, 0.05), components=[mesh("cube", [0.85, 0.08, 0.06, 1], shadows=False)]))
-        children.append(obj(name.replace("Tail", "Head"), vec(side * (half_w - 0.35), BODY_FLOOR + 0.8, length / 2 + 0.02),
-                            scale=vec(0.4, 0.25, 0.05), components=[mesh("cube", [1.0, 0.95, 0.7, 1], shadows=False)]))
-    if kind.get("bonnet"):
-        children.append(obj("Bonnet", vec(0, BODY_FLOOR + 0.55, length / 2 + 0.7), scale=vec(width - 0.3, 1.1, 1.4),
-                            components=[mesh("cube", kind["color"])]))
-    # Doors on the right (kerb) side, hinged at their front edge: the panel hangs back from the
-    # hinge, so turning the hinge to y = -70 swings it out and clear of the body.
-    door_z = {"RightDoor": -0.2 if length > 8 else -1.0, "FrontDoor": length / 2 - 0.5}
-    for door, z in door_z.items():
-        components = [{"type": "CarDoor", "rotatetype": "Y"}] if door == "FrontDoor" else None
-        children.append(obj(door, vec(half_w + 0.03, BODY_FLOOR + 0.1, z), components=components, children=[
-            obj("Panel", vec(0.02, door_height / 2, -0.6), scale=vec(0.06, door_height, 1.2),
-                components=[mesh("cube", [0.3, 0.35, 0.4, 1], shadows=False)]),
-        ]))
+    ] + bus_looks(kind)
     wheels = []
     for side in (-1, 1):
-        for label, z in (("F", kind["front"]), ("R", kind["rear"])):
-            wheels.append(vec(side * (half_w - 0.3), 0.6, z))
-            children.append(obj("Wheel%s%s" % (label, "L" if side < 0 else "R"),
-                                vec(side * (half_w - 0.25), 0.6 - 0.4, z), scale=vec(0.35, 1.0, 1.0),
-                                components=[mesh("wheel", [0.08, 0.08, 0.08, 1])]))
+        for z in (kind["front"], kind["rear"]):
+            wheels.append(vec(side * (width / 2 - 0.3), 0.6, z))
     children += cockpit_children(kind)
     # Front wheels first: they steer.
     wheels.sort(key=lambda w: -w[2])
@@ -1356,8 +1464,19 @@ def hud():
 
 # ---------------------------------------------------------------- the buses on the menu screens
 
-PICTURE_SCALE = 62  # pixels per metre of bus: the longest bus fills the picture's width
-WINDOW_COLOUR = [0.7, 0.85, 1, 1]
+# The menus show each bus as its own model on a turntable, in the 3D view behind the UI: the
+# menu's entry (the bus selection's bus, the shop's vehicle) holds the name and the figures, and the
+# stage shows the model of the entry the menu shows.
+STAGE_CAMERA_DISTANCE = 32
+STAGE_CAMERA_HEIGHT = 4.2
+STAGE_AIM_HEIGHT = 0.5
+STAGE_RADIUS = 7.5
+# A picture of the stage costs the software renderer 5 to 11 ms (1280x720 to 1920x1080): a few a
+# second keep the idle menu under 5 % of a core, and the turn slow enough that the steps do not show.
+STAGE_PICTURES_PER_SECOND = 3
+STAGE_TURN_DEGREES_PER_SECOND = 4.5
+STAGE_AIR = {"type": "Atmosphere", "sky": [0.09, 0.12, 0.2, 1], "sunLight": [0.78, 0.74, 0.68, 1],
+             "ambient": [0.56, 0.58, 0.66, 1], "towardSun": [0.55, 1.2, 0.7], "fogStart": 35, "fogEnd": 90}
 
 
 def figures_text(kind):
@@ -1365,65 +1484,80 @@ def figures_text(kind):
         kind["top"], kind["zero_to_50"], kind["length"], kind["seats"])
 
 
-def picture_part(name, centre, size, color, shape="Rectangle"):
-    return ui(name, (centre[0], centre[1], 0), rnd(size[0]), rnd(size[1]),
-              [{"type": "UIImage", "color": color, "shape": shape}])
+def bus_entry(kind, name, y, active):
+    """A menu's entry for a bus template: its name and figures, under the stage's model of it."""
+    return ui(name, (0, y, 0), 1200, 380, active=active, children=[
+        ui("Name", (0, -200, 0), 700, 70, [{"type": "UIText", "text": kind["label"], "fontSize": 56}]),
+        ui("Figures", (0, -250, 0), 1200, 44, [{"type": "UIText", "text": figures_text(kind), "fontSize": 34,
+                                                "color": [0.85, 0.9, 1, 1]}]),
+    ])
 
 
-def bus_picture(kind, name, y, active):
-    """The side view of a bus template, front to the right, to the template's own measures and
-    colours, with its name and figures under it."""
-    k = PICTURE_SCALE
-    length, height = kind["length"] * k, kind["height"] * k
-    ground = -150
-    wheel = 2 * WHEEL_RADIUS * k * 1.4
-    floor = ground + wheel / 2
-    body_centre = (0, floor + height / 2)
-    parts = [picture_part("Body", body_centre, (length, height), kind["color"], "RoundedRectangle"),
-             picture_part("Stripe", (0, floor + 0.5 * k), (length, 0.25 * k), kind["stripe"])]
-    rows = [0.68] if kind.get("decks") != 2 else [0.42, 0.82]
-    for n, row in enumerate(rows):
-        parts.append(picture_part("Windows%d" % (n + 1), (-0.3 * k, floor + height * row),
-                                  (length - 1.6 * k, 0.8 * k), WINDOW_COLOUR))
-    parts.append(picture_part("Windscreen", (length / 2 - 0.15 * k, floor + height * 0.62),
-                              (0.3 * k, height * 0.45), WINDOW_COLOUR))
-    if kind.get("bonnet"):
-        parts.append(picture_part("Bonnet", (length / 2 + 0.7 * k, floor + 0.55 * k), (1.4 * k, 1.1 * k),
-                                  kind["color"], "RoundedRectangle"))
-    for label_, z in (("WheelFront", kind["front"]), ("WheelBack", kind["rear"])):
-        parts.append(picture_part(label_, (z * k, ground + wheel / 2), (wheel, wheel), [0.1, 0.1, 0.1, 1],
-                                  "Circle"))
-    parts.append(ui("Name", (0, -200, 0), 700, 70, [{"type": "UIText", "text": kind["label"], "fontSize": 56}]))
-    parts.append(ui("Figures", (0, -250, 0), 1200, 44, [{"type": "UIText", "text": figures_text(kind),
-                                                         "fontSize": 34, "color": [0.85, 0.9, 1, 1]}]))
-    return ui(name, (0, y, 0), 900, 380, children=parts, active=active)
+def model_prefab_name(kind):
+    return kind["name"] + "Model"
 
 
-def rewrite_pictures(path, holder, pictures):
-    """Replaces the bus pictures of a menu scene and leaves the rest of it as it was written."""
+def model_prefab(kind):
+    """A bus template's looks alone, for the stage: no physics, no behaviour but its front door's."""
+    return obj(model_prefab_name(kind), children=bus_looks(kind))
+
+
+def stage_model(kind, name):
+    # The drawn wheels' bottoms on the turntable, as they stand on the road in a level.
+    return prefab(name, model_prefab_name(kind), vec(0, WHEEL_RADIUS - WHEEL_CENTRE, 0), active=False)
+
+
+def vehicle_stage(entries, kinds):
+    """The stage: a turntable under the models (one per entry, in entry order) and the camera on it."""
+    names = [entry.split("/")[-1] for entry in entries]
+    distance, rise = STAGE_CAMERA_DISTANCE, STAGE_CAMERA_HEIGHT - STAGE_AIM_HEIGHT
+    pitch = math.degrees(math.atan2(rise, distance))
+    return obj("Stage", components=[
+        {"type": "VehicleStage", "Entries": entries, "Models": ["Stage/Turntable/" + n for n in names],
+         "Turntable": "Stage/Turntable", "degreesPerSecond": STAGE_TURN_DEGREES_PER_SECOND},
+        STAGE_AIR,
+    ], children=[
+        obj("Rim", vec(0, -0.14, 0), scale=vec(2 * STAGE_RADIUS + 0.5, 0.22, 2 * STAGE_RADIUS + 0.5),
+            components=[mesh("cylinder", [0.75, 0.62, 0.3, 1], shadows=False)]),
+        obj("Turntable", children=[
+            obj("Disc", vec(0, -0.1, 0), scale=vec(2 * STAGE_RADIUS, 0.2, 2 * STAGE_RADIUS),
+                components=[mesh("cylinder", [0.32, 0.35, 0.42, 1], shadows=False)]),
+        ] + [stage_model(kind, n) for kind, n in zip(kinds, names)]),
+        obj("StageCamera", vec(0, STAGE_CAMERA_HEIGHT, distance), rotation=vec(rnd(pitch), 180, 0), components=[
+            {"type": "Camera", "fieldOfView": 30, "minHorizontalFieldOfView": 52,
+             "framesPerSecond": STAGE_PICTURES_PER_SECOND}]),
+    ])
+
+
+def rewrite_menu(path, holder, entries, stage):
+    """Replaces a menu scene's bus entries and its stage and leaves the rest of it as it was written."""
     with open(path) as f:
         scene = json.load(f)
 
     def replace(node):
         if node.get("name") == holder:
-            node["children"] = pictures
+            node["children"] = entries
             return True
         return any(replace(child) for child in node.get("children", []))
 
     if not any(replace(node) for node in scene["objects"]):
         raise RuntimeError("%s holds no %s" % (path, holder))
+    scene["objects"] = [node for node in scene["objects"] if node.get("name") != "Stage"] + [stage]
     with open(path, "w") as f:
         json.dump(scene, f, indent=2)
         f.write("\n")
 
 
-def menu_pictures():
+def menu_buses():
     count = len(BUS_KINDS)
     # The bus selection's bus n is template n: its first bus is the one a level drives by default.
-    rewrite_pictures(BUS_SELECTION_FILE, "Buses", [
-        bus_picture(BUS_KINDS[n % count], "Bus%d" % n, 40, n == 1) for n in range(1, count + 1)])
-    rewrite_pictures(VEHICLE_SHOP_FILE, "Vehicles", [
-        bus_picture(kind, "Vehicle%d" % i, 60, False) for i, kind in enumerate(BUS_KINDS)])
+    selection = [BUS_KINDS[n % count] for n in range(1, count + 1)]
+    rewrite_menu(BUS_SELECTION_FILE, "Buses",
+                 [bus_entry(kind, "Bus%d" % (n + 1), 40, n == 0) for n, kind in enumerate(selection)],
+                 vehicle_stage(["Canvas/Buses/Bus%d" % (n + 1) for n in range(count)], selection))
+    rewrite_menu(VEHICLE_SHOP_FILE, "Vehicles",
+                 [bus_entry(kind, "Vehicle%d" % i, 60, False) for i, kind in enumerate(BUS_KINDS)],
+                 vehicle_stage(["Canvas/Vehicles/Vehicle%d" % i for i in range(count)], BUS_KINDS))
 
 
 # ---------------------------------------------------------------- the main menu's street
@@ -1579,6 +1713,7 @@ def main():
     prefabs = simple_prefabs()
     for kind in BUS_KINDS:
         prefabs[kind["name"]] = bus_prefab(kind)
+        prefabs[model_prefab_name(kind)] = model_prefab(kind)
     prefabs["MenuBackdrop"] = menu_backdrop()
 
     plans = []
@@ -1643,7 +1778,7 @@ def main():
         ],
     }
 
-    menu_pictures()
+    menu_buses()
     os.makedirs(PREFAB_DIR, exist_ok=True)
     for name, node in prefabs.items():
         with open(os.path.join(PREFAB_DIR, name + ".json"), "w") as f:

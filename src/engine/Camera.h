@@ -1,7 +1,8 @@
 // A fixed view into the scene for screens without a bus or a walker to follow (the main menu over
-// its street): the window draws the 3D view from the first live one's object, looking along its
-// forward axis. A backdrop needs neither every frame nor every pixel, so the camera can ask for
-// fewer of both; the screen's UI is drawn sharp over it all the same.
+// its street, a menu's stage): the window draws the 3D view from the first live one's object,
+// looking along its forward axis. A backdrop or a slowly turning model needs neither every frame
+// nor every pixel, so the camera can ask for fewer of both; the screen's UI is drawn sharp over it
+// all the same.
 #pragma once
 
 #include "platform/ClassInfo.h"
@@ -17,6 +18,9 @@ class Camera : public Described<Camera> {
     float framesPerSecond = 0;
     // The share of the window's resolution (in each axis, 0.25 to 1) the 3D view is drawn at, at most.
     float resolutionScale = 1;
+    // The narrowest the view may be across, in degrees: on a narrow screen the view widens (and
+    // grows taller) to keep what stands left and right in sight. 0: no such floor.
+    float minHorizontalFieldOfView = 0;
 };
 
 }  // namespace kerbside

@@ -37,6 +37,7 @@ void RegisterEngineClasses(ClassRegistry& classes) {
                                   &MeshRenderer::StaticClass(),
                                   &Camera::StaticClass(),
                                   &BoxCollider::StaticClass(),
+                                  &Camera::StaticClass(),
                                   &CapsuleCollider::StaticClass(),
                                   &StoredSettingSlider::StaticClass(),
                                   &StoredSettingChoice::StaticClass(),

@@ -22,7 +22,8 @@ const ClassInfo& Camera::StaticClass() {
     static const ClassInfo info = DescribeClass<Camera>("Camera", [](ClassBuilder<Camera>& c) {
         c.Field("fieldOfView", &Camera::fieldOfView)
             .Field("framesPerSecond", &Camera::framesPerSecond)
-            .Field("resolutionScale", &Camera::resolutionScale);
+            .Field("resolutionScale", &Camera::resolutionScale)
+            .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView);
     });
     return info;
 }

@@ -45,13 +45,20 @@ void CameraChoice::Choose(Runtime& runtime, float seconds, const Camera* sceneCa
         view_ = CameraView{eye->Position(), eye->Rotation(), kWalkerFov, 0};
     } else if (!bus) {
         busShown_ = cockpit_ = false;
-        view_ = sceneCamera ? CameraView{sceneCamera->Owner().Position(), sceneCamera->Owner().Rotation(),
-                                         sceneCamera->fieldOfView, 0}
-                            : CameraView{};
+        view_ = sceneCamera ? SceneView(*sceneCamera) : CameraView{};
     } else {
         busShown_ = true;
         view_ = Follow(*bus, seconds);
     }
+}
+
+CameraView CameraChoice::SceneView(const Camera& camera) {
+    CameraView view;
+    view.position = camera.Owner().Position();
+    view.rotation = camera.Owner().Rotation();
+    view.verticalFovDegrees = camera.fieldOfView;
+    view.minHorizontalFovDegrees = camera.minHorizontalFieldOfView;
+    return view;
 }
 
 CameraView CameraChoice::Follow(const GameObject& bus, float seconds) {

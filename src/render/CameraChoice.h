@@ -36,6 +36,7 @@ class CameraChoice {
 
   private:
     CameraView Follow(const GameObject& bus, float seconds);
+    static CameraView SceneView(const Camera& camera);
 
     PlayerBusLink* buses_;
     ChaseCamera chase_;

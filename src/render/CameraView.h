@@ -20,6 +20,8 @@ struct CameraView {
     // Set: the view is from this vehicle's cab, whose "Cockpit" child (the interior) is drawn in
     // place of the rest of the vehicle; every other view leaves every "Cockpit" out.
     const GameObject* cab = nullptr;
+    // Above 0: on a screen too narrow for it, the view widens to this many degrees across.
+    float minHorizontalFovDegrees = 0;
 };
 
 }  // namespace kerbside

@@ -18,10 +18,19 @@ constexpr float kWobbleHz = 17;
 
 }  // namespace
 
-CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds) {
+Vector3 ChaseCamera::WantedSide(const GameObject& bus) const {
+    const Rigidbody* body = bus.GetComponent<Rigidbody>();
+    if (body && body->isKinematic) {
+        const float round = settings_.kerbSideDegrees * 3.14159265f / 180;
+        return Horizontal(bus.Right() * std::sin(round) - bus.Forward() * std::cos(round));
+    }
     const VehicleGauge* gauge = bus.GetComponent<VehicleGauge>();
     const bool reversing = gauge && gauge->gear < 0;
-    Vector3 behind = Horizontal(reversing ? bus.Forward() : -bus.Forward());
+    return Horizontal(reversing ? bus.Forward() : -bus.Forward());
+}
+
+CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds) {
+    Vector3 behind = WantedSide(bus);
     if (behind.SquaredLength() < 0.5f) behind = initialised_ ? trailingDirection_ : Vector3{0, 0, -1};
     if (!initialised_) {
         trailingDirection_ = behind;

@@ -1,7 +1,9 @@
 // The camera rig behind the player's bus: a pose that trails the bus at a set distance and height,
 // looks at a point above its roof and swings round after it smoothly, so steering jitter and
 // bumps do not shake the view. In reverse gear (the bus's VehicleGauge) it swings round to the
-// front and looks back over the bus, the way the bus is going. A hit shakes it: a drop of speed
+// front and looks back over the bus, the way the bus is going. While the bus is held at a stop (its
+// body frozen while passengers board or leave) it swings round to the kerb side, where the doors and
+// the passengers are, and back behind once the bus is let go. A hit shakes it: a drop of speed
 // sharper than any braking starts a shake scaled by the drop, dying away in half a second.
 // The window's camera choice calls Follow once per drawn frame.
 #pragma once
@@ -21,11 +23,12 @@ struct CameraPose {
 class ChaseCamera {
   public:
     struct Settings {
-        float distance = 13;        // behind the bus root
-        float height = 5.5f;        // above the bus root
-        float lookHeight = 2.2f;    // the point looked at, above the bus root
-        float sharpness = 5;        // 1/s: how fast the rig catches up with the bus's heading
-        float shakeMetres = 0.35f;  // the largest shake, for a blow of kFullShakeKmh or more
+        float distance = 13;         // behind the bus root
+        float height = 5.5f;         // above the bus root
+        float lookHeight = 2.2f;     // the point looked at, above the bus root
+        float sharpness = 5;         // 1/s: how fast the rig catches up with the bus's heading
+        float shakeMetres = 0.35f;   // the largest shake, for a blow of kFullShakeKmh or more
+        float kerbSideDegrees = 60;  // round from behind toward the right (kerb) side, while held
     };
     static constexpr float kHitKmhPerSecond = 60;  // faster loss of speed than any brake: a hit
     static constexpr float kFullShakeKmh = 25;     // speed lost in a blow that shakes the most
@@ -39,6 +42,8 @@ class ChaseCamera {
     void Reset() { initialised_ = false; }
 
   private:
+    // The horizontal direction from the bus toward where the camera should trail.
+    Vector3 WantedSide(const GameObject& bus) const;
     Vector3 Shake(const GameObject& bus, float seconds);
 
     Settings settings_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -23,6 +24,13 @@ constexpr std::string_view kCabInterior = "Cockpit";
 // Shapes smaller than this on screen are drawn in their coarse or far form (few facets, a few
 // boxes); no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
+
+// The vertical field of view that keeps the view at least as wide as the camera asks.
+float VerticalFov(const CameraView& camera, float aspect) {
+    constexpr float kDegrees = 3.14159265f / 180;
+    const float widest = 2 * std::atan(std::tan(camera.minHorizontalFovDegrees * kDegrees / 2) / aspect);
+    return std::max(camera.verticalFovDegrees, widest / kDegrees);
+}
 
 bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
 
@@ -358,7 +366,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     const float ortho = camera.orthographicHalfHeight;
     const Matrix4 projection =
         ortho > 0 ? Matrix4::Orthographic(-ortho * aspect, ortho * aspect, -ortho, ortho, 1, kFarPlane)
-                  : Matrix4::Perspective(camera.verticalFovDegrees, aspect, 0.3f, kFarPlane);
+                  : Matrix4::Perspective(VerticalFov(camera, aspect), aspect, 0.3f, kFarPlane);
     const Matrix4 viewProjection = projection * Matrix4::View(camera.position, camera.rotation);
     // A top-down map sees everything below it; a perspective view nothing past the fog's end,
     // where all is the colour of the sky the frame is cleared to.

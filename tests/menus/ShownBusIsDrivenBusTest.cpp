@@ -1,19 +1,22 @@
 // The bus a menu shows is the bus a level creates: for every vehicle index, the vehicle shop's
-// picture (and the bus selection's, where bus n is template n) has the created bus's name, colours,
-// proportions, decks and top speed, and the bus selection's playable first bus is the one a level
-// drives when no vehicle was chosen.
+// stage (and the bus selection's, where bus n is template n) shows, under the created bus's name
+// and figures, a model made of the very parts the created bus is drawn with, turning; and the bus
+// selection's playable first bus is the one a level drives when no vehicle was chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "engine/MeshRenderer.h"
 #include "frame/GameEnums.h"
 #include "level/LevelManager.h"
+#include "menus/BusSelection.h"
+#include "menus/CarSelectionHandler.h"
 #include "physics/VehicleController.h"
-#include "platform/UIImage.h"
-#include "platform/UIRect.h"
 #include "platform/UIText.h"
 
 namespace kerbside::test {
@@ -39,18 +42,36 @@ std::string Fixed(float value, int decimals) {
     return text;
 }
 
-// What a picture shows, or what a created bus is, in the same terms.
-struct BusLook {
-    std::string name;
-    Color body;
-    Color stripe;
-    float lengthToHeight = 0;
-    bool twoDecks = false;
-    bool bonnet = false;
-    std::string figures;  // the picture's figures line; for a bus, the parts of it it must hold
-    float topSpeedKmh = 0;
-    float length = 0;
+// One drawn part of a model, where it sits below the model's root.
+struct Part {
+    std::string path;
+    std::string mesh;
+    Color color;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    bool operator==(const Part&) const = default;
+    bool operator<(const Part& o) const { return path < o.path; }
 };
+
+// The outside of a model: a bus's "Cockpit" (its interior) is drawn only from its own cab.
+void CollectParts(const GameObject& object, const std::string& path, std::vector<Part>& parts) {
+    for (const auto& child : object.Children()) {
+        if (child->Name() == "Cockpit") continue;
+        const std::string at = path + "/" + child->Name();
+        if (const MeshRenderer* drawn = child->GetComponent<MeshRenderer>())
+            parts.push_back({at, drawn->mesh, drawn->color, child->LocalPosition(), child->LocalRotation(),
+                             child->LocalScale()});
+        CollectParts(*child, at, parts);
+    }
+}
+
+std::vector<Part> PartsOf(const GameObject& model) {
+    std::vector<Part> parts;
+    CollectParts(model, "", parts);
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
 
 GameObject& Child(const GameObject& parent, std::string_view name) {
     GameObject* child = parent.FindChild(name);
@@ -58,44 +79,29 @@ GameObject& Child(const GameObject& parent, std::string_view name) {
     return *child;
 }
 
-BusLook Shown(const GameObject& picture) {
-    const UIRect& body = *Child(picture, "Body").GetComponent<UIRect>();
-    return {Child(picture, "Name").GetComponent<UIText>()->text,
-            Child(picture, "Body").GetComponent<UIImage>()->color,
-            Child(picture, "Stripe").GetComponent<UIImage>()->color,
-            body.width / body.height,
-            picture.FindChild("Windows2") != nullptr,
-            picture.FindChild("Bonnet") != nullptr,
-            Child(picture, "Figures").GetComponent<UIText>()->text};
-}
+// What a menu shows: its entry's texts and the parts of the stage's model.
+struct Shown {
+    std::string name;
+    std::string figures;
+    std::string model;  // empty: the stage shows none
+    std::vector<Part> parts;
+};
 
-BusLook Driven(const GameObject& bus) {
-    const GameObject& body = Child(bus, "Body");
-    const Vector3 size = body.LocalScale();
-    const VehicleController& drive = *bus.GetComponent<VehicleController>();
-    BusLook look{SpelledOut(bus.Name()),
-                 body.GetComponent<MeshRenderer>()->color,
-                 Child(bus, "Stripe").GetComponent<MeshRenderer>()->color,
-                 size.z / size.y,
-                 bus.FindChild("Windows2") != nullptr,
-                 bus.FindChild("Bonnet") != nullptr,
-                 ""};
-    look.topSpeedKmh = drive.topSpeedKmh;
-    look.length = size.z;
-    return look;
-}
-
-void ExpectSame(const BusLook& shown, const BusLook& driven, const std::string& where) {
+void ExpectShowsBus(const Shown& shown, const GameObject& bus, const std::string& where) {
     SCOPED_TRACE(where);
-    EXPECT_EQ(shown.name, driven.name);
-    EXPECT_EQ(shown.body, driven.body);
-    EXPECT_EQ(shown.stripe, driven.stripe);
-    EXPECT_NEAR(shown.lengthToHeight, driven.lengthToHeight, 0.05f);
-    EXPECT_EQ(shown.twoDecks, driven.twoDecks);
-    EXPECT_EQ(shown.bonnet, driven.bonnet);
-    EXPECT_NE(shown.figures.find("TOP " + Fixed(driven.topSpeedKmh, 0) + " KM/H"), std::string::npos)
-        << shown.figures;
-    EXPECT_NE(shown.figures.find(Fixed(driven.length, 1) + " M"), std::string::npos) << shown.figures;
+    ASSERT_FALSE(shown.model.empty()) << "the stage shows no model";
+    EXPECT_EQ(shown.name, SpelledOut(bus.Name()));
+    const float top = bus.GetComponent<VehicleController>()->topSpeedKmh;
+    const float length = Child(bus, "Body").LocalScale().z;
+    EXPECT_NE(shown.figures.find("TOP " + Fixed(top, 0) + " KM/H"), std::string::npos) << shown.figures;
+    EXPECT_NE(shown.figures.find(Fixed(length, 1) + " M"), std::string::npos) << shown.figures;
+    const std::vector<Part> driven = PartsOf(bus);
+    EXPECT_GT(driven.size(), 20u) << "a bus of a few boxes";
+    const auto [stageAt, levelAt] =
+        std::mismatch(shown.parts.begin(), shown.parts.end(), driven.begin(), driven.end());
+    EXPECT_TRUE(stageAt == shown.parts.end() && levelAt == driven.end())
+        << shown.model << " (" << shown.parts.size() << " parts) and the level's " << bus.Name() << " ("
+        << driven.size() << ") part at " << (stageAt != shown.parts.end() ? stageAt->path : levelAt->path);
 }
 
 class Game {
@@ -112,10 +118,29 @@ class Game {
         for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame)
             session_.Engine().RunFrame(kFrameTicks60);
     }
-    GameObject& Picture(const std::string& holder, const std::string& name) {
-        GameObject* canvas = session_.Engine().Find("Canvas");
-        if (!canvas) throw std::runtime_error("no Canvas in " + session_.Engine().Scenes().ActiveSceneName());
-        return Child(Child(*canvas, holder), name);
+    SettingsStore& Store() { return session_.Store(); }
+    GameObject& Find(const std::string& name) {
+        GameObject* found = session_.Engine().Find(name);
+        if (!found)
+            throw std::runtime_error("no " + name + " in " + session_.Engine().Scenes().ActiveSceneName());
+        return *found;
+    }
+    // The active entry of a menu's holder, and the one model of the stage that is shown.
+    Shown Showing(const std::string& holder) {
+        Shown shown;
+        for (const auto& entry : Child(Find("Canvas"), holder).Children())
+            if (entry->ActiveInHierarchy()) {
+                EXPECT_TRUE(shown.name.empty()) << "two entries shown at once";
+                shown.name = Child(*entry, "Name").GetComponent<UIText>()->text;
+                shown.figures = Child(*entry, "Figures").GetComponent<UIText>()->text;
+            }
+        for (const auto& model : Child(Find("Stage"), "Turntable").Children())
+            if (model->ActiveInHierarchy() && model->Name() != "Disc") {
+                EXPECT_TRUE(shown.model.empty()) << "two models on the stage at once";
+                shown.model = model->Name();
+                shown.parts = PartsOf(*model);
+            }
+        return shown;
     }
     // The bus the level scene creates, on level 2 (no help panel in the way).
     const GameObject& LevelBus() {
@@ -135,33 +160,45 @@ class Game {
     GameSession session_;
 };
 
+// The turntable's turn about the vertical, in degrees.
+float TurntableYaw(Game& game) { return Child(game.Find("Stage"), "Turntable").LocalEulerAngles().y; }
+
 }  // namespace
 
 TEST(ShownBusIsDrivenBus, EveryShopVehicleAndSelectionBusIsTheTemplateItDrives) {
     for (int index = 0; index < kVehicleCount; ++index) {
         Game game;
+        game.Store().SetInt("TotalVehiclesUnlocked", kVehicleCount);
+        // The shop opens on the vehicle shown last.
+        CarSelectionHandler::carIndex = index;
         game.Load("VehicleSelection");
-        const BusLook inShop = Shown(game.Picture("Vehicles", "Vehicle" + std::to_string(index)));
+        const Shown inShop = game.Showing("Vehicles");
         // The bus selection's bus n is template n; its bus 5 is template 0.
         const int busNumber = index == 0 ? kVehicleCount : index;
         game.Load("BusSelection");
-        const BusLook inSelection = Shown(game.Picture("Buses", "Bus" + std::to_string(busNumber)));
+        for (int n = 1; n < busNumber; ++n) game.Find("Canvas").GetComponent<BusSelection>()->NextBtn();
+        game.Seconds(0.1);
+        const Shown inSelection = game.Showing("Buses");
+        const float yaw = TurntableYaw(game);
+        game.Seconds(1);
+        EXPECT_NE(TurntableYaw(game), yaw) << "the stage stands still";
         GameEnums::currentVehicleNum = index;
-        const BusLook driven = Driven(game.LevelBus());
-        ExpectSame(inShop, driven, "shop vehicle " + std::to_string(index));
-        ExpectSame(inSelection, driven, "bus selection's bus " + std::to_string(busNumber));
+        const GameObject& driven = game.LevelBus();
+        ExpectShowsBus(inShop, driven, "shop vehicle " + std::to_string(index));
+        ExpectShowsBus(inSelection, driven, "bus selection's bus " + std::to_string(busNumber));
     }
+    CarSelectionHandler::carIndex = 0;
     GameEnums::currentVehicleNum = 1;
 }
 
 TEST(ShownBusIsDrivenBus, TheFirstBusOfTheSelectionIsTheOneALevelDrivesByDefault) {
     Game game;
     game.Load("BusSelection");
-    GameObject& first = game.Picture("Buses", "Bus1");
-    ASSERT_TRUE(first.ActiveInHierarchy()) << "the selection opens on its first bus";
-    const BusLook shown = Shown(first);
+    ASSERT_TRUE(Child(Child(game.Find("Canvas"), "Buses"), "Bus1").ActiveInHierarchy())
+        << "the selection opens on its first bus";
+    const Shown shown = game.Showing("Buses");
     ASSERT_EQ(GameEnums::currentVehicleNum, 1) << "no vehicle chosen in this run";
-    ExpectSame(shown, Driven(game.LevelBus()), "default bus");
+    ExpectShowsBus(shown, game.LevelBus(), "default bus");
 }
 
 }  // namespace kerbside::test

@@ -38,7 +38,8 @@ class CameraChoiceTest : public EngineFixture {
                                               {"name": "DriverEye", "position": [-1, 2, 3],
                                                "rotation": [10, 0, 0]}]}]},
                                            {"name": "Eye", "position": [5, 2, -3], "rotation": [10, 45, 0],
-                                            "components": [{"type": "Camera", "fieldOfView": 42}]}]})");
+                                            "components": [{"type": "Camera", "fieldOfView": 42,
+                                                            "minHorizontalFieldOfView": 52}]}]})");
         StartRuntime();
         EXPECT_TRUE(runtime->Boot("Road"));
     }
@@ -117,6 +118,7 @@ TEST_F(CameraChoiceTest, SeesThroughTheSceneCameraWhileNothingIsFollowed) {
         std::abs(seen.x * expected.x + seen.y * expected.y + seen.z * expected.z + seen.w * expected.w), 1,
         1e-4);
     EXPECT_EQ(camera.View().verticalFovDegrees, 42);
+    EXPECT_EQ(camera.View().minHorizontalFovDegrees, 52);
 
     buses.name = "First";
     camera.Choose(*runtime, 1.0f / 60, sceneCamera);

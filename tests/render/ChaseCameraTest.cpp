@@ -1,6 +1,8 @@
-// The chase camera in reverse swings round to the front of the bus and looks back over it, and a
-// blow (speed lost faster than any brake can) shakes it for a moment, more for a harder blow.
+// The chase camera in reverse swings round to the front of the bus and looks back over it, held at a
+// stop it swings round to the kerb side, and a blow (speed lost faster than any brake can) shakes it
+// for a moment, more for a harder blow.
 #include "../engine/EngineFixture.h"
+#include "platform/Rigidbody.h"
 #include "platform/VehicleGauge.h"
 #include "render/ChaseCamera.h"
 
@@ -9,7 +11,8 @@ namespace kerbside::test {
 class ChaseCameraTest : public EngineFixture {
   protected:
     ChaseCameraTest() {
-        WriteScene("Road", R"({"objects": [{"name": "Bus", "components": [{"type": "VehicleGauge"}]}]})");
+        WriteScene("Road", R"({"objects": [{"name": "Bus", "components": [{"type": "VehicleGauge"},
+                                                                       {"type": "Rigidbody"}]}]})");
         StartRuntime();
         EXPECT_TRUE(runtime->Boot("Road"));
         bus = runtime->Find("Bus");
@@ -46,6 +49,17 @@ TEST_F(ChaseCameraTest, InReverseItLooksBackOverTheBus) {
     EXPECT_GT(front.z, 12) << "the camera went round to the front";
     gauge->gear = 1;
     EXPECT_LT(Vector3::Distance(After(3), kBehind), 0.05f) << "and back behind once driving on";
+}
+
+TEST_F(ChaseCameraTest, HeldAtAStopItLooksFromTheKerbSideWhereTheDoorsAre) {
+    EXPECT_LT(Vector3::Distance(After(0.1f), kBehind), 0.01f);
+    bus->GetComponent<Rigidbody>()->isKinematic = true;
+    const Vector3 kerbSide = After(2);
+    // A bus facing +z has its kerb side at +x: 60 degrees round from behind.
+    EXPECT_NEAR(kerbSide.x, 13 * std::sin(60 * 3.14159265f / 180), 0.05f);
+    EXPECT_NEAR(kerbSide.z, -13 * std::cos(60 * 3.14159265f / 180), 0.05f);
+    bus->GetComponent<Rigidbody>()->isKinematic = false;
+    EXPECT_LT(Vector3::Distance(After(3), kBehind), 0.05f) << "and back behind once let go";
 }
 
 TEST_F(ChaseCameraTest, ABlowShakesItInProportionAndThenItSettles) {
