@@ -106,7 +106,8 @@ TEST(CityContent, StreetFurnitureStandsSolidOnThePavementsClearOfStopsAndCrossin
 
 TEST(CityContent, EveryBuildingHasAContactShadowOfItsFootprint) {
     int buildings = 0;
-    for (const json& block : CityPart("Blocks")["children"]) {
+    for (const json& district : CityPart("Blocks")["children"])
+    for (const json& block : district["children"]) {
         const json& children = block["children"];
         for (const json& building : children) {
             if (MeshOf(building) != "building") continue;
