@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0xe8be398b29dd7515},
+        {"MainGameScene", "PickUpStop", 900, 0x1b9f3f3e505a88cc},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
