@@ -1,26 +1,60 @@
 #!/usr/bin/env bash
-# Takes the city pictures of docs/drive.md: each level's light and air at its start (levels 3, 5, 7,
-# 8, 11, 13 and 14), the bay of level 3's pick-up stop after the autopilot's drive there, and the
-# street furniture and sky seen from level 1's start turned about, in a 1280x720 window under
-# Xvfb. Run it after a change to the city's look and commit the pictures with it.
-# Usage: tools/drive-pictures.sh [BUILD_DIR]    (default: build/checked)
+# Takes the pictures of docs/drive.md in a window (Xvfb, software OpenGL) at one window size:
+# each level's light and weather at its start, each district (one with the beacon seen from afar), the
+# route on the mini-map and the instruments while driving, the bay of level 3's pick-up after the
+# autopilot's drive there, the street furniture and sky from level 1's start turned about, and the
+# level selection's tiles. Run it after a change to the city's look and commit the pictures with it.
+# Usage: tools/drive-pictures.sh [BUILD_DIR] [OUT_DIR] [WxH]
+#        (defaults: build/checked, build/drive-pictures, 1280x720)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/checked}"
+out="${2:-$root/build/drive-pictures}"
+size="${3:-1280x720}"
+[[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "drive-pictures: size must be WxH, not $size"; exit 2; }
 [ -x "$build/kerbside" ] || { echo "drive-pictures: no game at $build/kerbside (build it first)"; exit 2; }
 game="$(cd "$build" && pwd)/kerbside"
-out="$root/docs/images"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
+
+# A level from its start: $1 the level, then the commands that follow its first second.
+level() {
+  printf 'store set CurrentLevel %d\nrandom next 300\nload MainGameScene\nframes 2\nwait 1.5\n' "$1"
+}
+
 {
-  printf '%s\n' "consent status 3" "ads default interstitial no-fill" "boot" "wait 2"
-  for level in 03 05 07 08 11 13 14; do
-    printf '%s\n' "store set CurrentLevel $((10#$level))" "load MainGameScene" "wait 3" "screenshot drive-level-$level.png"
+  printf 'consent status 3\nads default interstitial no-fill\nboot\nwait 2\n'
+  # The light and air of each level that has its own (noon is the rest's).
+  for n in 3 5 6 8 10 11 13 14 15; do
+    level "$n"
+    printf 'screenshot %s/drive-level-%02d.png\n' "$out" "$n"
   done
-  printf '%s\n' "store set CurrentLevel 1" "load MainGameScene" "wait 2" "press LevelManager.HelpOkBtn" \
-    "turn LevelManager.Buses[0] 150" "wait 1.5" "screenshot drive-street.png"
-  printf '%s\n' "store set CurrentLevel 3" "load MainGameScene" "wait 2" "drive-to @PickUpStop 120" "wait 1" \
-    "screenshot drive-bay.png"
+  # The districts, each where both kerbs are its own: the old town where level 1 starts (past
+  # its help page), the gardens at level 4's pick-up, the docks at level 7's, downtown where
+  # level 9 starts.
+  level 1
+  printf 'press LevelManager.HelpOkBtn\nwait 0.5\nscreenshot %s/drive-district-oldtown.png\n' "$out"
+  printf 'turn LevelManager.Buses[0] 150\nwait 1.5\nscreenshot %s/drive-street.png\n' "$out"
+  level 3
+  printf 'drive-to @PickUpStop 120\nwait 1\nscreenshot %s/drive-bay.png\n' "$out"
+  level 4
+  printf 'drive-to @PickUpStop 120\nwait 1\nscreenshot %s/drive-district-gardens.png\n' "$out"
+  level 7
+  printf 'drive-to @PickUpStop 120\nwait 1\nscreenshot %s/drive-district-docks.png\n' "$out"
+  # Downtown, with the pick-up's beacon 190 m off showing through a tower.
+  level 9
+  printf 'screenshot %s/drive-district-downtown.png\n' "$out"
+  # Under way: the route on the map and the instruments (speed, gear, the way to the stop and
+  # its next turn).
+  level 12
+  printf 'input w down\nwait 4\nscreenshot %s/drive-instruments.png\ninput w up\n' "$out"
+  # The level selection, the first levels played.
+  printf 'store set TotalLevelsUnlocked 11\nstore set Stars1 3\nstore set Stars2 2\nstore set Stars5 1\n'
+  printf 'load LevelSelection\nwait 2\nscreenshot %s/drive-level-selection.png\n' "$out"
 } >"$script"
-(cd "$out" && xvfb-run -a -s "-screen 0 1280x720x24" "$game" --script "$script" >/dev/null)
-echo "drive-pictures: written to $out"
+
+width="${size%x*}" height="${size#*x}"
+xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$game" --size "$size" --script "$script"
+echo "drive-pictures: $(ls "$out" | wc -l) pictures in $out"

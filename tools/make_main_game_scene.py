@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the level scene assets/scenes/MainGameScene.json and the prefabs it places.
+"""Writes the level scene assets/scenes/MainGameScene.json and the prefabs it places, the buses'
+pictures on the bus selection and the vehicle shop, and the level selection's tiles.
 
-The city is a grid of streets with a block of buildings between each four crossings; fifteen
-levels each have a start point, a pick-up stop with its two passengers, a drop-off stop and the
-route the autopilot follows. Routes are planned on the street grid (no U-turns, never on the
-traffic streets), and every obstacle a level places is kept clear of that level's route.
+The city is a grid of streets with a block of buildings between each four crossings, in four
+districts of their own build (downtown, the old town, the gardens, the docks); fifteen levels each
+have a start point, a pick-up stop with its two passengers, a drop-off stop and the route the
+autopilot follows, through the districts LEVEL_DISTRICTS names. Routes are planned on the street
+grid (no U-turns, never on the traffic streets), and every obstacle a level places is kept clear
+of that level's route.
 
 Everything random comes from one seeded generator, so running this again gives the same files:
     python3 tools/make_main_game_scene.py
@@ -591,22 +594,62 @@ def in_route_grid(node):
     return 0 <= node[0] <= ROUTE_MAX and 0 <= node[1] <= ROUTE_MAX
 
 
-def right_block_exists(a, d):
-    """True when a block lines the right-hand kerb of the segment from crossing a along d."""
+def right_block(a, d):
+    """The (column, row) of the block on the right-hand kerb of the segment from crossing a along d."""
     mid = add(node_pos(a), d, BLOCK / 2)
     cell = add(mid, right_of(d), BLOCK / 2)
-    return 0 < cell[0] < (GRID - 1) * BLOCK and 0 < cell[1] < (GRID - 1) * BLOCK
+    return int(cell[0] // BLOCK), int(cell[1] // BLOCK)
 
 
-def neighbours(node, heading):
+def right_block_exists(a, d):
+    """True when a block lines the right-hand kerb of the segment from crossing a along d."""
+    return all(0 <= k < GRID - 1 for k in right_block(a, d))
+
+
+# ---------------------------------------------------------------- districts
+
+# The city's four quarters, split at the streets through crossing DISTRICT_SPLIT: each has its
+# own buildings (see city_blocks), and its own corner of the route grid, DISTRICT_SPLIT blocks a
+# side, whose streets it shares with its neighbours along the split.
+DISTRICT_SPLIT = 2
+DISTRICT_CORNERS = {"OldTown": (0, 0), "Gardens": (0, DISTRICT_SPLIT), "Docks": (DISTRICT_SPLIT, 0),
+                    "Downtown": (DISTRICT_SPLIT, DISTRICT_SPLIT)}
+
+
+def district_of_block(i, j):
+    west, south = i < DISTRICT_SPLIT, j < DISTRICT_SPLIT
+    return {(True, True): "OldTown", (True, False): "Gardens", (False, True): "Docks",
+            (False, False): "Downtown"}[(west, south)]
+
+
+def district_has_crossing(district, node):
+    x0, z0 = DISTRICT_CORNERS[district]
+    return x0 <= node[0] <= x0 + DISTRICT_SPLIT and z0 <= node[1] <= z0 + DISTRICT_SPLIT
+
+
+# The districts each level drives through, by level number: the first three in the old town, then
+# one district at a time with drives across to the next, and at the end across the city. A level
+# starts and picks up in its first district and drops off in its last.
+LEVEL_DISTRICTS = [
+    ("OldTown",), ("OldTown",), ("OldTown",), ("Gardens",), ("OldTown", "Gardens"),
+    ("Gardens",), ("Docks",), ("OldTown", "Docks"), ("Downtown",), ("Gardens", "Downtown"),
+    ("Docks", "Downtown"), ("Downtown",), ("Downtown", "Docks"), ("Gardens", "Docks"), ("OldTown", "Downtown"),
+]
+MIN_DRIVE_IN_DISTRICT = 150  # metres: a level drives through each of its districts, not past them
+SHORT_LEVELS = 3  # the first levels' routes are short
+# Route lengths in metres: the short levels', a level's in one district, across districts.
+ROUTE_LENGTHS = {0: (250, 520), 1: (380, 900), 2: (450, 1100)}
+
+
+def neighbours(node, heading, allowed):
     """Ways on from a crossing reached along `heading`: straight, left and right, never back."""
     for turn in (heading, left_of(heading), right_of(heading)):
         nxt = (node[0] + turn[0], node[1] + turn[1])
-        if in_route_grid(nxt):
+        if allowed(nxt):
             yield turn, nxt
 
 
-def plan(from_node, heading, to_node, out_dir):
+def plan(from_node, heading, to_node, out_dir, allowed):
     """Crossings from `from_node` (reached along `heading`) until leaving `to_node` along out_dir."""
     start = (from_node, heading)
     queue = [(0, 0, start, [])]
@@ -620,7 +663,7 @@ def plan(from_node, heading, to_node, out_dir):
         node, head = state
         if node == to_node and out_dir != (-head[0], -head[1]):
             return turns + [(node, head, out_dir)]
-        for turn, nxt in neighbours(node, head):
+        for turn, nxt in neighbours(node, head, allowed):
             counter += 1
             penalty = 0 if turn == head else 30
             heapq.heappush(queue, (cost + BLOCK + penalty, counter, (nxt, turn), turns + [(node, head, turn)]))
@@ -665,8 +708,8 @@ def route_length(points):
     return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
 
 
-def leg(from_node, heading, turns_to, out_dir):
-    turns = plan(from_node, heading, turns_to, out_dir)
+def leg(from_node, heading, turns_to, out_dir, allowed):
+    turns = plan(from_node, heading, turns_to, out_dir, allowed)
     if turns is None:
         return None
     points = []
@@ -675,47 +718,89 @@ def leg(from_node, heading, turns_to, out_dir):
     return points
 
 
-def segment_choices():
-    """Every (crossing, direction) whose segment lies in the route grid with a block on its right."""
+def segment_choices(district=None):
+    """Every (crossing, direction) whose segment lies in the route grid with a block on its right;
+    with a district, only those whose both crossings and right-hand block belong to it."""
     out = []
     for x in range(ROUTE_MAX + 1):
         for z in range(ROUTE_MAX + 1):
             for d in DIRS.values():
                 b = (x + d[0], z + d[1])
-                if in_route_grid(b) and right_block_exists((x, z), d):
-                    out.append(((x, z), d))
+                if not (in_route_grid(b) and right_block_exists((x, z), d)):
+                    continue
+                if district and not (district_has_crossing(district, (x, z)) and district_has_crossing(district, b)
+                                     and district_of_block(*right_block((x, z), d)) == district):
+                    continue
+                out.append(((x, z), d))
     return out
 
 
-def plan_level(index, used_stop_segments):
-    segments = segment_choices()
-    short = index < 3
-    for _ in range(2000):
-        start_seg = rng.choice(segments)
-        pick_seg = rng.choice(segments)
-        drop_seg = rng.choice(segments)
-        if len({start_seg, pick_seg, drop_seg}) < 3 or pick_seg in used_stop_segments or drop_seg in used_stop_segments:
+def street_of(segment):
+    """A segment without its direction: the two kerbs of one stretch of street."""
+    (x, z), d = segment
+    return frozenset({(x, z), (x + d[0], z + d[1])})
+
+
+def length_in(district, points):
+    """Metres of the route on the district's streets, its border streets included."""
+    x0, z0 = (c * BLOCK - HALF_STREET for c in DISTRICT_CORNERS[district])
+    reach = DISTRICT_SPLIT * BLOCK + 2 * HALF_STREET
+
+    def inside(p):
+        return x0 <= p[0] <= x0 + reach and z0 <= p[1] <= z0 + reach
+    return sum(math.dist(a, b) for a, b in zip(points, points[1:]) if inside(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)))
+
+
+def drives_twice(points):
+    """True when the route comes back along a lane it drove before: the way to the stop would be
+    ambiguous there, and the drive dull."""
+    samples = densify(points, step=4.0)
+    return any(math.dist(a, b) < 2.5 for i, a in enumerate(samples) for b in samples[i + 15:])
+
+
+def plan_level(number, used_streets):
+    """A level's route: its start and pick-up stop in its first district, its drop-off stop in its
+    last; a level of one district keeps its whole route inside it. No two levels' stops share a
+    stretch of street."""
+    districts = LEVEL_DISTRICTS[number - 1]
+    first, last = districts[0], districts[-1]
+    if len(districts) == 1:
+        def allowed(node):
+            return in_route_grid(node) and district_has_crossing(first, node)
+    else:
+        allowed = in_route_grid
+    starts = segment_choices(first)
+    picks = [s for s in starts if street_of(s) not in used_streets]
+    drops = [s for s in segment_choices(last) if street_of(s) not in used_streets]
+    limits = ROUTE_LENGTHS[min(len(districts), 2) if number > SHORT_LEVELS else 0]
+    for _ in range(4000):
+        start_seg = rng.choice(starts)
+        pick_seg = rng.choice(picks)
+        drop_seg = rng.choice(drops)
+        if len({street_of(start_seg), street_of(pick_seg), street_of(drop_seg)}) < 3:
             continue
         start_t = rng.uniform(20, 35)
         pick_t = rng.uniform(40, 60)
         drop_t = rng.uniform(40, 60)
         a, d = start_seg
         start = lane_point(a, d, start_t)
-        first = leg((a[0] + d[0], a[1] + d[1]), d, *pick_seg)
-        second = leg((pick_seg[0][0] + pick_seg[1][0], pick_seg[0][1] + pick_seg[1][1]), pick_seg[1], *drop_seg)
-        if first is None or second is None:
+        first_leg = leg((a[0] + d[0], a[1] + d[1]), d, *pick_seg, allowed)
+        second_leg = leg((pick_seg[0][0] + pick_seg[1][0], pick_seg[0][1] + pick_seg[1][1]), pick_seg[1],
+                         *drop_seg, allowed)
+        if first_leg is None or second_leg is None:
             continue
         pick = lane_point(*pick_seg, pick_t)
         drop = lane_point(*drop_seg, drop_t)
-        points = [start] + first + [pick] + second + [drop]
+        points = [start] + first_leg + [pick] + second_leg + [drop]
         length = route_length(points)
-        limits = (250, 520) if short else (450, 1100)
-        if not limits[0] <= length <= limits[1]:
+        if not limits[0] <= length <= limits[1] or drives_twice(points):
             continue
-        used_stop_segments.update({pick_seg, drop_seg})
+        if any(length_in(district, points) < MIN_DRIVE_IN_DISTRICT for district in districts):
+            continue
+        used_streets.update({street_of(pick_seg), street_of(drop_seg)})
         return dict(start=(start, d), pick=(pick, pick_seg[1]), drop=(drop, drop_seg[1]),
-                    points=densify(points), length=length, pick_index=len([start] + first))
-    raise RuntimeError("no route found for level %d" % (index + 1))
+                    points=densify(points), length=length, pick_index=len([start] + first_leg))
+    raise RuntimeError("no route found for level %d" % number)
 
 
 def distance_to_route(p, samples):
@@ -729,52 +814,181 @@ def route_samples(points):
 # ---------------------------------------------------------------- city content
 
 
+# What each district's buildings look like: their colours (each a building's base tint, varied a
+# little per building), and the menu pictures' sky behind them.
+DISTRICT_LOOKS = {
+    "Downtown": dict(label="DOWNTOWN", sky=[0.45, 0.6, 0.82, 1],
+                     colours=[(0.55, 0.65, 0.78), (0.42, 0.47, 0.53), (0.72, 0.76, 0.8), (0.35, 0.45, 0.6),
+                              (0.6, 0.58, 0.55)]),
+    "OldTown": dict(label="OLD TOWN", sky=[0.95, 0.8, 0.6, 1],
+                    colours=[(0.92, 0.72, 0.35), (0.82, 0.45, 0.3), (0.92, 0.62, 0.62), (0.96, 0.9, 0.74),
+                             (0.6, 0.76, 0.86), (0.62, 0.78, 0.55)]),
+    "Gardens": dict(label="GARDENS", sky=[0.62, 0.82, 0.95, 1],
+                    colours=[(0.96, 0.96, 0.93), (0.93, 0.87, 0.74), (0.72, 0.42, 0.32), (0.85, 0.82, 0.78)]),
+    "Docks": dict(label="DOCKS", sky=[0.66, 0.7, 0.74, 1],
+                  colours=[(0.7, 0.36, 0.24), (0.36, 0.5, 0.66), (0.42, 0.58, 0.44), (0.86, 0.8, 0.62)]),
+}
+ROOF_COLOURS = [(0.6, 0.24, 0.17), (0.45, 0.2, 0.15), (0.35, 0.33, 0.36)]
+CONTAINER_COLOURS = [(0.8, 0.2, 0.15), (0.15, 0.35, 0.7), (0.15, 0.55, 0.3), (0.95, 0.55, 0.1), (0.85, 0.85, 0.8)]
+LAWN = [0.3, 0.58, 0.28, 1]
+INNER = BLOCK - 2 * HALF_STREET  # a block's width inside its kerbs
+
+
+def shade_of(tint, low, high):
+    shade = rng.uniform(low, high)
+    return [rnd(min(1, shade * c)) for c in tint] + [1]
+
+
+def gable_roof(name, centre, top, frontage, depth, along_x, colour):
+    """A ridge roof over a house: a box turned 45 degrees about the ridge, sunk so a low gable shows."""
+    side = depth / math.sqrt(2)
+    rotation = vec(45, 0, 0) if along_x else vec(0, 0, 45)
+    size = (frontage, side, side) if along_x else (side, side, frontage)
+    return obj(name, vec(centre[0], top - 0.2 * depth, centre[1]), rotation, vec(*size), [mesh("cube", colour)])
+
+
+def tree(name, x, z, size):
+    """A tree with a solid trunk: a bus that mounts the kerb stops at it."""
+    return obj(name, vec(x, KERB_HEIGHT, z), scale=vec(size, size, size),
+               components=[mesh("tree", [0.22, 0.5, 0.2, 1]), box([0.4, 2.5, 0.4], center=[0, 1.25, 0])])
+
+
+def downtown_block():
+    """Towers of steel and glass, some on a podium, set 4 m back from the kerb."""
+    usable = INNER - 8
+    cols, rows = 2, rng.choice([2, 3])
+    w, dpt = usable / cols, usable / rows
+    out = []
+    for c in range(cols):
+        for r in range(rows):
+            x, z = -usable / 2 + w * (c + 0.5), -usable / 2 + dpt * (r + 0.5)
+            h = rng.uniform(30, 62)
+            colour = shade_of(rng.choice(DISTRICT_LOOKS["Downtown"]["colours"]), 0.85, 1.1)
+            n = c * rows + r
+            if rng.random() < 0.5:
+                podium = rng.uniform(7, 10)
+                out.append(solid_box("Podium%d" % n, vec(x, KERB_HEIGHT + podium / 2, z), (w - 3, podium, dpt - 3),
+                                     shade_of((0.5, 0.5, 0.52), 0.9, 1.1), kind="building"))
+                out.append(solid_box("Tower%d" % n, vec(x, KERB_HEIGHT + h / 2, z), ((w - 3) * 0.65, h, (dpt - 3) * 0.65),
+                                     colour, kind="building"))
+            else:
+                out.append(solid_box("Tower%d" % n, vec(x, KERB_HEIGHT + h / 2, z), (w - 4, h, dpt - 4), colour,
+                                     kind="building"))
+    return out
+
+
+def old_town_block():
+    """Narrow houses of two to three storeys in colours, shoulder to shoulder round a courtyard,
+    under ridge roofs."""
+    edge = INNER / 2 - 5.5  # the houses' fronts, behind the pavement
+    depth = 12
+    out = []
+    colours = DISTRICT_LOOKS["OldTown"]["colours"]
+    roof = list(rng.choice(ROOF_COLOURS)) + [1]
+    # Four a side along the blocks' x-running streets; two between them along the z-running ones.
+    rows = [(True, side, 4, 2 * edge) for side in (-1, 1)] + [(False, side, 2, 2 * edge - 2 * depth) for side in (-1, 1)]
+    for along_x, side, count, span in rows:
+        frontage = span / count
+        for k in range(count):
+            u = -span / 2 + frontage * (k + 0.5)
+            v = side * (edge - depth / 2)
+            x, z = (u, v) if along_x else (v, u)
+            h = rng.uniform(7, 12)
+            n = len(out) // 2
+            size = (frontage - 0.6, h, depth) if along_x else (depth, h, frontage - 0.6)
+            out.append(solid_box("House%d" % n, vec(x, KERB_HEIGHT + h / 2, z), size,
+                                 shade_of(rng.choice(colours), 0.9, 1.05), kind="building"))
+            out.append(gable_roof("Roof%d" % n, (x, z), KERB_HEIGHT + h, frontage - 0.6, depth, along_x, roof))
+    out.append(tree("Tree0", rng.uniform(-6, 6), rng.uniform(-6, 6), 1.2))
+    return out
+
+
+def gardens_block():
+    """Detached houses on lawns among trees; now and then a park with a pond."""
+    out = [visual_box("Lawn", vec(0, KERB_HEIGHT + 0.01, 0), (INNER - 4, 0.02, INNER - 4), LAWN, kind="grass")]
+    # 8 m or more in from the kerb: a stop's shelter stands in front of them.
+    spots = [(-30, 0), (30, 0), (0, -30), (0, 30), (-30, -30), (30, 30), (-30, 30), (30, -30)]
+    if rng.random() < 0.25:
+        out.append(visual_box("Pond", vec(0, KERB_HEIGHT + 0.03, 0), (30, 0.02, 22), [0.25, 0.45, 0.65, 1]))
+        spots += [(-20, 20), (20, -20), (-20, -20), (20, 20)]
+    else:
+        for n, (qx, qz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+            x, z = qx * 17 + rng.uniform(-2, 2), qz * 17 + rng.uniform(-2, 2)
+            h = rng.uniform(5.5, 8)
+            along_x = rng.random() < 0.5
+            frontage, depth = 12, 9
+            size = (frontage, h, depth) if along_x else (depth, h, frontage)
+            out.append(solid_box("House%d" % n, vec(x, KERB_HEIGHT + h / 2, z), size,
+                                 shade_of(rng.choice(DISTRICT_LOOKS["Gardens"]["colours"]), 0.92, 1.05),
+                                 kind="building"))
+            out.append(gable_roof("Roof%d" % n, (x, z), KERB_HEIGHT + h, frontage, depth, along_x,
+                                  list(rng.choice(ROOF_COLOURS)) + [1]))
+    for n, (x, z) in enumerate(spots):
+        out.append(tree("Tree%d" % n, x + rng.uniform(-3, 3), z + rng.uniform(-3, 3), rng.uniform(1.0, 1.5)))
+    return out
+
+
+def docks_block():
+    """A concrete yard with a long shed under a barrel roof, its doors to the street and the
+    yard, rows of container stacks, and a crane or a chimney over it all."""
+    out = [visual_box("Yard", vec(0, KERB_HEIGHT + 0.01, 0), (INNER - 2, 0.02, INNER - 2), [0.52, 0.52, 0.5, 1])]
+    usable = INNER - 8
+    # 7 m back from the kerb, so a stop's shelter stands clear of the shed's wall.
+    shed_length, shed_depth, h = INNER - 14, 28, rng.uniform(9, 13)
+    side = rng.choice([-1, 1])
+    shed_z = side * (shed_length / 2 - shed_depth / 2)
+    out.append(solid_box("Shed", vec(0, KERB_HEIGHT + h / 2, shed_z), (shed_length, h, shed_depth),
+                         shade_of(rng.choice(DISTRICT_LOOKS["Docks"]["colours"]), 0.95, 1.1)))
+    out.append(obj("ShedRoof", vec(0, KERB_HEIGHT + h, shed_z), vec(0, 0, 90), vec(5, shed_length, shed_depth),
+                   [mesh("cylinder", [0.6, 0.62, 0.64, 1])]))
+    for face in (-1, 1):
+        for k, x in enumerate((-22, 0, 22)):
+            out.append(visual_box("Door%d" % (len(out)), vec(x, KERB_HEIGHT + 3.2, shed_z + face * (shed_depth / 2 + 0.1)),
+                                  (8, 6.4, 0.3), [0.28, 0.3, 0.32, 1]))
+    # Stacks of one to three containers in two rows along the yard's open side.
+    for k in range(8):
+        x = -usable / 2 + 7 + (k % 4) * 14.5
+        z = -side * (usable / 2 - 3 - (k // 4) * 7)
+        stack = rng.randint(1, 3)
+        out.append(solid_box("Containers%d" % k, vec(x, KERB_HEIGHT + stack * 1.3, z), (12.2, stack * 2.6, 2.6),
+                             shade_of(rng.choice(CONTAINER_COLOURS), 0.85, 1.0)))
+    x, z = usable / 2 - 5, -side * 18
+    if rng.random() < 0.5:
+        out.append(solid_box("CraneTower", vec(x, KERB_HEIGHT + 17, z), (2.4, 34, 2.4), [0.95, 0.75, 0.1, 1]))
+        out.append(visual_box("CraneJib", vec(x - 12, KERB_HEIGHT + 34, z), (36, 1.6, 1.6), [0.95, 0.75, 0.1, 1]))
+        out.append(visual_box("CraneWeight", vec(x + 5, KERB_HEIGHT + 33, z), (4, 2.4, 2.4), [0.35, 0.35, 0.38, 1]))
+    else:
+        out.append(solid_box("Chimney", vec(x, KERB_HEIGHT + 16, z), (3.4, 32, 3.4), [0.55, 0.28, 0.2, 1],
+                             kind="cylinder"))
+        out.append(visual_box("ChimneyBand", vec(x, KERB_HEIGHT + 29, z), (3.5, 1.2, 3.5), [0.95, 0.95, 0.95, 1]))
+    return out
+
+
+DISTRICT_BLOCKS = {"Downtown": downtown_block, "OldTown": old_town_block, "Gardens": gardens_block,
+                   "Docks": docks_block}
+
+
 def city_blocks():
-    blocks = []
+    """The blocks, grouped by district, and the places of the lamps along their kerbs."""
+    groups = {name: [] for name in DISTRICT_BLOCKS}
     lamps = []
-    inner = BLOCK - 2 * HALF_STREET
     for i in range(GRID - 1):
         for j in range(GRID - 1):
             cx, cz = i * BLOCK + BLOCK / 2, j * BLOCK + BLOCK / 2
-            name = "Block_%d_%d" % (i, j)
-            children = [solid_box("Kerb", vec(0, KERB_HEIGHT / 2, 0), (inner, KERB_HEIGHT, inner), [0.62, 0.62, 0.6, 1],
+            district = district_of_block(i, j)
+            children = [solid_box("Kerb", vec(0, KERB_HEIGHT / 2, 0), (INNER, KERB_HEIGHT, INNER), [0.62, 0.62, 0.6, 1],
                                   kind="paving")]
-            park = rng.random() < 0.12
-            if park:
-                children.append(visual_box("Lawn", vec(0, KERB_HEIGHT + 0.01, 0), (inner - 8, 0.02, inner - 8),
-                                           [0.25, 0.55, 0.25, 1], kind="grass"))
-                for t in range(6):
-                    tx, tz = rng.uniform(-28, 28), rng.uniform(-28, 28)
-                    children.append(obj("Tree%d" % t, vec(tx, 0, tz), children=[
-                        obj("Trunk", vec(0, 1.5, 0), scale=vec(0.4, 1.5, 0.4), components=[mesh("cylinder", [0.4, 0.28, 0.15, 1])]),
-                        obj("Crown", vec(0, 4.2, 0), scale=vec(3.2, 3.2, 3.2), components=[mesh("sphere", [0.2, 0.5, 0.2, 1])]),
-                    ]))
-            else:
-                # Two to four buildings a side pair, set back 5 m from the kerb.
-                usable = inner - 10
-                cols = rng.choice([2, 3])
-                rows = rng.choice([2, 3])
-                w, dpt = usable / cols, usable / rows
-                for c in range(cols):
-                    for r in range(rows):
-                        h = rng.uniform(8, 42)
-                        bx = -usable / 2 + w * (c + 0.5)
-                        bz = -usable / 2 + dpt * (r + 0.5)
-                        shade = rng.uniform(0.45, 0.85)
-                        tint = rng.choice([(1, 0.95, 0.85), (0.85, 0.9, 1), (1, 0.85, 0.8), (0.9, 0.9, 0.9)])
-                        colour = [rnd(shade * tint[0]), rnd(shade * tint[1]), rnd(shade * tint[2]), 1]
-                        children.append(solid_box("Building%d" % (c * rows + r), vec(bx, KERB_HEIGHT + h / 2, bz),
-                                                  (w - 2.5, h, dpt - 2.5), colour, kind="building"))
-            blocks.append(obj(name, vec(cx, 0, cz), children=children))
+            children += DISTRICT_BLOCKS[district]()
+            groups[district].append(obj("Block_%d_%d" % (i, j), vec(cx, 0, cz), children=children))
             # Lamps along the kerb, every 30 m, 1 m in from its edge.
             for side in range(4):
                 for k in range(3):
                     along = -30 + 30 * k
-                    edge = inner / 2 - 1
+                    edge = INNER / 2 - 1
                     offsets = [(along, edge), (edge, along), (along, -edge), (-edge, along)]
                     lx, lz = offsets[side]
                     lamps.append((cx + lx, cz + lz))
-    return blocks, lamps
+    return [obj(name, children=blocks) for name, blocks in groups.items()], lamps
 
 
 def street_surfaces(extent, span):
@@ -1165,7 +1379,7 @@ MOODS = {
     "night rain": dict(sky=[0.05, 0.06, 0.1, 1], sunLight=[0.08, 0.09, 0.14, 1], ambient=[0.2, 0.22, 0.3, 1],
                        towardSun=[0.4, 0.8, 0.3], fogStart=40, fogEnd=260, litWindows=0.4, headlights=True, rain=1, clouds=0.9),
 }
-LEVEL_MOODS = ["noon", "noon", "morning", "noon", "fog", "morning", "rain", "dusk", "noon", "fog",
+LEVEL_MOODS = ["noon", "noon", "morning", "noon", "fog", "rain", "morning", "dusk", "noon", "fog",
                "night", "rain", "evening", "night rain", "night"]
 
 
@@ -1662,6 +1876,120 @@ def menu_backdrop():
     ])
 
 
+# ---------------------------------------------------------------- the level selection's tiles
+
+LEVEL_SELECTION_FILE = os.path.join(PREFAB_DIR, "LevelSelectionScreen.json")
+TILE = (240, 200)
+# The skyline across the tile's top, clear of the tile's (and the padlock's) rounded corners.
+PICTURE = (216, 92)
+PICTURE_Y = 42
+GROUND = 9            # the strip of street under the skyline
+SKYLINE_FRAME = (224, 100)  # the size the skylines below are drawn for
+
+# Each district's skyline in a picture SKYLINE_FRAME wide, as (kind, x, width, height) from the
+# ground up: a building, a ridge roof stepped in two, a tree's crown on its trunk, a crane.
+SKYLINES = {
+    "Downtown": [("tower", -92, 24, 58), ("tower", -66, 22, 80), ("tower", -40, 26, 50), ("tower", -12, 28, 86),
+                 ("tower", 16, 22, 66), ("tower", 42, 26, 76), ("tower", 70, 24, 54), ("tower", 96, 22, 70)],
+    "OldTown": [("house", -96, 30, 30), ("house", -64, 30, 38), ("house", -32, 30, 28), ("spire", 0, 16, 60),
+                ("house", 32, 30, 34), ("house", 64, 30, 27), ("house", 96, 30, 36)],
+    "Gardens": [("tree", -92, 26, 40), ("house", -58, 38, 24), ("tree", -18, 30, 48), ("house", 22, 38, 26),
+                ("tree", 62, 26, 38), ("tree", 96, 24, 44)],
+    "Docks": [("shed", -58, 100, 30), ("box", 18, 26, 9), ("box", 18, 26, 18), ("box", 46, 26, 9),
+              ("crane", 84, 8, 78), ("box", 92, 26, 9)],
+}
+
+
+def skyline_parts(district, x_offset, x_scale):
+    """The shapes of one district's skyline, squeezed by x_scale about x_offset."""
+    look = DISTRICT_LOOKS[district]
+    colours = [list(c) + [1] for c in look["colours"]]
+    ground = -PICTURE[1] / 2 + GROUND
+    roof = list(ROOF_COLOURS[0]) + [1]
+    parts = []
+
+    sx, sy = x_scale * PICTURE[0] / SKYLINE_FRAME[0], PICTURE[1] / SKYLINE_FRAME[1]
+
+    def part(centre_x, bottom, w, h, colour, shape="Rectangle"):
+        # A crown stays round: its height follows its squeezed width.
+        w, h = w * sx, (w * sx if shape == "Circle" else h * sy)
+        bottom = ground + (bottom - ground) * sy
+        parts.append(picture_part("%s%02d" % (district, len(parts)), (x_offset + centre_x * sx, bottom + h / 2),
+                                  (w, h), colour, shape))
+    for n, (kind, x, w, h) in enumerate(SKYLINES[district]):
+        colour = colours[n % len(colours)]
+        if kind == "tree":
+            part(x, ground, 4, h * 0.45, [0.4, 0.27, 0.15, 1])
+            part(x, ground + h - w, w, w, [0.2, 0.5 + 0.05 * (n % 3), 0.22, 1], "Circle")
+        elif kind == "crane":
+            part(x, ground, w, h, [0.95, 0.75, 0.1, 1])
+            part(x - 22, ground + h - 5, 60, 5, [0.95, 0.75, 0.1, 1])
+        else:
+            part(x, ground, w, h, colour)
+        if kind in ("house", "spire"):
+            part(x, ground + h, w - 4, 7, roof)
+            part(x, ground + h + 7, w - 14 if kind == "house" else 4, 6 if kind == "house" else 14, roof)
+        elif kind == "tower":
+            for column in (-1, 1):  # rows of windows, as lines down the face
+                part(x + column * w / 4, ground + 6, 4, h - 12, [0.85, 0.92, 1, 0.6])
+        elif kind == "shed":
+            part(x, ground + h, w - 8, 5, [0.62, 0.64, 0.66, 1])
+    return parts
+
+
+def picture_part(name, centre, size, color, shape="Rectangle"):
+    return ui(name, (centre[0], centre[1], 0), rnd(size[0]), rnd(size[1]),
+              [{"type": "UIImage", "color": color, "shape": shape}])
+
+
+def district_picture(districts):
+    """A level's districts as a skyline: one across the picture, or two side by side."""
+    count = len(districts)
+    half = PICTURE[0] / count
+    parts = []
+    for k, district in enumerate(districts):
+        centre = -PICTURE[0] / 2 + half * (k + 0.5)
+        parts.append(picture_part("Sky%d" % (k + 1), (centre, 0), (half, PICTURE[1]), DISTRICT_LOOKS[district]["sky"]))
+        parts += skyline_parts(district, centre, 1 / count)
+        ground_colour = LAWN if district == "Gardens" else [0.3, 0.3, 0.32, 1]
+        parts.append(picture_part("Ground%d" % (k + 1), (centre, -PICTURE[1] / 2 + GROUND / 2), (half, GROUND),
+                                  ground_colour))
+    return ui("District", (0, PICTURE_Y, 0), PICTURE[0], PICTURE[1], children=parts)
+
+
+def set_rect(node, width, height):
+    rect = next(c for c in node["components"] if c["type"] == "UIRect")
+    rect["width"], rect["height"] = width, height
+
+
+def level_tiles():
+    """Gives each level's tile on the level selection the picture of its districts over its number
+    and stars; the padlock of a locked tile covers all three."""
+    with open(LEVEL_SELECTION_FILE) as f:
+        screen = json.load(f)
+    levels = next(c for c in screen["children"] if c["name"] == "Levels")
+    for tile in levels["children"]:
+        number = int(tile["name"][len("Level"):])
+        set_rect(tile, *TILE)
+        parts = {c["name"]: c for c in tile["children"] if c["name"] != "District"}
+        label = parts["Label"]
+        set_rect(label, 220, 60)
+        label["position"] = [0, -30, 0]
+        next(c for c in label["components"] if c["type"] == "UIText")["fontSize"] = 46
+        stars = parts["Stars"]
+        stars["position"] = [0, -76, 0]
+        set_rect(stars, 160, 40)
+        for n, star in enumerate(stars["children"]):
+            star["position"] = [(n - 1) * 46, 0, 0]
+            set_rect(star, 38, 38)
+        if "Lock" in parts:
+            set_rect(parts["Lock"], *TILE)
+        tile["children"] = [district_picture(LEVEL_DISTRICTS[number - 1])] + list(parts.values())
+    with open(LEVEL_SELECTION_FILE, "w") as f:
+        json.dump(screen, f, indent=2)
+        f.write("\n")
+
+
 # ---------------------------------------------------------------- end-to-end scripts
 
 
@@ -1716,14 +2044,11 @@ def main():
         prefabs[model_prefab_name(kind)] = model_prefab(kind)
     prefabs["MenuBackdrop"] = menu_backdrop()
 
-    plans = []
-    used_stops = set()
-    for i in range(LEVEL_COUNT):
-        plans.append(plan_level(i, used_stops))
-    plans.sort(key=lambda p: p["length"])
+    used_streets = set()
+    plans = [plan_level(number, used_streets) for number in range(1, LEVEL_COUNT + 1)]
 
     blocks, lamp_spots = city_blocks()
-    contact_shadows(blocks)
+    contact_shadows([block for district in blocks for block in district["children"]])
     stop_points = [p["pick"][0] for p in plans] + [p["drop"][0] for p in plans]
     lamps = [prefab("Lamp%03d" % n, "Lamp", vec(x, KERB_HEIGHT, z)) for n, (x, z) in enumerate(lamp_spots)
              if min(math.dist((x, z), s) for s in stop_points) > 14]
@@ -1779,6 +2104,7 @@ def main():
     }
 
     menu_buses()
+    level_tiles()
     os.makedirs(PREFAB_DIR, exist_ok=True)
     for name, node in prefabs.items():
         with open(os.path.join(PREFAB_DIR, name + ".json"), "w") as f:

@@ -49,12 +49,20 @@ class VehicleRig::WheelRaycaster : public btVehicleRaycaster {
     WheelRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
         : world_(world), chassis_(chassis) {}
 
+    // Bullet casts every wheel's ray, in wheel order, each time it updates the vehicle; it keeps no
+    // note of what a ray hit (each wheel's "ground object" is one fixed stand-in), so this does.
+    void SetWheelCount(int wheels) { hits_.assign(static_cast<std::size_t>(std::max(1, wheels)), nullptr); }
+    const btCollisionObject* HitOf(int wheel) const { return hits_[static_cast<std::size_t>(wheel)]; }
+
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        const std::size_t wheel = next_++ % hits_.size();
+        hits_[wheel] = nullptr;
         NotSelfRayCallback ray(from, to, chassis_);
         world_.rayTest(from, to, ray);
         if (!ray.hasHit()) return nullptr;
         const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
         if (!body || !body->hasContactResponse()) return nullptr;
+        hits_[wheel] = body;
         result.m_hitPointInWorld = ray.m_hitPointWorld;
         result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
         result.m_distFraction = ray.m_closestHitFraction;
@@ -64,6 +72,8 @@ class VehicleRig::WheelRaycaster : public btVehicleRaycaster {
   private:
     btDynamicsWorld& world_;
     const btCollisionObject& chassis_;
+    std::vector<const btCollisionObject*> hits_ = {nullptr};
+    std::size_t next_ = 0;
 };
 
 VehicleRig::VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis,
@@ -89,6 +99,7 @@ VehicleRig::VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis,
         // Bullet caps each wheel's spring force; the cap must carry the whole bus on a bump.
         wheel.m_maxSuspensionForce = mass * PhysicsWorld::kGravity * 2;
     }
+    raycaster_->SetWheelCount(wheels);
     SetDriving(true);
 }
 
@@ -215,18 +226,25 @@ float VehicleRig::DriveForce(const VehicleController& settings, float throttle, 
 }
 
 // A wheel that meets a kerb's face climbs it at once in the raycast model; the blow the tyre takes
-// instead costs the bus a share of its speed, so a kerb is a step that slows it, not a ramp.
+// instead costs the bus a share of its speed, so a kerb is a step that slows it, not a ramp. A step
+// is a rise onto another body: Bullet's ray against one large box (the ground) lands up to a few
+// centimetres off its face, and such a rise on the same body must not cost the bus its speed.
 void VehicleRig::StrikeSteps() {
     const int wheels = vehicle_->getNumWheels();
     groundHeights_.resize(static_cast<std::size_t>(wheels), std::numeric_limits<float>::quiet_NaN());
+    groundBodies_.resize(static_cast<std::size_t>(wheels), nullptr);
     int strikes = 0;
     for (int i = 0; i < wheels; ++i) {
         const btWheelInfo& wheel = vehicle_->getWheelInfo(i);
         float& last = groundHeights_[static_cast<std::size_t>(i)];
-        const float now = wheel.m_raycastInfo.m_isInContact ? wheel.m_raycastInfo.m_contactPointWS.y()
-                                                            : std::numeric_limits<float>::quiet_NaN();
-        if (!std::isnan(last) && !std::isnan(now) && now - last > kStepHeight) ++strikes;
+        const btCollisionObject*& lastBody = groundBodies_[static_cast<std::size_t>(i)];
+        const bool contact = wheel.m_raycastInfo.m_isInContact;
+        const float now =
+            contact ? wheel.m_raycastInfo.m_contactPointWS.y() : std::numeric_limits<float>::quiet_NaN();
+        const btCollisionObject* body = contact ? raycaster_->HitOf(i) : nullptr;
+        if (!std::isnan(last) && !std::isnan(now) && now - last > kStepHeight && body != lastBody) ++strikes;
         last = now;
+        lastBody = body;
     }
     if (strikes == 0) return;
     const btVector3 velocity = chassis_.getLinearVelocity();

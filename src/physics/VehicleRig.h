@@ -48,7 +48,7 @@ class VehicleRig {
 
     btDiscreteDynamicsWorld& world_;
     btRigidBody& chassis_;
-    std::unique_ptr<btVehicleRaycaster> raycaster_;
+    std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
     int steeredWheels_ = 0;
     bool driving_ = false;
@@ -56,6 +56,7 @@ class VehicleRig {
     int gear_ = 0;
     float shiftLeft_ = 0;               // seconds of a shift still to run, with the drive cut
     std::vector<float> groundHeights_;  // under each wheel at the last step; NaN when airborne
+    std::vector<const btCollisionObject*> groundBodies_;  // what each wheel stood on at the last step
 };
 
 }  // namespace kerbside

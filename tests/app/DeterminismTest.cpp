@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0x0fb181f1fa427b83},
+        {"MainGameScene", "PickUpStop", 900, 0x6cd21b44ed0ca9a1},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

@@ -106,22 +106,23 @@ TEST(CityContent, StreetFurnitureStandsSolidOnThePavementsClearOfStopsAndCrossin
 
 TEST(CityContent, EveryBuildingHasAContactShadowOfItsFootprint) {
     int buildings = 0;
-    for (const json& block : CityPart("Blocks")["children"]) {
-        const json& children = block["children"];
-        for (const json& building : children) {
-            if (MeshOf(building) != "building") continue;
-            ++buildings;
-            const std::string name = building.value("name", "");
-            SCOPED_TRACE(block.value("name", "") + "/" + name);
-            const json& foot = Named(children, name + "Foot");
-            EXPECT_EQ(MeshOf(foot), "contactshadow");
-            EXPECT_DOUBLE_EQ(foot["position"][0].get<double>(), building["position"][0].get<double>());
-            EXPECT_DOUBLE_EQ(foot["position"][2].get<double>(), building["position"][2].get<double>());
-            EXPECT_DOUBLE_EQ(foot["scale"][0].get<double>(), building["scale"][0].get<double>());
-            EXPECT_DOUBLE_EQ(foot["scale"][2].get<double>(), building["scale"][2].get<double>());
-            EXPECT_FALSE(HasCollider(foot)) << "a shadow is nothing to bump into";
+    for (const json& district : CityPart("Blocks")["children"])
+        for (const json& block : district["children"]) {
+            const json& children = block["children"];
+            for (const json& building : children) {
+                if (MeshOf(building) != "building") continue;
+                ++buildings;
+                const std::string name = building.value("name", "");
+                SCOPED_TRACE(block.value("name", "") + "/" + name);
+                const json& foot = Named(children, name + "Foot");
+                EXPECT_EQ(MeshOf(foot), "contactshadow");
+                EXPECT_DOUBLE_EQ(foot["position"][0].get<double>(), building["position"][0].get<double>());
+                EXPECT_DOUBLE_EQ(foot["position"][2].get<double>(), building["position"][2].get<double>());
+                EXPECT_DOUBLE_EQ(foot["scale"][0].get<double>(), building["scale"][0].get<double>());
+                EXPECT_DOUBLE_EQ(foot["scale"][2].get<double>(), building["scale"][2].get<double>());
+                EXPECT_FALSE(HasCollider(foot)) << "a shadow is nothing to bump into";
+            }
         }
-    }
     EXPECT_GT(buildings, 50);
 }
 
