@@ -211,8 +211,10 @@ TEST_F(SceneFileTest, AsyncLoadsLandWhileFramesGoOnWithoutWaiting) {
     ASSERT_TRUE(runtime->Boot("A"));
     auto missing = runtime->Scenes().LoadAsync("Nowhere");
     auto load = runtime->Scenes().LoadAsync("B");
+    // The two workers finish in either order: frames go on until both have been seen.
+    const auto bothSeen = [&] { return load->IsDone() && LoggedError("Scene \"Nowhere\" cannot be loaded"); };
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!load->IsDone() && std::chrono::steady_clock::now() < limit) {
+    while (!bothSeen() && std::chrono::steady_clock::now() < limit) {
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
