@@ -188,7 +188,13 @@ TRIM = [0.15, 0.15, 0.17, 1]
 SIGN_LIGHT = [1.0, 0.62, 0.08, 1]
 PILLAR_SPACING = 1.3  # metres between the window pillars along a side
 DOOR_LENGTH = 1.2
+DOOR_LEAF_THICKNESS = 0.035
+DOOR_SEAM = 0.05  # of the doorway showing round a closed door
+DOOR_GLASS = [0.16, 0.23, 0.3, 1]
 ARCH_CLEARANCE = 0.7  # from an axle to the nearest door edge
+VEHICLE_SHADOW = [0, 0, 0, 0.6]
+# Of a bus's contact shadow, under its root: a bus on its springs stands 0.24 m over the road.
+BUS_SHADOW_HEIGHT = -0.17
 
 
 def part(name, position, size, color, kind="cube", shadows=False, children=None):
@@ -264,15 +270,23 @@ def front_and_back(kind, rows):
 def door(kind, name, z, components=None):
     """A door on the right (kerb) side, hinged at its front edge: the leaf hangs back from the hinge,
     so turning the hinge to y = -70 swings it out and clear of the body, and shows the dark doorway
-    behind it."""
+    behind it. Closed, the leaf lies in the body's side (its face just over the windows and bands
+    there), in the body's colour, and the doorway's edge shows round it as a thin dark seam."""
     half_w = kind["width"] / 2
-    tall = 2.1 if kind.get("decks") != 2 else 2.2
-    hinge = obj(name, vec(half_w + 0.03, BODY_FLOOR + 0.1, z), components=components, children=[
-        part("Panel", (0.02, tall / 2, -DOOR_LENGTH / 2), (0.06, tall, DOOR_LENGTH), [0.72, 0.75, 0.78, 1],
-             children=[part("Glass", (0.6, 0.12, 0), (0.5, 0.62, 0.8), [0.55, 0.7, 0.8, 1])]),
+    # Up to the top of the lower deck's windows, so the door's outline follows the window band's.
+    lower_row, lower_tall = deck_rows(kind)[0]
+    tall = lower_row + lower_tall / 2 - (BODY_FLOOR + 0.1)
+    leaf = DOOR_LEAF_THICKNESS
+    glass = leaf + 0.01  # through the leaf, so it shows from both sides
+    hinge = obj(name, vec(half_w + 0.01, BODY_FLOOR + 0.1, z), components=components, children=[
+        part("Panel", (leaf / 2, tall / 2, -DOOR_LENGTH / 2), (leaf, tall, DOOR_LENGTH), kind["color"]),
+        part("Glass", (leaf / 2, tall * 0.68, -DOOR_LENGTH / 2), (glass, tall * 0.5, DOOR_LENGTH - 0.24),
+             DOOR_GLASS),
+        part("LowerGlass", (leaf / 2, tall * 0.26, -DOOR_LENGTH / 2), (glass, tall * 0.24, DOOR_LENGTH - 0.24),
+             DOOR_GLASS),
     ])
-    doorway = part(name + "way", (half_w + 0.012, BODY_FLOOR + 0.1 + tall / 2, z - DOOR_LENGTH / 2),
-                   (0.02, tall, DOOR_LENGTH), DOORWAY)
+    doorway = part(name + "way", (half_w + 0.0275, BODY_FLOOR + 0.1 + tall / 2, z - DOOR_LENGTH / 2),
+                   (0.015, tall + 2 * DOOR_SEAM, DOOR_LENGTH + 2 * DOOR_SEAM), DOORWAY)
     return [doorway, hinge]
 
 
@@ -300,6 +314,13 @@ def wheels_and_arches(kind):
     return parts
 
 
+def contact_patch(width, length, height):
+    """The dark patch on the ground under a vehicle's body and a little round it; `height` puts it
+    just over the road where the vehicle stands at rest (the shader keeps it level and above the
+    road as the vehicle leans)."""
+    return part("ContactShadow", (0, height, 0), (width, 1, length), VEHICLE_SHADOW, kind="contactpatch")
+
+
 def bus_looks(kind):
     """Everything of a bus template that is seen: the level's bus and the menus' stage show this
     same model. Its parts carry no colliders, so it leaves the bus's physics alone."""
@@ -319,7 +340,7 @@ def bus_looks(kind):
     parts += front_and_back(kind, rows)
     parts += door(kind, "RightDoor", boarding_door_hinge(kind))
     parts += door(kind, "FrontDoor", length / 2 - 0.5, [{"type": "CarDoor", "rotatetype": "Y"}])
-    return parts + wheels_and_arches(kind)
+    return parts + wheels_and_arches(kind) + [contact_patch(width, length, BUS_SHADOW_HEIGHT)]
 
 
 def bus_prefab(kind):
@@ -501,7 +522,7 @@ def car_prefab(name, moving):
         obj("Body", vec(0, 0.65, 0), scale=vec(1.8, 0.7, 4.2), components=[mesh("cube", [0.6, 0.6, 0.6, 1])]),
         obj("Cabin", vec(0, 1.25, -0.2), scale=vec(1.6, 0.55, 2.2),
             components=[mesh("cube", [0.15, 0.2, 0.28, 1])]),
-    ] + wheel_children(0.85, 1.35, -1.35, spin=moving))
+    ] + wheel_children(0.85, 1.35, -1.35, spin=moving) + [contact_patch(1.8, 4.2, 0.02)])
 
 
 # Every stop's shelter takes up the same room, whatever its style, so a stop's people and the bus
@@ -839,18 +860,37 @@ def shade_of(tint, low, high):
     return [rnd(min(1, shade * c)) for c in tint] + [1]
 
 
+GABLE_INSET = 0.05
+
+
 def gable_roof(name, centre, top, frontage, depth, along_x, colour):
-    """A ridge roof over a house: a box turned 45 degrees about the ridge, sunk so a low gable shows."""
+    """A ridge roof over a house: a box turned 45 degrees about the ridge, sunk so a low gable shows.
+    Its ends stand a little inside the house's end walls: in their plane, the two would flicker."""
     side = depth / math.sqrt(2)
     rotation = vec(45, 0, 0) if along_x else vec(0, 0, 45)
-    size = (frontage, side, side) if along_x else (side, side, frontage)
-    return obj(name, vec(centre[0], top - 0.2 * depth, centre[1]), rotation, vec(*size), [mesh("cube", colour)])
+    ridge = frontage - 2 * GABLE_INSET
+    size = (ridge, side, side) if along_x else (side, side, ridge)
+    return obj(name, vec(centre[0], top - 0.2 * depth, centre[1]), rotation, vec(*size), [mesh("rooftiles", colour)])
+
+
+TREE_GREENS = [(0.22, 0.5, 0.2), (0.3, 0.55, 0.17), (0.15, 0.42, 0.19), (0.38, 0.52, 0.2), (0.24, 0.46, 0.27)]
+
+
+def tree_look(x, z, size):
+    """A tree's turn, shape and green: drawn from where it stands, on a generator of its own, so the
+    city's other draws stay as they were."""
+    looks = random.Random("tree %.2f %.2f" % (x, z))
+    spread, rise = looks.uniform(0.85, 1.15), looks.uniform(0.9, 1.15)
+    green = [rnd(min(1, c * looks.uniform(0.9, 1.1))) for c in looks.choice(TREE_GREENS)] + [1]
+    return vec(0, rnd(looks.uniform(0, 360)), 0), (spread, rise), vec(size * spread, size * rise, size * spread), green
 
 
 def tree(name, x, z, size):
-    """A tree with a solid trunk: a bus that mounts the kerb stops at it."""
-    return obj(name, vec(x, KERB_HEIGHT, z), scale=vec(size, size, size),
-               components=[mesh("tree", [0.22, 0.5, 0.2, 1]), box([0.4, 2.5, 0.4], center=[0, 1.25, 0])])
+    """A tree with a solid trunk: a bus that mounts the kerb stops at it. The trunk's collider is
+    0.4 m by 2.5 m times `size`, whatever the tree's own shape."""
+    rotation, (spread, rise), scale, green = tree_look(x, z, size)
+    trunk = box([rnd(0.4 / spread), rnd(2.5 / rise), rnd(0.4 / spread)], center=[0, rnd(1.25 / rise), 0])
+    return obj(name, vec(x, KERB_HEIGHT, z), rotation, scale, components=[mesh("tree", green), trunk])
 
 
 def downtown_block():
@@ -1840,10 +1880,9 @@ def menu_street(rng):
             parts.append(prefab("Lamp%d%s" % (n, "N" if side > 0 else "S"), "Lamp",
                                 vec(x, KERB_HEIGHT, side * (HALF_STREET + 1))))
     for n, x in enumerate((-8, 5, 18)):
-        parts.append(obj("Tree%d" % n, vec(x, KERB_HEIGHT, HALF_STREET + 4), children=[
-            obj("Trunk", vec(0, 1.5, 0), scale=vec(0.4, 1.5, 0.4), components=[mesh("cylinder", [0.4, 0.28, 0.15, 1])]),
-            obj("Crown", vec(0, 4.2, 0), scale=vec(3.2, 3.2, 3.2), components=[mesh("sphere", [0.2, 0.5, 0.25, 1])]),
-        ]))
+        rotation, _, scale, green = tree_look(x, HALF_STREET + 4, 1.25)
+        parts.append(obj("Tree%d" % n, vec(x, KERB_HEIGHT, HALF_STREET + 4), rotation, scale,
+                         components=[mesh("tree", green)]))
     parts.append(prefab("Shelter", "Shelter", vec(32, KERB_HEIGHT, HALF_STREET + 2.5), rotation=[0, 180, 0]))
     parts += menu_facades(rng, 1, MENU_STREET_WEST, MENU_STREET_EAST)
     # Behind the camera the south side starts further on, so the view is not walled in.

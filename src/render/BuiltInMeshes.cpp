@@ -93,11 +93,20 @@ struct Facets {
 constexpr Facets kFine{20, 8, true};
 constexpr Facets kCoarse{10, 5, false};
 
+// A broadleaf: a trunk under a lopsided canopy of lumps in shades of the object's green, so that a
+// tree turned and stretched a little looks unlike its neighbours.
 void Tree(MeshBuilder& b, Facets f) {
-    b.Cylinder({0, 1.25f, 0}, 0.18f, 2.5f, Axis::Y, PartColor::Fixed({0.4f, 0.27f, 0.15f, 1}),
-               f.around * 2 / 5);
-    b.Sphere({0, 3.6f, 0}, {1.7f, 2.1f, 1.7f}, PartColor::Tinted(), f.rings, f.around * 3 / 5);
-    b.Sphere({0.5f, 4.9f, 0.2f}, {1.1f, 1.2f, 1.1f}, PartColor::Tinted(0.85f), f.rings * 3 / 4, f.around / 2);
+    b.Cylinder({0, 1.2f, 0}, 0.17f, 2.4f, Axis::Y, PartColor::Fixed({0.36f, 0.25f, 0.16f, 1}), f.around * 2 / 5);
+    const struct {
+        Vector3 centre, radii;
+        float shade;
+    } lumps[] = {
+        {{0, 3.4f, 0}, {1.5f, 1.25f, 1.5f}, 0.88f},          {{0.85f, 3.85f, 0.35f}, {1.1f, 1.0f, 1.1f}, 1.0f},
+        {{-0.75f, 4.0f, -0.4f}, {1.05f, 0.95f, 1.05f}, 0.8f}, {{0.1f, 4.75f, -0.15f}, {0.95f, 0.85f, 0.95f}, 1.12f},
+        {{-0.35f, 3.2f, 0.85f}, {0.9f, 0.8f, 0.9f}, 0.95f},
+    };
+    for (const auto& lump : lumps)
+        b.Sphere(lump.centre, lump.radii, PartColor::Tinted(lump.shade), f.rings * 3 / 4, f.around * 2 / 5);
 }
 
 void Lamp(MeshBuilder& b) {
@@ -240,6 +249,11 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
         {"hill", SurfaceKind::Grass, unitSphere, coarse},
         {"contactshadow", SurfaceKind::ContactShadow, [&](MeshBuilder& b, Facets) { b.GroundRing(1.6f); },
          std::nullopt},
+        // Under a vehicle's body: it leaves the road darker beneath and a short way round.
+        {"contactpatch", SurfaceKind::ContactShadow, [&](MeshBuilder& b, Facets) { b.GroundPatch(0.9f); },
+         std::nullopt},
+        // A ridge roof's box, tiled on its slopes.
+        {"rooftiles", SurfaceKind::RoofTiles, unitBox, std::nullopt},
         {"bench", SurfaceKind::Plain, Bench, coarse},
         {"litterbin", SurfaceKind::Plain, LitterBin, coarse},
         {"streetsign", SurfaceKind::Plain, StreetSign, coarse},

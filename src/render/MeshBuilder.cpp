@@ -130,4 +130,10 @@ void MeshBuilder::GroundRing(float reach) {
     }
 }
 
+void MeshBuilder::GroundPatch(float reach) {
+    GroundRing(reach);
+    const PartColor dark = PartColor::Fixed(Color::White());
+    Quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {}, dark);
+}
+
 }  // namespace kerbside

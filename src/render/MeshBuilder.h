@@ -43,6 +43,9 @@ class MeshBuilder {
     // shader sets them off after scaling: the ring is as wide round a small building as round a
     // large one.
     void GroundRing(float reach);
+    // The ring with the square inside it dark too: the shadow under a vehicle, whose floor stands
+    // clear of the ground, where a building covers its own square.
+    void GroundPatch(float reach);
 
     const std::vector<MeshVertex>& Vertices() const { return vertices_; }
 

@@ -2,16 +2,16 @@
 // ambient sky term, worked out per vertex (the meshes are faceted, so per vertex is per face),
 // which leaves the software renderer's fragments little to do; distance fog stays per fragment,
 // as a road or ground plane has its corners far away. Surfaces decorated per fragment (window
-// rows, lane markings, the ground's asphalt, paving and grass) are separate programs, chosen by
-// SURFACE, so plain meshes never pay for them. The same program flattens the casters onto the
-// ground along the sun for the shadow pass. After dark a share of the windows glows, whatever the
-// light outside, and the player's bus throws a cone of light ahead (per fragment, as it falls on
-// the road's few large faces).
+// rows and flat roofs, lane markings, the ground's asphalt, paving and grass, roof tiles) are
+// separate programs, chosen by SURFACE, so plain meshes never pay for them. The same program
+// flattens the casters onto the ground along the sun for the shadow pass. After dark a share of
+// the windows glows, whatever the light outside, and the player's bus throws a cone of light ahead
+// (per fragment, as it falls on the road's few large faces).
 //
 // Depth without a second pass: faces that stand near the ground darken towards their foot (per
 // vertex, and per fragment on facades, whose faces span a whole building), and a building's
-// contact shadow darkens the pavement around it. The ground's patterns fade their fine grain out
-// with distance, where it would only shimmer.
+// contact shadow darkens the pavement around it, as a vehicle's does the road under it. The
+// patterns fade their fine grain out with distance, where it would only shimmer.
 //
 // HEADLIGHTS, LIT_WINDOWS, SHADOW_PASS and OVERDRAW choose the variant (ScenePrograms): a software
 // renderer runs both sides of a branch for every pixel. The overdraw view adds a constant per
@@ -41,12 +41,16 @@ out vec3 vWorld;
 out vec3 vWindowCell;
 flat out float vTopRow;
 flat out vec3 vStyle;
+flat out vec2 vRoofHalf;
 #elif SURFACE == 2 || SURFACE == 4
 out vec3 vLocal;
 flat out vec3 vLocalNormal;  // the same at a face's three corners
 flat out vec3 vScale;
 #elif SURFACE == 6
 out float vShade;
+#elif SURFACE == 7
+out vec2 vTile;
+flat out float vSlope;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -56,6 +60,9 @@ void main() {
     // The ring's outer corners lie a fixed number of metres (the normal) past the footprint,
     // whatever the building's size.
     world.xyz += mat3(model) * (aNormal / max(scale, vec3(1e-4)));
+    // Level at its object's height, however a vehicle leans on its springs, and never under the
+    // road it darkens.
+    world.y = max(aModel3.y, uGroundY + 0.03);
     vShade = aTint.r;
 #endif
 #if SHADOW_PASS
@@ -74,10 +81,13 @@ void main() {
     vColor = vec4(mix(aTint.rgb, aTint.rgb * aColor.rgb, aTint.a), aColor.a);
 #if SURFACE == 1
     // Window cells of 3.2 m by a 3.4 m storey, counted along each wall from its corner; x and y
-    // vary linearly across a face, so the fragments only take the fraction. z is 0 on the roof.
+    // vary linearly across a face, so the fragments only take the fraction. z is 0 on the roof,
+    // where x and y are the metres from its middle.
     vec3 local = aPosition * scale;
     float along = abs(aNormal.x) > 0.5 ? local.z : local.x;
-    vWindowCell = vec3(along / 3.2, (local.y + scale.y * 0.5) / 3.4, abs(aNormal.y) > 0.5 ? 0.0 : 1.0);
+    vWindowCell = vec3(along / 3.2, (local.y + scale.y * 0.5) / 3.4, 1.0);
+    if (abs(aNormal.y) > 0.5) vWindowCell = vec3(local.xz, 0.0);
+    vRoofHalf = scale.xz * 0.5;
     // No windows in the metre under the roof.
     vTopRow = (scale.y - 1.0) / 3.4;
     // Each building its own windows and shop front, picked by where it stands.
@@ -88,6 +98,11 @@ void main() {
     vLocal = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
+#elif SURFACE == 7
+    // In metres: across the slope along its courses (a level line in the face), and up it.
+    vec2 level = normalize(vec2(-n.z, n.x) + vec2(1e-5, 0.0));
+    vTile = vec2(dot(world.xz, level), world.y / max(length(n.xz), 0.2));
+    vSlope = n.y;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -101,12 +116,16 @@ in vec3 vWorld;
 in vec3 vWindowCell;
 flat in float vTopRow;
 flat in vec3 vStyle;
+flat in vec2 vRoofHalf;
 #elif SURFACE == 2 || SURFACE == 4
 in vec3 vLocal;
 flat in vec3 vLocalNormal;
 flat in vec3 vScale;
 #elif SURFACE == 6
 in float vShade;
+#elif SURFACE == 7
+in vec2 vTile;
+flat in float vSlope;
 #endif
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
@@ -129,7 +148,7 @@ vec3 Headlight() {
 #endif
 }
 
-#if SURFACE >= 3 && SURFACE <= 5
+#if SURFACE == 1 || (SURFACE >= 3 && SURFACE <= 5) || SURFACE == 7
 // A hash of a cell without sin(), which a software renderer works out slowly.
 float Hash(vec2 cell) {
     vec2 p = fract(cell * vec2(0.1031, 0.1030));
@@ -141,8 +160,27 @@ float Near(float distance, float reach) { return clamp(1.0 - distance / reach, 0
 #endif
 
 #if SURFACE == 1
+// A flat roof: the parapet's coping round its edge and the parapet's shadow just inside, then
+// gravel or a membrane laid in strips (a building's own pick), whose grain shows only up close.
+vec3 Roof(vec3 base, vec3 light, float distance) {
+    vec2 edge = vRoofHalf - abs(vWindowCell.xy);
+    float rim = min(edge.x, edge.y);
+    if (rim < 0.4) return mix(base, vec3(0.8, 0.78, 0.74), 0.55) * light;
+    float near = Near(distance, 45.0);
+    vec3 cover;
+    if (vStyle.x < 0.55) {
+        cover = vec3(0.5, 0.48, 0.45) * (1.0 + 0.3 * (Hash(floor(vWorld.xz * 5.0)) - 0.5) * near);
+    } else {
+        float strip = (vRoofHalf.x > vRoofHalf.y ? vWindowCell.y : vWindowCell.x) / 1.1;
+        float seam = fract(strip) < 0.05 ? 0.78 : 1.0;
+        float tone = 0.94 + 0.12 * Hash(vec2(floor(strip), vStyle.z * 97.0));
+        cover = vec3(0.3, 0.31, 0.33) * tone * mix(1.0, seam, near);
+    }
+    return cover * mix(0.62, 1.0, clamp((rim - 0.4) / 0.6, 0.0, 1.0)) * light;
+}
+
 vec3 Shade(vec3 base, vec3 light, float distance) {
-    if (vWindowCell.z < 0.5) return base * 0.8 * light;
+    if (vWindowCell.z < 0.5) return Roof(base, light, distance);
     float metres = vWindowCell.y * 3.4;
     // The foot of the wall sees less sky, and the plinth is darker stone.
     float foot = clamp(metres / 3.0, 0.0, 1.0);
@@ -235,6 +273,21 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec3 dry = base * vec3(1.25, 1.12, 0.7);
     vec3 green = mix(base * 0.82, dry, patches * patches);
     return green * (1.0 + 0.25 * tufts * Near(distance, 40.0)) * light;
+}
+#elif SURFACE == 7
+// Tiles laid in courses up each slope, every other course set over by half a tile; each course's
+// top lies in the shadow of the lip of the course above, and each tile has a shade of its own.
+// Far off the courses merge into the roof's colour. The gable ends are plain.
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    if (vSlope < 0.2) return base * 0.9 * light;
+    float course = vTile.y / 0.32;
+    float row = floor(course);
+    float across = vTile.x / 0.3 + 0.5 * row;
+    float f = fract(course);
+    float lap = f > 0.8 ? 0.66 : 1.04 - 0.1 * f;
+    float joint = fract(across) < 0.06 ? 0.82 : 1.0;
+    float tone = 0.88 + 0.24 * Hash(vec2(floor(across), row));
+    return base * mix(0.95, lap * joint * tone, Near(distance, 45.0)) * light;
 }
 #else
 vec3 Shade(vec3 base, vec3 light, float distance) { return base * light; }
