@@ -96,13 +96,16 @@ constexpr Facets kCoarse{10, 5, false};
 // A broadleaf: a trunk under a lopsided canopy of lumps in shades of the object's green, so that a
 // tree turned and stretched a little looks unlike its neighbours.
 void Tree(MeshBuilder& b, Facets f) {
-    b.Cylinder({0, 1.2f, 0}, 0.17f, 2.4f, Axis::Y, PartColor::Fixed({0.36f, 0.25f, 0.16f, 1}), f.around * 2 / 5);
+    b.Cylinder({0, 1.2f, 0}, 0.17f, 2.4f, Axis::Y, PartColor::Fixed({0.36f, 0.25f, 0.16f, 1}),
+               f.around * 2 / 5);
     const struct {
         Vector3 centre, radii;
         float shade;
     } lumps[] = {
-        {{0, 3.4f, 0}, {1.5f, 1.25f, 1.5f}, 0.88f},          {{0.85f, 3.85f, 0.35f}, {1.1f, 1.0f, 1.1f}, 1.0f},
-        {{-0.75f, 4.0f, -0.4f}, {1.05f, 0.95f, 1.05f}, 0.8f}, {{0.1f, 4.75f, -0.15f}, {0.95f, 0.85f, 0.95f}, 1.12f},
+        {{0, 3.4f, 0}, {1.5f, 1.25f, 1.5f}, 0.88f},
+        {{0.85f, 3.85f, 0.35f}, {1.1f, 1.0f, 1.1f}, 1.0f},
+        {{-0.75f, 4.0f, -0.4f}, {1.05f, 0.95f, 1.05f}, 0.8f},
+        {{0.1f, 4.75f, -0.15f}, {0.95f, 0.85f, 0.95f}, 1.12f},
         {{-0.35f, 3.2f, 0.85f}, {0.9f, 0.8f, 0.9f}, 0.95f},
     };
     for (const auto& lump : lumps)
