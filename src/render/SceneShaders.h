@@ -162,10 +162,12 @@ float Near(float distance, float reach) { return clamp(1.0 - distance / reach, 0
 #if SURFACE == 1
 // A flat roof: the parapet's coping round its edge and the parapet's shadow just inside, then
 // gravel or a membrane laid in strips (a building's own pick), whose grain shows only up close.
+// The coping is gone by the mini-map's height, where it would be a fraction of a pixel wide.
 vec3 Roof(vec3 base, vec3 light, float distance) {
     vec2 edge = vRoofHalf - abs(vWindowCell.xy);
     float rim = min(edge.x, edge.y);
-    if (rim < 0.4) return mix(base, vec3(0.8, 0.78, 0.74), 0.55) * light;
+    float edging = Near(distance, 250.0);
+    if (rim < 0.4 && edging > 0.5) return mix(base, vec3(0.8, 0.78, 0.74), 0.55) * light;
     float near = Near(distance, 45.0);
     vec3 cover;
     if (vStyle.x < 0.55) {
@@ -174,9 +176,9 @@ vec3 Roof(vec3 base, vec3 light, float distance) {
         float strip = (vRoofHalf.x > vRoofHalf.y ? vWindowCell.y : vWindowCell.x) / 1.1;
         float seam = fract(strip) < 0.05 ? 0.78 : 1.0;
         float tone = 0.94 + 0.12 * Hash(vec2(floor(strip), vStyle.z * 97.0));
-        cover = vec3(0.3, 0.31, 0.33) * tone * mix(1.0, seam, near);
+        cover = vec3(0.3, 0.31, 0.33) * mix(1.0, tone * seam, near);
     }
-    return cover * mix(0.62, 1.0, clamp((rim - 0.4) / 0.6, 0.0, 1.0)) * light;
+    return cover * mix(1.0, mix(0.62, 1.0, clamp((rim - 0.4) / 0.6, 0.0, 1.0)), edging) * light;
 }
 
 vec3 Shade(vec3 base, vec3 light, float distance) {
