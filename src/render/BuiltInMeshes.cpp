@@ -255,8 +255,8 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
         // Under a vehicle's body: it leaves the road darker beneath and a short way round.
         {"contactpatch", SurfaceKind::ContactShadow, [&](MeshBuilder& b, Facets) { b.GroundPatch(0.9f); },
          std::nullopt},
-        // A ridge roof's box, tiled on its slopes.
-        {"rooftiles", SurfaceKind::RoofTiles, unitBox, std::nullopt},
+        // A ridge roof's box, tiled on its slopes: the buildings' program tells it by its tilt.
+        {"rooftiles", SurfaceKind::WindowRows, unitBox, std::nullopt},
         {"bench", SurfaceKind::Plain, Bench, coarse},
         {"litterbin", SurfaceKind::Plain, LitterBin, coarse},
         {"streetsign", SurfaceKind::Plain, StreetSign, coarse},

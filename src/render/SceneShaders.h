@@ -2,11 +2,12 @@
 // ambient sky term, worked out per vertex (the meshes are faceted, so per vertex is per face),
 // which leaves the software renderer's fragments little to do; distance fog stays per fragment,
 // as a road or ground plane has its corners far away. Surfaces decorated per fragment (window
-// rows and flat roofs, lane markings, the ground's asphalt, paving and grass, roof tiles) are
-// separate programs, chosen by SURFACE, so plain meshes never pay for them. The same program
-// flattens the casters onto the ground along the sun for the shadow pass. After dark a share of
-// the windows glows, whatever the light outside, and the player's bus throws a cone of light ahead
-// (per fragment, as it falls on the road's few large faces).
+// rows and roofs, lane markings, the ground's asphalt, paving and grass) are separate programs,
+// chosen by SURFACE, so plain meshes never pay for them; the ridge roofs share the buildings'
+// program, since each program compiled costs the software renderer some megabytes. The same
+// program flattens the casters onto the ground along the sun for the shadow pass. After dark a
+// share of the windows glows, whatever the light outside, and the player's bus throws a cone of
+// light ahead (per fragment, as it falls on the road's few large faces).
 //
 // Depth without a second pass: faces that stand near the ground darken towards their foot (per
 // vertex, and per fragment on facades, whose faces span a whole building), and a building's
@@ -48,9 +49,6 @@ flat out vec3 vLocalNormal;  // the same at a face's three corners
 flat out vec3 vScale;
 #elif SURFACE == 6
 out float vShade;
-#elif SURFACE == 7
-out vec2 vTile;
-flat out float vSlope;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -88,6 +86,14 @@ void main() {
     vWindowCell = vec3(along / 3.2, (local.y + scale.y * 0.5) / 3.4, 1.0);
     if (abs(aNormal.y) > 0.5) vWindowCell = vec3(local.xz, 0.0);
     vRoofHalf = scale.xz * 0.5;
+    // A box tilted off the upright is a ridge roof: z is 2 on its slopes, where x and y are the
+    // metres across a slope along its courses (a level line in the face) and up it; 3 on its
+    // gable ends.
+    if (model[1].y < 0.95 * scale.y) {
+        vec2 level = normalize(vec2(-n.z, n.x) + vec2(1e-5, 0.0));
+        vWindowCell = n.y > 0.2 ? vec3(dot(world.xz, level), world.y / max(length(n.xz), 0.2), 2.0)
+                                : vec3(0.0, 0.0, 3.0);
+    }
     // No windows in the metre under the roof.
     vTopRow = (scale.y - 1.0) / 3.4;
     // Each building its own windows and shop front, picked by where it stands.
@@ -98,11 +104,6 @@ void main() {
     vLocal = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
-#elif SURFACE == 7
-    // In metres: across the slope along its courses (a level line in the face), and up it.
-    vec2 level = normalize(vec2(-n.z, n.x) + vec2(1e-5, 0.0));
-    vTile = vec2(dot(world.xz, level), world.y / max(length(n.xz), 0.2));
-    vSlope = n.y;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -123,9 +124,6 @@ flat in vec3 vLocalNormal;
 flat in vec3 vScale;
 #elif SURFACE == 6
 in float vShade;
-#elif SURFACE == 7
-in vec2 vTile;
-flat in float vSlope;
 #endif
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
@@ -148,7 +146,7 @@ vec3 Headlight() {
 #endif
 }
 
-#if SURFACE == 1 || (SURFACE >= 3 && SURFACE <= 5) || SURFACE == 7
+#if SURFACE == 1 || (SURFACE >= 3 && SURFACE <= 5)
 // A hash of a cell without sin(), which a software renderer works out slowly.
 float Hash(vec2 cell) {
     vec2 p = fract(cell * vec2(0.1031, 0.1030));
@@ -181,7 +179,23 @@ vec3 Roof(vec3 base, vec3 light, float distance) {
     return cover * mix(1.0, mix(0.62, 1.0, clamp((rim - 0.4) / 0.6, 0.0, 1.0)), edging) * light;
 }
 
+// Tiles laid in courses up a ridge roof's slope, every other course set over by half a tile; each
+// course's top lies in the shadow of the lip of the course above, and each tile has a shade of its
+// own. Far off the courses merge into the roof's colour.
+vec3 Tiles(vec3 base, vec3 light, float distance) {
+    float course = vWindowCell.y / 0.32;
+    float row = floor(course);
+    float across = vWindowCell.x / 0.3 + 0.5 * row;
+    float f = fract(course);
+    float lap = f > 0.8 ? 0.66 : 1.04 - 0.1 * f;
+    float joint = fract(across) < 0.06 ? 0.82 : 1.0;
+    float tone = 0.88 + 0.24 * Hash(vec2(floor(across), row));
+    return base * mix(0.95, lap * joint * tone, Near(distance, 45.0)) * light;
+}
+
 vec3 Shade(vec3 base, vec3 light, float distance) {
+    if (vWindowCell.z > 2.5) return base * 0.9 * light;
+    if (vWindowCell.z > 1.5) return Tiles(base, light, distance);
     if (vWindowCell.z < 0.5) return Roof(base, light, distance);
     float metres = vWindowCell.y * 3.4;
     // The foot of the wall sees less sky, and the plinth is darker stone.
@@ -275,21 +289,6 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec3 dry = base * vec3(1.25, 1.12, 0.7);
     vec3 green = mix(base * 0.82, dry, patches * patches);
     return green * (1.0 + 0.25 * tufts * Near(distance, 40.0)) * light;
-}
-#elif SURFACE == 7
-// Tiles laid in courses up each slope, every other course set over by half a tile; each course's
-// top lies in the shadow of the lip of the course above, and each tile has a shade of its own.
-// Far off the courses merge into the roof's colour. The gable ends are plain.
-vec3 Shade(vec3 base, vec3 light, float distance) {
-    if (vSlope < 0.2) return base * 0.9 * light;
-    float course = vTile.y / 0.32;
-    float row = floor(course);
-    float across = vTile.x / 0.3 + 0.5 * row;
-    float f = fract(course);
-    float lap = f > 0.8 ? 0.66 : 1.04 - 0.1 * f;
-    float joint = fract(across) < 0.06 ? 0.82 : 1.0;
-    float tone = 0.88 + 0.24 * Hash(vec2(floor(across), row));
-    return base * mix(0.95, lap * joint * tone, Near(distance, 45.0)) * light;
 }
 #else
 vec3 Shade(vec3 base, vec3 light, float distance) { return base * light; }

@@ -1,8 +1,9 @@
 // How the fragment shader decorates a mesh's surface: plain, window rows laid out in metres on
 // vertical faces (buildings of any size keep storey-sized windows), lane markings (roads), or the
 // ground's own patterns (asphalt, paving flags, grass) laid out in world metres, so neighbouring
-// slabs join without a seam; a contact shadow, the darkening of the ground at the foot of a
-// building or under a vehicle; or the courses of tiles on a ridge roof's slopes.
+// slabs join without a seam; or a contact shadow, the darkening of the ground at the foot of a
+// building or under a vehicle. Window rows also tile a ridge roof's slopes (a box tilted off the
+// upright) and lay out a flat roof.
 #pragma once
 
 namespace kerbside {
@@ -15,9 +16,8 @@ enum class SurfaceKind {
     Paving = 4,
     Grass = 5,
     ContactShadow = 6,
-    RoofTiles = 7,
 };
 
-inline constexpr int kSurfaceKinds = 8;
+inline constexpr int kSurfaceKinds = 7;
 
 }  // namespace kerbside
