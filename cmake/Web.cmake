@@ -22,9 +22,11 @@ set(KERBSIDE_WEB_THREADS_PAGE "" CACHE PATH "The page folder of the KERBSIDE_WEB
 if(KERBSIDE_WEB_THREADS)
   add_compile_options(-pthread)
   # Workers for the ads SDK's thread and a scene load, started with the page: a thread asked for later
-  # would start only once the frame has returned to the browser. The page's memory grows as the
+  # would start only once the frame has returned to the browser. They load the game beside its start
+  # rather than before it (about 0.1 s on SwiftShader): a thread asked for meanwhile starts once its
+  # worker has loaded, and nothing on the page's thread waits for one. The page's memory grows as the
   # desktop's does; that JavaScript reading it then goes slower is the price of threads (warned of).
-  add_link_options(-pthread -sPTHREAD_POOL_SIZE=2 -Wno-pthreads-mem-growth)
+  add_link_options(-pthread -sPTHREAD_POOL_SIZE=2 -sPTHREAD_POOL_DELAY_LOAD=1 -Wno-pthreads-mem-growth)
 elseif(NOT KERBSIDE_WEB_THREADS_PAGE)
   message(FATAL_ERROR "set KERBSIDE_WEB_THREADS_PAGE to the threaded build's page folder (tools/build-web.sh)")
 endif()
@@ -35,6 +37,9 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # Both programs link the same drawing code, which uses OpenGL ES 3.0 calls (glBlitFramebuffer)
 # that emscripten offers only with WebGL 2.
 add_link_options(-sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+# The game uses no WebGL extension; enabling every one the browser offers (emscripten's default)
+# cost 40-70 ms of the start on SwiftShader.
+add_link_options(-sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 
 # node runs the test program; node 20's own fetch would make emscripten's loader fetch the .wasm
 # file by URL, which node cannot.

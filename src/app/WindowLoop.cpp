@@ -45,6 +45,16 @@ double SecondsSinceProcessStart() {
 }
 #endif
 
+// Tells the page (its performance marks: the first frame, each scene shown, the main menu taking
+// input, which also lets it make its offline copy).
+#ifdef __EMSCRIPTEN__
+EM_JS(void, TellPage, (const char* milestone), {
+    if (Module["onKerbsideMilestone"]) Module["onKerbsideMilestone"](UTF8ToString(milestone));
+});
+#else
+void TellPage(const char*) {}
+#endif
+
 std::string Seconds(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", value);
@@ -54,7 +64,9 @@ std::string Seconds(double value) {
 }  // namespace
 
 WindowLoop::WindowLoop(GameSession& session, GameWindow& window)
-    : session_(session), window_(window), last_(std::chrono::steady_clock::now()) {}
+    : session_(session), window_(window), last_(std::chrono::steady_clock::now()) {
+    quit_.Install(session_.Engine());
+}
 
 bool WindowLoop::Frame() {
     const auto frameStart = std::chrono::steady_clock::now();
@@ -65,6 +77,7 @@ bool WindowLoop::Frame() {
 #endif
     Runtime& runtime = session_.Engine();
     window_.PollInput(runtime);
+    quit_.Hold(runtime);
     const double seconds =
         std::min(std::chrono::duration<double>(frameStart - last_).count(), kLongestFrameSeconds);
     last_ = frameStart;
@@ -79,10 +92,17 @@ void WindowLoop::CheckMilestones() {
     if (!firstFrameNoted_ && window_.FirstFrameTime()) {
         firstFrameNoted_ = true;
         log.Debug("window: first frame " + Seconds(SecondsSinceProcessStart()) + " s after start");
+        TellPage("first-frame");
     }
-    if (firstFrameNoted_ && !menuNoted_ && session_.Engine().Scenes().ActiveSceneName() == "Menu") {
+    const std::string& scene = session_.Engine().Scenes().ActiveSceneName();
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        TellPage(("scene-" + scene).c_str());
+    }
+    if (firstFrameNoted_ && !menuNoted_ && scene == "Menu") {
         menuNoted_ = true;
         log.Debug("window: main menu interactive " + Seconds(SecondsSinceProcessStart()) + " s after start");
+        TellPage("menu");
     }
 }
 

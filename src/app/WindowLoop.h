@@ -3,7 +3,9 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
+#include "BrowserQuit.h"
 #include "GameSession.h"
 #include "render/GameWindow.h"
 
@@ -13,18 +15,21 @@ class WindowLoop {
   public:
     WindowLoop(GameSession& session, GameWindow& window);
 
-    // Input, one step of the game, and its drawing. False once the player has quit.
+    // Input, one step of the game, and its drawing. False once the player has quit (never in a
+    // browser: see BrowserQuit).
     bool Frame();
 
   private:
-    // Notes the start-up milestones once each, for the benchmarks.
+    // Notes the start-up milestones once each, for the benchmarks, and tells the page of each scene.
     void CheckMilestones();
 
     GameSession& session_;
     GameWindow& window_;
     std::chrono::steady_clock::time_point last_;
+    BrowserQuit quit_;
     bool firstFrameNoted_ = false;
     bool menuNoted_ = false;
+    std::string lastScene_;
 };
 
 }  // namespace kerbside

@@ -42,24 +42,40 @@ AudioSystem::Prepared AudioSystem::PrepareDevice() {
 }
 
 void AudioSystem::EndFrame(Runtime& runtime) {
-    if (waitingForDevice_) {
-        // The first frame is drawn before the worker starts, so sound never delays it. Where a device
-        // may not be opened on a worker (a browser), the second frame prepares it itself.
-        if (++framesSeen_ == 2) {
-            if (!kDeviceWorkerThreads) {
-                Opened(PrepareDevice());
-                return;
-            }
-            preparing_ = std::async(std::launch::async, &AudioSystem::PrepareDevice);
-        }
-        if (!preparing_.valid() || preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
-        Opened(preparing_.get());
-        if (!output_) return;
-    }
+    if (waitingForDevice_ && !PrepareInTurn()) return;
     if (!CheckDevice()) return;
     output_->MakeCurrent();
     mixer_->Sync(runtime.Sounds(), runtime.Time().unscaledDeltaTime);
+}
+
+// The first frame is drawn before the preparation starts, so sound never delays it. Where a device
+// may not be opened on a worker (a browser), the second frame opens it and the third makes the
+// buffers: each costs tens of milliseconds there, and frames that short keep the game's clock whole
+// (the start-up loader's bar counts game time).
+bool AudioSystem::PrepareInTurn() {
+    ++framesSeen_;
+    if (framesSeen_ == 2) {
+        if (kDeviceWorkerThreads) {
+            preparing_ = std::async(std::launch::async, &AudioSystem::PrepareDevice);
+        } else {
+            Prepared opening;
+            opening.output = AudioOutput::OpenDevice(opening.error);
+            if (opening.output) {
+                preparing_ =
+                    std::async(std::launch::deferred, [output = std::move(opening.output)]() mutable {
+                        return Prepared{std::move(output), SoundBank::MakeAll(), ""};
+                    });
+                return false;
+            }
+            Opened(std::move(opening));
+            return false;
+        }
+    }
+    // A deferred preparation runs in the get() below.
+    if (!preparing_.valid() || preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return false;
+    Opened(preparing_.get());
+    return output_ != nullptr;
 }
 
 void AudioSystem::Opened(Prepared prepared) {

@@ -1,6 +1,7 @@
 // The game's sound, plugged into the engine: after each frame it hands the sound board's voices
 // and listener to the mixer. Opening the device and making the buffers happen on a worker that
-// starts after the first frame, so sound never delays the first picture; until they are ready the
+// starts after the first frame (in a browser: in the second and third frames), so sound never
+// delays the first picture; until they are ready the
 // game is silent. Without a device, or once the device is gone, the game plays on silently with
 // one log line.
 #pragma once
@@ -45,6 +46,8 @@ class AudioSystem final : public EngineSystem {
     static Prepared PrepareDevice();
 
     explicit AudioSystem(DebugLog& log) : log_(log) {}
+    // Moves the device's preparation on by a frame; true once sound plays.
+    bool PrepareInTurn();
     // What the device's preparation gave: the mix from now on, or silence; one log line either way.
     void Opened(Prepared prepared);
     void Install(Prepared prepared);

@@ -192,8 +192,12 @@ void Runtime::OpenUrl(const std::string& url) {
 }
 
 void Runtime::Quit() {
-    quitRequested_ = true;
     log_.Debug("The player leaves the game.");
+    if (quitHandler_) {
+        quitHandler_();
+        return;
+    }
+    quitRequested_ = true;
 }
 
 void Runtime::Invoke(Behaviour& behaviour, std::string_view method, float delaySeconds) {

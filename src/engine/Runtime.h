@@ -88,6 +88,9 @@ class Runtime final : public World {
     // A system that goes before the runtime (a window closed by its owner) takes itself out first.
     void RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
     void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    // Where the program cannot end itself (a web page), what the player's leaving does instead of
+    // asking the program to end.
+    void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
     void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
         sceneLoaded_ = std::move(listener);
     }
@@ -161,6 +164,7 @@ class Runtime final : public World {
     ads::MobileAds* ads_ = nullptr;
     std::vector<EngineSystem*> systems_;
     std::function<void(const std::string&)> urlOpener_;
+    std::function<void()> quitHandler_;
     std::function<void(const std::string&)> sceneLoaded_;
 
     GameTime time_;

@@ -1,8 +1,8 @@
 #include "SceneFileParser.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <set>
-#include <sstream>
 
 #include "FieldDecoder.h"
 #include "MethodBindingCheck.h"
@@ -62,12 +62,28 @@ void CheckNesting(const std::string& text, const std::string& file) {
     }
 }
 
+// In one read of its whole size: a browser's worker thread reaches the page's files through the
+// page's own thread, one call at a time, so a file read in small pieces (as a stream buffer does)
+// takes that many turns of the page's thread.
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneError(path + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw SceneError(path + ": cannot be read");
+    std::string text;
+    std::size_t size = 0;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long end = std::ftell(file.get());
+        if (end > 0) size = static_cast<std::size_t>(end);
+        std::rewind(file.get());
+    }
+    // More than that is read on (a size that could not be told, a file growing meanwhile).
+    std::size_t have = 0;
+    for (text.resize(size + 1);; text.resize(text.size() * 2)) {
+        have += std::fread(text.data() + have, 1, text.size() - have, file.get());
+        if (have < text.size()) break;
+    }
+    if (std::ferror(file.get())) throw SceneError(path + ": cannot be read");
+    text.resize(have);
+    return text;
 }
 
 json ParseJson(const std::string& text, const std::string& file) {

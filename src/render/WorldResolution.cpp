@@ -82,6 +82,7 @@ void WorldResolution::KeepPicture(WindowSize drawable) {
 }
 
 WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
+    scaling_.SetDrawable(drawable.width, drawable.height);
     const float scale = Scale();
     scaled_ = scale < 1;
     pictureFor_.reset();

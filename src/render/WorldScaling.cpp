@@ -33,6 +33,14 @@ WorldScaling WorldScaling::Fixed(float scale) { return {std::clamp(scale, kLeast
 
 WorldScaling WorldScaling::Adaptive(float most) { return {std::clamp(most, kLeast, 1.0f), true}; }
 
+void WorldScaling::SetDrawable(int width, int height) {
+    if (!adaptive_ || width <= 0 || height <= 0) return;
+    const double pixels = static_cast<double>(width) * height;
+    least_ = Rounded(
+        std::clamp(static_cast<float>(std::sqrt(kLeastPixels / pixels)), kLeastOnDenseScreens, kLeast));
+    scale_ = std::max(scale_, least_);
+}
+
 void WorldScaling::FrameEnded(double seconds) {
     if (!adaptive_ || seconds <= 0 || seconds >= kHitchSeconds) return;
     windowSeconds_ += seconds;
@@ -53,10 +61,10 @@ void WorldScaling::FrameEnded(double seconds) {
 // each axis is about a fifth of the pixels, enough for most slow frames without a jump.
 void WorldScaling::Judge(double meanSeconds) {
     if (sinceChange_ < kLeastBetweenChanges) return;
-    if (meanSeconds > kSlowerThan && scale_ > kLeast) {
+    if (meanSeconds > kSlowerThan && scale_ > least_) {
         tooSlow_ = tooSlow_ ? std::min(*tooSlow_, scale_) : scale_;
         tooSlowFor_ = 0;
-        scale_ = Rounded(std::max(kLeast, scale_ - kStep));
+        scale_ = Rounded(std::max(least_, scale_ - kStep));
         sinceChange_ = 0;
         fastFor_ = 0;
         return;

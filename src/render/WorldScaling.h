@@ -1,5 +1,6 @@
 // How much of the window's resolution the 3D view is drawn at, to hold the frame rate on a dense
-// screen or a slow GPU: between half and all of the drawable in each axis. Adaptive, it follows the
+// screen or a slow GPU: between half (less on a dense screen) and all of the drawable in each axis.
+// Adaptive, it follows the
 // measured frame times, changing in small steps and seldom, so that the picture does not pump: it
 // steps down after a second of slow frames, and up again only after several seconds of fast ones,
 // never back above a scale that was too slow within the last half minute. Fixed, it stays put.
@@ -11,7 +12,14 @@ namespace kerbside {
 
 class WorldScaling {
   public:
+    // The least fixed scale, and the least adaptive one on an ordinary screen.
     static constexpr float kLeast = 0.5f;
+    // An adaptive view keeps at least this many pixels (half of a 1280x720 window in each axis)
+    // rather than half the drawable's: on a dense screen (a phone at three device pixels to the CSS
+    // pixel) it may go down to near the CSS pixels' density, which is what the 3D view needs there,
+    // while the UI drawn over it keeps the screen's full sharpness. Never below kLeastOnDenseScreens.
+    static constexpr double kLeastPixels = 640.0 * 360.0;
+    static constexpr float kLeastOnDenseScreens = 0.25f;
     static constexpr float kStep = 0.1f;
     static constexpr double kTargetFrameSeconds = 1.0 / 60;
 
@@ -31,6 +39,9 @@ class WorldScaling {
     static WorldScaling Fixed(float scale);
     static WorldScaling Adaptive(float most = 1);
 
+    // The drawable the view is drawn for: an adaptive scale's floor follows its pixel count.
+    void SetDrawable(int width, int height);
+    float Least() const { return least_; }
     // A frame ended `seconds` after the one before it.
     void FrameEnded(double seconds);
     float Scale() const { return scale_; }
@@ -42,6 +53,7 @@ class WorldScaling {
 
     float scale_ = 1;
     float most_ = 1;
+    float least_ = kLeast;
     bool adaptive_ = false;
     double windowSeconds_ = 0;  // frames measured since the last judgement
     int windowFrames_ = 0;

@@ -1,7 +1,7 @@
 // The 3D view's scale: adaptive, it steps down under slow frames (a tenth at a time, seconds apart,
-// never below half), steps up again only after a long run of fast frames and not back to a scale
-// that was too slow, and ignores hitches; fixed or on the desktop's default it never moves. The
-// graphics quality chooses between them when the player has not.
+// never below half on an ordinary screen, lower on a dense one), steps up again only after a long run of fast
+// frames and not back to a scale that was too slow, and ignores hitches; fixed or on the desktop's default it
+// never moves. The graphics quality chooses between them when the player has not.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,6 +35,37 @@ TEST(WorldScalingTest, SlowFramesStepDownToHalfInSmallStepsSecondsApart) {
     ASSERT_EQ(changes.size(), 5u);
     for (std::size_t i = 0; i < changes.size(); ++i) EXPECT_NEAR(changes[i], 0.9f - 0.1f * i, 1e-4);
     EXPECT_TRUE(RunFrames(scaling, 30, 10).empty()) << "never below half";
+}
+
+TEST(WorldScalingTest, ADenseScreenGoesBelowHalfToAPixelBudget) {
+    struct Case {
+        int width;
+        int height;
+        float least;
+    };
+    const Case cases[] = {
+        {1280, 720, 0.5f},    // half, as ever
+        {800, 600, 0.5f},     // a small window: never above half either
+        {2532, 1170, 0.28f},  // a phone at three device pixels to the CSS pixel: 709x328 drawn
+        {1920, 1080, 0.33f}, {7680, 4320, WorldScaling::kLeastOnDenseScreens},
+    };
+    for (const Case& c : cases) {
+        WorldScaling scaling = WorldScaling::Adaptive();
+        scaling.SetDrawable(c.width, c.height);
+        EXPECT_FLOAT_EQ(scaling.Least(), c.least) << c.width << "x" << c.height;
+        RunFrames(scaling, 20, 60);
+        EXPECT_FLOAT_EQ(scaling.Scale(), c.least) << c.width << "x" << c.height;
+    }
+    // The window grows back to an ordinary size: the scale is lifted to that screen's floor.
+    WorldScaling scaling = WorldScaling::Adaptive();
+    scaling.SetDrawable(2532, 1170);
+    RunFrames(scaling, 20, 60);
+    scaling.SetDrawable(1280, 720);
+    EXPECT_FLOAT_EQ(scaling.Scale(), 0.5f);
+    // A fixed scale does not follow the screen.
+    WorldScaling fixed = WorldScaling::Fixed(0.6f);
+    fixed.SetDrawable(2532, 1170);
+    EXPECT_FLOAT_EQ(fixed.Least(), WorldScaling::kLeast);
 }
 
 TEST(WorldScalingTest, RisesSlowlyAndNotBackToAScaleThatWasTooSlow) {

@@ -3,7 +3,8 @@
 // the consent form accepted, the menu, level selection, bus selection, level 1 started and the bus
 // driven by the on-screen accelerator (at the phone's size in tilt mode, chosen in the settings, and
 // steered by deviceorientation events), the browser's Back pausing the level; then a reload keeps the
-// progress (no consent form again), a browser without WebGL 2 is told so,
+// progress (no consent form again), QUIT on the main menu says the tab may be closed and the way
+// back leads to the game again, a browser without WebGL 2 is told so,
 // and with the server gone the service worker's copy still starts the game. Every step's
 // screenshot must show content. The page is served with the cross-origin isolation headers, so the
 // game's threads run on web workers; a server without them gets the variant without threads, and
@@ -36,6 +37,8 @@ const kControls = {
   settings: [-420, -440],
   controlsTilt: settingsButton("Controls", "Tilt"),
   settingsBack: [-760, -440],
+  // The main menu's question whether to leave (the back key asks it): its QUIT button.
+  quit: [-220, -100],
 };
 
 // Where a row's button of the settings screen lies, read from its scene (rows come and go).
@@ -459,7 +462,36 @@ async function playThrough(browser, url, size) {
     await page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active)),
     `${size.name}: the service worker is active`,
   );
+  if (!size.touch) await quitAndComeBack(page, size);
   return result;
+}
+
+// How many times the game has shown a scene (the page's performance marks, one per scene change).
+async function timesShown(page, scene) {
+  return page.evaluate((name) => performance.getEntriesByName(`kerbside-scene-${name}`).length, scene);
+}
+
+// QUIT on the main menu: a page cannot close its tab, so it says the tab may be closed now, and the
+// game waits behind that; the way back leads to the menu, which still answers (Play opens the level
+// selection), and the page never froze.
+async function quitAndComeBack(page, size) {
+  await page.keyboard.press("Escape");
+  await sleep(700);
+  await tap(page, size, "quit");
+  await sleep(1000);
+  await shot(page, size, "11-quit");
+  const cover = await page.evaluate(() => {
+    const closed = document.getElementById("closed");
+    return closed.classList.contains("gone") ? "" : closed.textContent;
+  });
+  check(/close this tab/.test(cover), `${size.name}: QUIT says the tab may be closed now`);
+  const before = await timesShown(page, "LevelSelection");
+  await page.click("#back-to-game");
+  await sleep(1000);
+  await shot(page, size, "12-back-from-quit");
+  await tap(page, size, "play");
+  await sleep(2000);
+  check((await timesShown(page, "LevelSelection")) > before, `${size.name}: back from QUIT, the menu answers (Play opens the level selection)`);
 }
 
 // A host without the isolation headers: the page falls back to the build without threads and plays;
