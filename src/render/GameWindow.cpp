@@ -272,6 +272,8 @@ void GameWindow::EndFrame(Runtime& runtime) {
     window_->Swap();
     if (!firstFrame_) firstFrame_ = std::chrono::steady_clock::now();
     stats_.FrameShown(static_cast<int>(painter_.DrawCalls()), world_.Scale());
+    // One program a frame, after the swap, while only the UI is drawn (the start-up loader's bar).
+    if (!scene_.HadContent() && !programsAhead_) programsAhead_ = !scene_.BuildAhead(log_);
 }
 
 void GameWindow::SceneChanged(Runtime& runtime) {

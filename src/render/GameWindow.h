@@ -138,6 +138,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     DebugLog& log_;
     std::unique_ptr<RenderWindow> window_;
     SceneRenderer scene_;
+    bool programsAhead_ = false;  // the daylight programs are all built
     WorldResolution world_;
     LayeredFrame layers_;
     UiPainter painter_;

@@ -23,6 +23,18 @@ const ShaderProgram* ScenePrograms::Get(SceneProgramKey key, DebugLog& log) {
     return program;
 }
 
+bool ScenePrograms::BuildAhead(DebugLog& log) {
+    for (int kind = -1; kind < kSurfaceKinds; ++kind) {
+        const SceneProgramKey key =
+            kind < 0 ? SceneProgramKey::For(SurfaceKind::Plain, {}, ScenePass::Shadow)
+                     : SceneProgramKey::For(static_cast<SurfaceKind>(kind), {}, ScenePass::Lit);
+        if (programs_.contains(key)) continue;
+        Get(key, log);
+        return true;
+    }
+    return false;
+}
+
 const ShaderProgram* ScenePrograms::Build(SceneProgramKey key, std::string& error) {
     const std::string defines = "#define SURFACE " + std::to_string(static_cast<int>(key.surface)) +
                                 "\n#define HEADLIGHTS " + (key.lights.headlights ? "1" : "0") +

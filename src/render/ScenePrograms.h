@@ -43,6 +43,10 @@ class ScenePrograms {
     explicit ScenePrograms(GlPath path) : path_(path) {}
     // Builds the variants every scene needs, so that a broken shader fails at start, not mid-level.
     bool Prepare(std::string& error);
+    // Builds one more of the daylight variants a first 3D scene asks for (every surface lit, the
+    // shadow pass); false once they are all there. Called while nothing 3D is drawn (the start-up
+    // loader's frames), it keeps the driver's compiles out of the first 3D frame.
+    bool BuildAhead(DebugLog& log);
     // The variant, built now if it is new; null (with the error logged once) if it does not build.
     const ShaderProgram* Get(SceneProgramKey key, DebugLog& log);
     int Built() const { return static_cast<int>(programs_.size()); }

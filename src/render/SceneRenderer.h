@@ -69,6 +69,8 @@ class SceneRenderer {
     const Color& Sky() const { return air_.sky; }
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
+    // See ScenePrograms::BuildAhead.
+    bool BuildAhead(DebugLog& log) { return programs_->BuildAhead(log); }
 
   private:
     // An Atmosphere's values (a component is not copied), the renderer's daylight by default.
