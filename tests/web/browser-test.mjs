@@ -287,6 +287,21 @@ async function minimapTurnDegrees(page, before, after) {
 // panel (about 243).
 const kConsentProbe = [300, -30, 500, 30];
 const kConsentGone = 200;
+// The consent form comes up once the ads SDK's thread has answered (on a loaded machine, a few
+// seconds after the menu at worst); a moment more lets it settle before it is tapped. Never sooner
+// than 1.5 s after the menu: its buttons fly in for the first 2.8 s (the Play button is tapped a
+// second after the form).
+async function consentFormShows(page, size) {
+  await sleep(1500);
+  for (const started = Date.now(); Date.now() - started < 15000; await sleep(250)) {
+    if ((await brightness(page, size, kConsentProbe)) > 150) {
+      await sleep(500);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The pause page's orange Resume button.
 const kResumeProbe = [300, 130, 400, 170];
 
@@ -392,9 +407,8 @@ async function playThrough(browser, url, size) {
   result.figures.menuInteractiveSeconds = await menuInteractiveSeconds(watch);
   result.figures.firstVisitWallSeconds = (Date.now() - started) / 1000;
   await checkVariant(page, size.name, options.isolated);
-  await sleep(1500);
+  check(await consentFormShows(page, size), `${size.name}: a fresh visit shows the consent form`);
   await shot(page, size, "01-consent");
-  check((await brightness(page, size, kConsentProbe)) > 150, `${size.name}: a fresh visit shows the consent form`);
   await tap(page, size, "consent");
   await sleep(1000);
   await shot(page, size, "02-menu");
@@ -508,9 +522,8 @@ async function withoutIsolation(browser) {
     await page.goto(url, { waitUntil: "load" });
     const seconds = await menuInteractiveSeconds(watch);
     await checkVariant(page, size.name, false);
-    await sleep(1500);
+    check(await consentFormShows(page, size), `${size.name}: the consent form shows (menu after ${seconds} s)`);
     await shot(page, size, "01-consent");
-    check((await brightness(page, size, kConsentProbe)) > 150, `${size.name}: the consent form shows (menu after ${seconds} s)`);
     await tap(page, size, "consent");
     await sleep(1000);
     check((await brightness(page, size, kConsentProbe)) < kConsentGone, `${size.name}: the consent form closes on a tap`);
