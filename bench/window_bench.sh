@@ -11,6 +11,8 @@
 # COCKPIT=1 holds the level in the cockpit view (the cab's interior and its two mirrors).
 # SCALE=N stores settings.worldScale N for the scripted runs (50-100 fixes the 3D view's scale,
 # 1 makes it adaptive), QUALITY=N settings.graphicsQuality (0 low, 1 medium, 2 high).
+# CORES=LIST pins to other cores than 0,1 (e.g. CORES=12,13 while others bench on 0 and 1).
+# IDLE_ONLY=1 measures only the window mode at the menu (idle CPU, peak memory, start-up).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
@@ -31,7 +33,7 @@ game="$build/kerbside"
 [ -x "$game" ] || { echo "window_bench: no game at $game"; exit 2; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-pin=(taskset -c 0,1)
+pin=(taskset -c "${CORES:-0,1}")
 xvfb=(xvfb-run -a -s "-screen 0 ${size}x24")
 
 # A scene held for SECONDS after a 2-second settle, in a scripted window run.
@@ -95,14 +97,16 @@ throughput() {
 
 gl_name="OpenGL 3.3 core"
 [ ${#gl_flags[@]} -gt 0 ] && gl_name="OpenGL ES 3.0"
-echo "== uncapped scripted window runs, $size, taskset -c 0,1, $gl_name, load $(cut -d' ' -f1-3 /proc/loadavg)"
-throughput MainGameScene
-# The 3D view's scale at the end of the long level run (the game logs each change).
-scale=$(grep -o "3D view at [0-9]* %" "$work/run.log" | tail -1 || true)
-echo "3D view in the level: ${scale:-no change logged: the starting scale (100 %, or what SCALE or QUALITY set)}"
-throughput Menu
+if [ -z "${IDLE_ONLY:-}" ]; then
+  echo "== uncapped scripted window runs, $size, taskset -c ${CORES:-0,1}, $gl_name, load $(cut -d' ' -f1-3 /proc/loadavg)"
+  throughput MainGameScene
+  # The 3D view's scale at the end of the long level run (the game logs each change).
+  scale=$(grep -o "3D view at [0-9]* %" "$work/run.log" | tail -1 || true)
+  echo "3D view in the level: ${scale:-no change logged: the starting scale (100 %, or what SCALE or QUALITY set)}"
+  throughput Menu
+fi
 
-echo "== the window mode at the menu (frame cap), $size, taskset -c 0,1"
+echo "== the window mode at the menu (frame cap), $size, taskset -c ${CORES:-0,1}, $gl_name, load $(cut -d' ' -f1-3 /proc/loadavg)"
 log="$work/window.log"
 "${xvfb[@]}" "${pin[@]}" "$game" --store "$work/player.db" "${game_flags[@]}" >"$log" 2>&1 &
 runner=$!

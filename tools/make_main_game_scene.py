@@ -1892,6 +1892,11 @@ def menu_street(rng):
     return parts
 
 
+# Above a 1280x720 window the menu's street comes less often and smaller, so that a larger screen
+# does not cost the idle menu more.
+MENU_PIXEL_BUDGET = 1280 * 720
+
+
 def menu_backdrop():
     """The main menu's live backdrop: a street with a bus and a car driving by, seen from its pavement.
     The menu needs neither every frame nor every pixel of it, so its camera asks for fewer of both: on
@@ -1905,7 +1910,7 @@ def menu_backdrop():
     return obj("MenuBackdrop", children=[
         obj("Camera", vec(-2, 5.5, -14), rotation=[6, 52, 0],
             components=[{"type": "Camera", "fieldOfView": 50, "framesPerSecond": 3,
-                                      "resolutionScale": 0.35}]),
+                                      "resolutionScale": 0.35, "pixelBudget": MENU_PIXEL_BUDGET}]),
         obj("Air", components=[{"type": "Atmosphere", "fogStart": 70, "fogEnd": 260}]),
         obj("Street", children=menu_street(rng)),
         obj("Traffic", children=[

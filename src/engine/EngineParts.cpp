@@ -23,7 +23,8 @@ const ClassInfo& Camera::StaticClass() {
         c.Field("fieldOfView", &Camera::fieldOfView)
             .Field("framesPerSecond", &Camera::framesPerSecond)
             .Field("resolutionScale", &Camera::resolutionScale)
-            .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView);
+            .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView)
+            .Field("pixelBudget", &Camera::pixelBudget);
     });
     return info;
 }

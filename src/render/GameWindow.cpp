@@ -93,8 +93,7 @@ void GameWindow::AnswerBackKey(Runtime& runtime) {
 void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
     const bool busWasShown = camera_.BusShown(), walkerWasShown = camera_.WalkerShown();
     camera_.Choose(runtime, seconds, sceneCamera_.Get(runtime.Graph()));
-    const Camera* backdrop = BackdropCamera();
-    world_.SetCeiling(backdrop ? backdrop->resolutionScale : 1);
+    world_.SetCeiling(Backdrop().resolutionScale);
     // The player hears the game from where they see it: the chase camera, the cockpit, the walker.
     runtime.Sounds().SetListener({camera_.View().position, camera_.View().rotation});
     if (busWasShown && !camera_.BusShown()) drivingOverlay_.Reset();
@@ -110,6 +109,11 @@ void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
 const Camera* GameWindow::BackdropCamera() const {
     if (camera_.BusShown() || camera_.WalkerShown()) return nullptr;
     return sceneCamera_.Peek();
+}
+
+BackdropBudget GameWindow::Backdrop() const {
+    const Camera* camera = BackdropCamera();
+    return camera ? BackdropBudget::For(*camera, window_->DrawableSize()) : BackdropBudget{};
 }
 
 TouchControls* GameWindow::ShownControls() {
@@ -215,10 +219,7 @@ void GameWindow::Render(Runtime& runtime, bool freshWorld) {
     if (!overdraw) painter_.Draw();
 }
 
-bool GameWindow::Layered() const {
-    const Camera* backdrop = BackdropCamera();
-    return backdrop && backdrop->framesPerSecond > 0 && world_.Scale() < 1;
-}
+bool GameWindow::Layered() const { return Backdrop().framesPerSecond > 0 && world_.Scale() < 1; }
 
 void GameWindow::RenderLayered(Runtime& runtime, bool freshWorld, WindowSize drawable) {
     if (freshWorld || !world_.HasPictureFor(drawable)) {
@@ -260,8 +261,7 @@ void GameWindow::EndFrame(Runtime& runtime) {
     // A backdrop that asks for fewer pictures a second is drawn anew only when one is due; the
     // frames between, drawn for the UI, show its last picture again.
     const auto now = std::chrono::steady_clock::now();
-    const Camera* backdrop = BackdropCamera();
-    const float worldRate = backdrop ? backdrop->framesPerSecond : 0;
+    const float worldRate = Backdrop().framesPerSecond;
     const bool worldDue = screenshots_.Pending() || worldPacing_.Due(now, worldRate);
     if (!redraw_.ShouldDraw(painter_.ContentHash(),
                             (scene_.HadContent() && worldDue) || stats_.Shown() || screenshots_.Pending()))

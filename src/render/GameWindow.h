@@ -19,6 +19,7 @@
 #include <string>
 
 #include "AdOverlay.h"
+#include "BackdropBudget.h"
 #include "Backgrounding.h"
 #include "CabinMirrors.h"
 #include "CameraChoice.h"
@@ -124,6 +125,8 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void Render(Runtime& runtime, bool freshWorld = true);
     // The scene's own camera while nothing is followed (a menu's backdrop), else null.
     const Camera* BackdropCamera() const;
+    // What the backdrop may cost at the window's size: every frame at full scale without one.
+    BackdropBudget Backdrop() const;
     // The frame is put together from the backdrop's last picture and the UI's (LayeredFrame).
     bool Layered() const;
     void RenderLayered(Runtime& runtime, bool freshWorld, WindowSize drawable);
