@@ -35,9 +35,17 @@ const GameObject* CameraChoice::WalkerEye(const Runtime& runtime) {
     return eye;
 }
 
+const GameObject* CameraChoice::KnownWalkerEye(const Runtime& runtime) {
+    if (walkerSearchedAt_ != runtime.StructureVersion()) {
+        walkerSearchedAt_ = runtime.StructureVersion();
+        walkerEye_ = WalkerEye(runtime);
+    }
+    return walkerEye_;
+}
+
 void CameraChoice::Choose(Runtime& runtime, float seconds, const Camera* sceneCamera) {
     GameObject* bus = buses_ ? buses_->PlayerBus(runtime) : nullptr;
-    const GameObject* eye = WalkerEye(runtime);
+    const GameObject* eye = KnownWalkerEye(runtime);
     walkerShown_ = eye != nullptr;
     if (eye) {
         // On foot the keys walk; the bus's view steps aside until the walker is back in.

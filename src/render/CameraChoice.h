@@ -4,6 +4,8 @@
 // fixed view over the scene.
 #pragma once
 
+#include <cstdint>
+
 #include "CameraView.h"
 #include "ChaseCamera.h"
 #include "platform/Ref.h"
@@ -37,6 +39,9 @@ class CameraChoice {
   private:
     CameraView Follow(const GameObject& bus, float seconds);
     static CameraView SceneView(const Camera& camera);
+    // WalkerEye, searched for again only when the scene's structure may have changed: a walk of the
+    // whole scene every frame costs the idle menu more than its picture does.
+    const GameObject* KnownWalkerEye(const Runtime& runtime);
 
     PlayerBusLink* buses_;
     ChaseCamera chase_;
@@ -46,6 +51,8 @@ class CameraChoice {
     bool walkerShown_ = false;
     bool cockpit_ = false;
     bool wasCockpit_ = false;
+    const GameObject* walkerEye_ = nullptr;
+    std::uint64_t walkerSearchedAt_ = 0;  // the structure version of the last search; 0: none yet
 };
 
 }  // namespace kerbside
