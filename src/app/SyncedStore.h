@@ -25,6 +25,7 @@ class SyncedStore : public SettingsStore {
     void DeleteAll() override;
     bool Group(const std::function<void()>& writes) override;
     std::string SavingProblem() const override;
+    std::optional<std::uint64_t> WriteCount() const override { return inner_->WriteCount(); }
 
   private:
     void Written();

@@ -25,22 +25,26 @@ bool MemorySettingsStore::HasKey(std::string_view key) const {
 
 void MemorySettingsStore::SetInt(std::string_view key, std::int32_t value) {
     std::lock_guard lock(mutex_);
+    ++writes_;
     values_.insert_or_assign(std::string(key), value);
 }
 
 void MemorySettingsStore::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
+    ++writes_;
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
 void MemorySettingsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
+    ++writes_;
     const auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
 }
 
 void MemorySettingsStore::DeleteAll() {
     std::lock_guard lock(mutex_);
+    ++writes_;
     values_.clear();
 }
 
@@ -52,6 +56,7 @@ bool MemorySettingsStore::Group(const std::function<void()>& writes) {
         writes();
     } catch (...) {
         values_ = std::move(before);
+        ++writes_;
         throw;
     }
     return true;

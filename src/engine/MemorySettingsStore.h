@@ -2,6 +2,7 @@
 // store, unit tests). Behaves like the SQLite store, including Group's all-or-nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -23,6 +24,7 @@ class MemorySettingsStore : public SettingsStore {
     void DeleteAll() override;
     // An exception thrown by `writes` restores the settings as they were before it and is rethrown.
     bool Group(const std::function<void()>& writes) override;
+    std::optional<std::uint64_t> WriteCount() const override { return writes_.load(); }
 
   private:
     using Value = std::variant<std::int32_t, std::string>;
@@ -30,6 +32,7 @@ class MemorySettingsStore : public SettingsStore {
     // Recursive because Group holds the lock while `writes` calls the setters.
     mutable std::recursive_mutex mutex_;
     std::map<std::string, Value, std::less<>> values_;
+    std::atomic<std::uint64_t> writes_{0};
 };
 
 }  // namespace kerbside

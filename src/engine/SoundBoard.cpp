@@ -74,7 +74,12 @@ void SoundBoard::Advance(double unscaledSeconds, bool gamePaused, bool externalP
     });
 }
 
+// Read again only after a write: a read of the SQLite store each frame was a fifth of the idle
+// menu's main thread.
 void SoundBoard::ReadSettings() {
+    const std::optional<std::uint64_t> writes = store_.WriteCount();
+    if (writes && settingsReadAt_ == writes) return;
+    settingsReadAt_ = writes;
     masterGain_ = std::clamp(store_.GetInt(kVolumeSettingKey, kDefaultVolume), 0, 100) / 100.0f;
     soundOn_ = store_.GetInt(kSoundKey, 0) == 0;
     musicOn_ = store_.GetInt(kMusicSettingKey, 0) == 0;

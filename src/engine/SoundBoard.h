@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "SoundCatalogue.h"
@@ -66,6 +67,7 @@ class SoundBoard final : public SoundPlayer {
     double& ClockOf(SoundGroup group) { return group == SoundGroup::Screen ? screenSeconds_ : worldSeconds_; }
 
     const SettingsStore& store_;
+    std::optional<std::uint64_t> settingsReadAt_;  // the store's write count when last read
     std::vector<SoundVoice> voices_;
     std::uint64_t nextSerial_ = 1;
     // The screens' sounds run on while the game is paused, the rest stands still: two clocks.

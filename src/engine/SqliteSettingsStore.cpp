@@ -480,6 +480,7 @@ std::string SqliteSettingsStore::SavingProblem() const {
 
 void SqliteSettingsStore::Record(Change change) {
     std::lock_guard lock(mutex_);
+    ++writes_;
     if (groupDepth_ > 0) {
         groupChanges_.push_back(std::move(change));
         return;
@@ -509,6 +510,7 @@ bool SqliteSettingsStore::Group(const std::function<void()>& writes) {
     } catch (...) {
         --groupDepth_;
         groupChanges_.resize(mark);
+        ++writes_;
         if (began) Step(rollback_.get());
         throw;
     }

@@ -17,6 +17,7 @@
 // written is opened read-only, so the player's progress is still shown.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,7 @@ class SqliteSettingsStore : public SettingsStore {
     void DeleteAll() override;
     bool Group(const std::function<void()>& writes) override;
     std::string SavingProblem() const override;
+    std::optional<std::uint64_t> WriteCount() const override { return writes_.load(); }
 
   private:
     struct DatabaseCloser {
@@ -119,6 +121,7 @@ class SqliteSettingsStore : public SettingsStore {
     bool writable_ = false;
     // Recursive because Group holds the lock while `writes` calls the setters.
     mutable std::recursive_mutex mutex_;
+    std::atomic<std::uint64_t> writes_{0};
     int groupDepth_ = 0;
     std::vector<Change> groupChanges_;
     // Writes not on the disk yet, oldest first, each key once.

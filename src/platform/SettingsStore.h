@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ class SettingsStore {
     // Why progress is not reaching the device at the moment, in words for the player with what to do,
     // or empty while every write is saved. Writes are still kept for the run and saved once they can be.
     virtual std::string SavingProblem() const { return {}; }
+
+    // A count that grows with every write made through this store (a group undone counts too), so a
+    // reader may keep what it read while the count stays the same; writes by another running copy of
+    // the game are not counted. Nothing when the store does not count: read again each time.
+    virtual std::optional<std::uint64_t> WriteCount() const { return std::nullopt; }
 };
 
 }  // namespace kerbside

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -141,6 +142,33 @@ TEST_P(SettingsStoreContract, ExceptionInAGroupUndoesItsWritesAndIsRethrown) {
 
     store_->Group([&] { store_->SetInt("coins", 60); });
     EXPECT_EQ(store_->GetInt("coins"), 60);
+}
+
+// A reader may keep what it read while the count stays: every kind of write moves it, an undone
+// group too (what was read inside it is gone), and reads do not.
+TEST_P(SettingsStoreContract, EveryWriteMovesTheWriteCountAndReadsDoNot) {
+    ASSERT_TRUE(store_->WriteCount().has_value());
+    auto moves = [&](const std::function<void()>& act) {
+        const std::uint64_t before = *store_->WriteCount();
+        act();
+        return *store_->WriteCount() != before;
+    };
+    EXPECT_TRUE(moves([&] { store_->SetInt("sound", 1); }));
+    EXPECT_TRUE(moves([&] { store_->SetString("name", "bus"); }));
+    EXPECT_TRUE(moves([&] { store_->DeleteKey("name"); }));
+    EXPECT_TRUE(moves([&] { store_->Group([&] { store_->SetInt("coins", 5); }); }));
+    EXPECT_TRUE(moves([&] {
+        try {
+            store_->Group([&] { throw std::runtime_error("refused"); });
+        } catch (const std::runtime_error&) {
+        }
+    }));
+    EXPECT_TRUE(moves([&] { store_->DeleteAll(); }));
+    EXPECT_FALSE(moves([&] {
+        store_->GetInt("sound");
+        store_->GetString("name");
+        store_->HasKey("coins");
+    }));
 }
 
 TEST_P(SettingsStoreContract, NestedGroupsJoinTheOuterOne) {
