@@ -22,7 +22,8 @@ class Camera : public Described<Camera> {
     // grows taller) to keep what stands left and right in sight. 0: no such floor.
     float minHorizontalFieldOfView = 0;
     // The window's pixels up to which the two above hold; on a larger window the pictures come less
-    // often and are drawn smaller, so that they cost about what they do at this size. 0: no budget.
+    // often and are drawn smaller, so that they cost about what they do at this size (BackdropBudget).
+    // 0: no budget.
     float pixelBudget = 0;
 };
 

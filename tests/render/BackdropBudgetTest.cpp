@@ -1,9 +1,7 @@
 // A backdrop's pixel budget: up to its size the camera's own rate and scale; above it fewer and
 // smaller pictures, so that pictures a second times the window's pixels stay what they are at the
-// budget's size, and the view's own pixels a picture do not grow either.
+// budget's size, and the view's own pixels a picture do not grow either, down to a picture a second.
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "engine/Camera.h"
 #include "render/BackdropBudget.h"
@@ -49,18 +47,23 @@ TEST(BackdropBudgetTest, LargerWindowsGetFewerAndSmallerPicturesWithinTheBudgets
     const WindowSize reference{1280, 720};
     const BackdropBudget atReference = camera.At(reference);
     WindowSize previous = reference;
-    for (const WindowSize size : {WindowSize{1920, 1080}, WindowSize{2400, 1080}, WindowSize{3840, 2160}}) {
+    for (const WindowSize size : {WindowSize{1920, 1080}, WindowSize{2400, 1080}}) {
         const BackdropBudget budget = camera.At(size);
         EXPECT_LT(budget.framesPerSecond, camera.At(previous).framesPerSecond);
         EXPECT_LT(budget.resolutionScale, 0.35f);
-        // The view's pixels a picture stay the reference's; the window's pixels a second grow only with
-        // the root of the size, where they grew with the size itself.
-        EXPECT_NEAR(ViewPixels(budget, size), ViewPixels(atReference, reference), 1);
-        const double growth = static_cast<double>(size.width) * size.height / (1280.0 * 720.0);
-        EXPECT_NEAR(PixelsASecond(budget, size) / PixelsASecond(atReference, reference), std::sqrt(growth),
-                    1e-3);
+        // The window's pixels a second and the view's pixels a picture stay the reference's.
+        EXPECT_NEAR(PixelsASecond(budget, size) / PixelsASecond(atReference, reference), 1, 1e-3);
+        EXPECT_NEAR(ViewPixels(budget, size) / ViewPixels(atReference, reference), 1, 1e-3);
         previous = size;
     }
+}
+
+TEST(BackdropBudgetTest, AVeryLargeWindowStillGetsAPictureASecond) {
+    EXPECT_FLOAT_EQ(MenuCamera(1280 * 720).At({3840, 2160}).framesPerSecond, 1);
+    // A camera that asks for fewer keeps its own rate.
+    MenuCamera slow(1280 * 720);
+    slow.camera.framesPerSecond = 0.5f;
+    EXPECT_FLOAT_EQ(slow.At({3840, 2160}).framesPerSecond, 0.5f);
 }
 
 }  // namespace kerbside::test
