@@ -1655,9 +1655,10 @@ def hud():
         # Left of the time, so that a thumb aiming at pause stays clear of the banner on every screen shape.
         button("PauseButton", (-320, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85],
                anchor="Top"),
-        button("ParkButton", (700, -120, 0), 280, 120, relay, "ParkButtonAction", "PARK", [0.1, 0.6, 0.2, 0.95],
+        # Clear of the accelerator below it as the controls grow for thumbs (by up to 8 % on a phone).
+        button("ParkButton", (700, -60, 0), 280, 120, relay, "ParkButtonAction", "PARK", [0.1, 0.6, 0.2, 0.95],
                active=False, anchor="Right"),
-        button("DestButton", (700, -120, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
+        button("DestButton", (700, -60, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
                [0.9, 0.6, 0.1, 0.95], active=False, anchor="Right"),
         button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "OPEN DOOR", [0.2, 0.3, 0.5, 0.9],
                text_size=24, anchor="TopLeft"),
