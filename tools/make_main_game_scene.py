@@ -1640,9 +1640,11 @@ def hud():
     manager = "LevelManager"
     hud_children = [
         # Each element keeps to its edge or corner of the screen's safe area on every screen shape.
-        ui("Time", (0, 480, 0), 420, 100, [{"type": "UIText", "text": "", "fontSize": 72,
+        # The top row leaves the room that TouchScale counts on (kHalfRowUnits): a 16:9 phone's controls
+        # grow as far as its height allows, as on longer phones.
+        ui("Time", (0, 480, 0), 360, 100, [{"type": "UIText", "text": "", "fontSize": 72,
                                               "color": [1, 1, 1, 1]}], anchor="Top"),
-        ui("HealthBar", (-640, 480, 0), 420, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
+        ui("HealthBar", (-680, 480, 0), 340, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
                                                    "maxValue": 100, "fillColor": [0.2, 0.8, 0.3, 1]},
                                                   {"type": "HealthFlash", "Bar": relay + "/HealthBar",
                                                    "flashColor": [1, 0.95, 0.9, 1]}], anchor="TopLeft"),
@@ -1653,7 +1655,7 @@ def hud():
                                               {"type": "MiniMap", "viewRadius": 150, "Routes": LEVEL_ROUTES}],
            anchor="TopRight"),
         # Left of the time, so that a thumb aiming at pause stays clear of the banner on every screen shape.
-        button("PauseButton", (-320, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85],
+        button("PauseButton", (-260, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85],
                anchor="Top"),
         # Clear of the accelerator below it as the controls grow for thumbs (by up to 8 % on a phone).
         button("ParkButton", (700, -60, 0), 280, 120, relay, "ParkButtonAction", "PARK", [0.1, 0.6, 0.2, 0.95],

@@ -21,8 +21,9 @@ class TouchScale {
     // and bottom groups so that a thumb on one does not touch the other.
     static constexpr float kColumnUnits = 1000;
     // The width of the HUD's top row from the safe area's left edge to the screen's middle, with the
-    // same gap before the pause button's neighbours.
-    static constexpr float kHalfRowUnits = 1000;
+    // same gap before the pause button's neighbours: 450 to the health bar's end, the gap, 310 from the
+    // pause button to the middle, rounded up so that a 16:9 screen grows as far as its height allows.
+    static constexpr float kHalfRowUnits = 820;
 
     // `pixelsPerUnit`: the canvas' fit into the screen; `dotsPerInch`: the drawable's pixel density,
     // 0 or less when unknown; `safeHalf`: half the safe area, in canvas units.
