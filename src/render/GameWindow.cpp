@@ -58,7 +58,7 @@ GameWindow::GameWindow(const GameWindowOptions& options, DebugLog& log, std::uni
 bool GameWindow::InitDrawing(std::string& error) {
     if (!scene_.Init(options_.path, error)) return false;
     if (!world_.Init(options_.path, error)) return false;
-    if (!painter_.Init(options_.path, options_.fontPath, log_, error)) return false;
+    if (!painter_.Init(options_.path, options_.fontPath, error)) return false;
     if (!layers_.Init(options_.path, error)) return false;
     log_.Debug("window: " + window_->RendererName() +
                (options_.path == GlPath::Es30 ? " (OpenGL ES 3.0)" : " (OpenGL 3.3 core)"));

@@ -52,6 +52,11 @@ void LayeredFrame::PaintUi(UiPainter& painter, std::uint64_t contentHash, Window
     painted_ = contentHash;
 }
 
+void LayeredFrame::Forget() {
+    painted_.reset();
+    ui_.Release();
+}
+
 void LayeredFrame::Compose(unsigned worldTexture, WindowSize drawable) {
     RenderTarget::Unbind();
     glViewport(0, 0, drawable.width, drawable.height);

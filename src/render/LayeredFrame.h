@@ -31,8 +31,9 @@ class LayeredFrame {
     void PaintUi(UiPainter& painter, std::uint64_t contentHash, WindowSize drawable);
     // Lays the UI layer over `worldTexture` (stretched, smoothly filtered) into the window.
     void Compose(unsigned worldTexture, WindowSize drawable);
-    // The layer no longer holds what is on screen (a frame drawn the usual way, a new scene).
-    void Forget() { painted_.reset(); }
+    // The layer no longer holds what is on screen (a frame drawn the usual way, a new scene): its
+    // picture, a window's size of memory, is freed until a layered frame comes again.
+    void Forget();
 
   private:
     ShaderProgram program_;

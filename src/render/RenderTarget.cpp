@@ -47,6 +47,7 @@ void RenderTarget::Release() {
     if (texture_) glDeleteTextures(1, &texture_);
     if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
     framebuffer_ = texture_ = depthStencil_ = 0;
+    width_ = height_ = 0;
 }
 
 bool RenderTarget::Resize(int width, int height, bool withDepth) {

@@ -15,6 +15,8 @@ class RenderTarget {
     // Makes (or remakes, on a new size) the colour texture with its depth and stencil (unless a flat
     // picture such as the UI's needs none); true when the old content is gone.
     bool Resize(int width, int height, bool withDepth = true);
+    // Frees the picture and its buffers (a screen that no longer shows it), until Resize makes them again.
+    void Release();
     // Draws into the target from here on; Unbind returns to the window.
     void Bind() const;
     static void Unbind();
@@ -27,7 +29,6 @@ class RenderTarget {
   private:
     // False when the driver cannot draw into a picture of that layout.
     bool Make(int width, int height, bool withDepth, int internalFormat, unsigned format);
-    void Release();
     unsigned framebuffer_ = 0;
     unsigned texture_ = 0;
     unsigned depthStencil_ = 0;

@@ -8,7 +8,6 @@
 #include "GlHeaders.h"
 #include "TouchScale.h"
 #include "UiShaders.h"
-#include "platform/DebugLog.h"
 
 namespace kerbside {
 
@@ -18,15 +17,19 @@ UiPainter::~UiPainter() {
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
 
-bool UiPainter::Init(GlPath path, const std::string& fontPath, DebugLog& log, std::string& error) {
-    path_ = path;
-    log_ = &log;
-    const auto build = [&](ShaderProgram& program, const char* fragmentBody) {
-        const std::string fragment = std::string(ui_shaders::kFragmentHead) + fragmentBody;
+bool UiPainter::Init(GlPath path, const std::string& fontPath, std::string& error) {
+    const auto build = [&](ShaderProgram& program, const std::string& defines, const char* fragmentBody) {
+        const std::string fragment = defines + ui_shaders::kFragmentHead + fragmentBody;
         return program.Build(path, ui_shaders::kVertex, fragment.c_str(), error);
     };
-    if (!build(shapes_, ui_shaders::kShapeFragment)) return false;
-    if (!build(textured_, ui_shaders::kTexturedFragment)) return false;
+    const std::string atlasConstants = "#define CELL " + std::to_string(UiPictureAtlas::kCell) + ".0\n" +
+                                       "#define CELLS " + std::to_string(UiPictureAtlas::kCells) + ".0\n" +
+                                       "#define DISTANCE_SCALE " +
+                                       std::to_string(UiPictureAtlas::kDistanceScale) + "\n";
+    if (!build(shapes_, "", ui_shaders::kShapeFragment)) return false;
+    if (!build(textured_, "", ui_shaders::kTexturedFragment)) return false;
+    if (!build(pictures_, atlasConstants, ui_shaders::kPictureFragment)) return false;
+    atlas_.Init();
     if (!text_.Open(fontPath, error)) return false;
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -70,7 +73,6 @@ void UiPainter::Begin(WindowSize drawable, float dotsPerInch) {
     commands_.clear();
     openTexture_ = whiteTexture_;
     openProgram_ = Program::Shapes;
-    openPicture_ = 0;
     openFrom_ = 0;
 }
 
@@ -81,8 +83,7 @@ void UiPainter::Finish() {
 
 void UiPainter::CloseCommand() {
     if (vertices_.size() > openFrom_)
-        commands_.push_back(
-            {openProgram_, openPicture_, openTexture_, openFrom_, vertices_.size() - openFrom_});
+        commands_.push_back({openProgram_, openTexture_, openFrom_, vertices_.size() - openFrom_});
     openFrom_ = vertices_.size();
 }
 
@@ -99,10 +100,9 @@ void UiPainter::Draw() {
     const ShaderProgram* inUse = nullptr;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Program kind = commands_[i].program;
-        const ShaderProgram* wanted = kind == Program::Pictures   ? PictureProgram(commands_[i].picture)
+        const ShaderProgram* wanted = kind == Program::Pictures   ? &pictures_
                                       : kind == Program::Textured ? &textured_
                                                                   : &shapes_;
-        if (!wanted) continue;
         if (wanted != inUse) Use(*(inUse = wanted));
         glBindTexture(GL_TEXTURE_2D, commands_[i].texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(commands_[i].first),
@@ -110,19 +110,6 @@ void UiPainter::Draw() {
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
-}
-
-const ShaderProgram* UiPainter::PictureProgram(int picture) {
-    if (auto found = pictures_.find(picture); found != pictures_.end()) return found->second.get();
-    auto program = std::make_unique<ShaderProgram>();
-    const std::string fragment = "#define PICTURE " + std::to_string(picture) + "\n" +
-                                 ui_shaders::kFragmentHead + ui_shaders::kPictureFragment;
-    std::string error;
-    if (!program->Build(path_, ui_shaders::kVertex, fragment.c_str(), error)) {
-        log_->Error("UI: the program of picture " + std::to_string(picture) + " does not build: " + error);
-        program.reset();
-    }
-    return (pictures_[picture] = std::move(program)).get();
 }
 
 void UiPainter::Use(const ShaderProgram& program) const {
@@ -142,12 +129,10 @@ void UiPainter::Quad(const Affine2D& transform, float width, float height, Color
     const Program program = shape == static_cast<float>(UiShape::Picture) ? Program::Pictures
                             : texture != whiteTexture_                    ? Program::Textured
                                                                           : Program::Shapes;
-    const int pictureShown = program == Program::Pictures ? static_cast<int>(picture) : 0;
-    if (texture != openTexture_ || program != openProgram_ || pictureShown != openPicture_) {
+    if (texture != openTexture_ || program != openProgram_) {
         CloseCommand();
         openTexture_ = texture;
         openProgram_ = program;
-        openPicture_ = pictureShown;
     }
     // Canvas units to pixels: scale, flip y, move the origin to the top-left corner.
     const Affine2D toPixels{scale_, 0, 0, -scale_, halfWidthPx_, halfHeightPx_};
@@ -171,8 +156,10 @@ void UiPainter::Quad(const Affine2D& transform, float width, float height, Color
 
 void UiPainter::Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,
                       UiPicture picture) {
+    const bool pictured = shape == UiShape::Picture;
+    if (pictured) atlas_.Prepare(picture);
     Quad(transform, width, height, color, static_cast<float>(shape), static_cast<float>(picture),
-         whiteTexture_);
+         pictured ? atlas_.Texture() : whiteTexture_);
 }
 
 UiPainter::TextExtent UiPainter::Text(const Affine2D& transform, float width, const std::string& text,

@@ -7,8 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,13 +16,12 @@
 #include "ShaderProgram.h"
 #include "TextCache.h"
 #include "UiLayout.h"
+#include "UiPictureAtlas.h"
 #include "UiShape.h"
 #include "platform/Color.h"
 #include "platform/UIText.h"
 
 namespace kerbside {
-
-class DebugLog;
 
 class UiPainter {
   public:
@@ -36,8 +33,7 @@ class UiPainter {
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    // `log` hears of a picture whose program does not build when it is first drawn.
-    bool Init(GlPath path, const std::string& fontPath, DebugLog& log, std::string& error);
+    bool Init(GlPath path, const std::string& fontPath, std::string& error);
 
     // `dotsPerInch`: the drawable's pixel density, 0 when unknown; it sizes the controls (TouchScale).
     void Begin(WindowSize drawable, float dotsPerInch = 0);
@@ -92,7 +88,6 @@ class UiPainter {
     enum class Program { Shapes, Textured, Pictures };
     struct Command {
         Program program;
-        int picture;  // for Pictures: the UiPicture, whose variant draws it
         unsigned texture;
         std::size_t first;
         std::size_t count;
@@ -100,24 +95,19 @@ class UiPainter {
     void Quad(const Affine2D& transform, float width, float height, Color color, float shape, float picture,
               unsigned texture);
     void Use(const ShaderProgram& program) const;
-    // The picture's own program, built the first time it is drawn; null if it does not build.
-    const ShaderProgram* PictureProgram(int picture);
     void CloseCommand();
     void Mix(const void* data, std::size_t bytes);
 
     ShaderProgram shapes_;
     ShaderProgram textured_;
-    // By UiPicture; a failed build stays null, so that it is tried once.
-    std::map<int, std::unique_ptr<ShaderProgram>> pictures_;
-    GlPath path_ = GlPath::Core33;
-    DebugLog* log_ = nullptr;
+    ShaderProgram pictures_;
+    UiPictureAtlas atlas_;
     TextCache text_;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     unsigned whiteTexture_ = 0;
     unsigned openTexture_ = 0;
     Program openProgram_ = Program::Shapes;
-    int openPicture_ = 0;
     std::size_t openFrom_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;

@@ -47,7 +47,6 @@ WorldResolution::~WorldResolution() {
 bool WorldResolution::Init(GlPath path, std::string& error) {
     if (!stretch_.Build(path, kStretchVertex, kStretchFragment, error)) return false;
     glGenVertexArrays(1, &vertexArray_);
-    target_.SetSmooth(true);
     return true;
 }
 
@@ -87,6 +86,7 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
     scaled_ = scale < 1;
     pictureFor_.reset();
     if (!scaled_) {
+        target_.Release();
         RenderTarget::Unbind();
         glViewport(0, 0, drawable.width, drawable.height);
         return drawable;
@@ -98,10 +98,14 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
 }
 
 // Drawn as a textured triangle rather than with glBlitFramebuffer: Mesa's software renderer
-// blits through a general path that cost more than drawing the scaled 3D view itself.
+// blits through a general path that cost more than drawing the scaled 3D view itself. A view of
+// exactly half the window's size is shown pixel for pixel doubled: nearest sampling keeps it as it
+// was drawn, where a smoothed one costs the software renderer twice as much (about 2.4 ms of CPU
+// a frame more at 1280x720).
 void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
     pictureFor_ = drawable;
+    target_.SetSmooth(drawable.width != 2 * target_.Width() || drawable.height != 2 * target_.Height());
     RenderTarget::Unbind();
     glViewport(0, 0, drawable.width, drawable.height);
     glDisable(GL_DEPTH_TEST);

@@ -64,12 +64,13 @@ void WorldScaling::Judge(double meanSeconds) {
     if (meanSeconds > kSlowerThan && scale_ > least_) {
         tooSlow_ = tooSlow_ ? std::min(*tooSlow_, scale_) : scale_;
         tooSlowFor_ = 0;
-        scale_ = Rounded(std::max(least_, scale_ - kStep));
+        scale_ = scale_ > kMostBelowFull ? kMostBelowFull : Rounded(std::max(least_, scale_ - kStep));
         sinceChange_ = 0;
         fastFor_ = 0;
         return;
     }
-    const float higher = Rounded(std::min(most_, scale_ + kStep / 2));
+    float higher = Rounded(std::min(most_, scale_ + kStep / 2));
+    if (higher > kMostBelowFull) higher = most_;
     if (fastFor_ >= kFastBeforeRising && higher > scale_ && (!tooSlow_ || higher < *tooSlow_)) {
         scale_ = higher;
         sinceChange_ = 0;

@@ -3,7 +3,10 @@
 // Adaptive, it follows the
 // measured frame times, changing in small steps and seldom, so that the picture does not pump: it
 // steps down after a second of slow frames, and up again only after several seconds of fast ones,
-// never back above a scale that was too slow within the last half minute. Fixed, it stays put.
+// never back above a scale that was too slow within the last half minute. Below full size the view
+// also costs a pass that stretches it over the window, on a software renderer as much as a third of
+// the view's own pixels, so a scale just under full would be slower than full: the first step down
+// goes straight to kMostBelowFull, and a rise from there straight back. Fixed, it stays put.
 #pragma once
 
 #include <optional>
@@ -21,6 +24,7 @@ class WorldScaling {
     static constexpr double kLeastPixels = 640.0 * 360.0;
     static constexpr float kLeastOnDenseScreens = 0.25f;
     static constexpr float kStep = 0.1f;
+    static constexpr float kMostBelowFull = 0.7f;
     static constexpr double kTargetFrameSeconds = 1.0 / 60;
 
     // The store's setting: 0 (or no key) lets the graphics quality and the platform choose,

@@ -1,6 +1,7 @@
-// The 3D view's scale: adaptive, it steps down under slow frames (a tenth at a time, seconds apart,
-// never below half on an ordinary screen, lower on a dense one), steps up again only after a long run of fast
-// frames and not back to a scale that was too slow, and ignores hitches; fixed or on the desktop's default it
+// The 3D view's scale: adaptive, it steps down under slow frames (from full size straight to the
+// highest scale that pays for its stretch, then a tenth at a time, seconds apart, never below half on
+// an ordinary screen, lower on a dense one), steps up again only after a long run of fast frames and
+// not back to a scale that was too slow, and ignores hitches; fixed or on the desktop's default it
 // never moves. The graphics quality chooses between them when the player has not.
 #include <gtest/gtest.h>
 
@@ -26,14 +27,18 @@ std::vector<float> RunFrames(WorldScaling& scaling, double fps, double seconds) 
 
 }  // namespace
 
-TEST(WorldScalingTest, SlowFramesStepDownToHalfInSmallStepsSecondsApart) {
+TEST(WorldScalingTest, SlowFramesStepDownToHalfSecondsApart) {
     WorldScaling scaling = WorldScaling::Adaptive();
     EXPECT_TRUE(RunFrames(scaling, 60, 20).empty());
     EXPECT_FLOAT_EQ(scaling.Scale(), 1);
-    const std::vector<float> changes = RunFrames(scaling, 30, 10);
-    // Two seconds between changes at least: no more than five steps in ten seconds.
-    ASSERT_EQ(changes.size(), 5u);
-    for (std::size_t i = 0; i < changes.size(); ++i) EXPECT_NEAR(changes[i], 0.9f - 0.1f * i, 1e-4);
+    const std::vector<float> changes = RunFrames(scaling, 30, 4.5);
+    // Two seconds between changes at least, the first straight below the scales that cost more
+    // than full size.
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_NEAR(changes[0], WorldScaling::kMostBelowFull, 1e-4);
+    EXPECT_NEAR(changes[1], WorldScaling::kMostBelowFull - 0.1f, 1e-4);
+    RunFrames(scaling, 30, 10);
+    EXPECT_NEAR(scaling.Scale(), 0.5f, 1e-4);
     EXPECT_TRUE(RunFrames(scaling, 30, 10).empty()) << "never below half";
 }
 
@@ -70,15 +75,18 @@ TEST(WorldScalingTest, ADenseScreenGoesBelowHalfToAPixelBudget) {
 
 TEST(WorldScalingTest, RisesSlowlyAndNotBackToAScaleThatWasTooSlow) {
     WorldScaling scaling = WorldScaling::Adaptive();
-    RunFrames(scaling, 40, 5);  // 1.0 and 0.9 were too slow
-    ASSERT_NEAR(scaling.Scale(), 0.8f, 1e-4);
-    // Fast again: a twentieth up after five seconds, but not to 0.9 while it is remembered.
+    RunFrames(scaling, 40, 5);  // 1.0 and 0.7 were too slow
+    ASSERT_NEAR(scaling.Scale(), 0.6f, 1e-4);
+    // Fast again: a twentieth up after five seconds, but not to 0.7 while it is remembered.
     const std::vector<float> rises = RunFrames(scaling, 60, 20);
     ASSERT_EQ(rises.size(), 1u);
-    EXPECT_NEAR(rises[0], 0.85f, 1e-4);
-    // Half a minute later the slow scales are forgotten and it climbs back to full size.
-    RunFrames(scaling, 60, 60);
-    EXPECT_FLOAT_EQ(scaling.Scale(), 1);
+    EXPECT_NEAR(rises[0], 0.65f, 1e-4);
+    // Half a minute later the slow scales are forgotten and it climbs back, from the highest
+    // scale below full straight to full size.
+    const std::vector<float> later = RunFrames(scaling, 60, 60);
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_NEAR(later[0], WorldScaling::kMostBelowFull, 1e-4);
+    EXPECT_FLOAT_EQ(later[1], 1);
 }
 
 TEST(WorldScalingTest, HitchesDoNotCount) {
