@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "BenchWindow.h"
+
 namespace {
 
 GLuint Compile(GLenum kind, const char* source) {
@@ -29,20 +31,8 @@ void PrintPeakMemory() {
 }  // namespace
 
 int main() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "no display: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "no OpenGL 3.3 context: %s\n", SDL_GetError());
-        return 1;
-    }
+    BenchWindow opened = OpenBenchWindow("floor", 1280, 720);
+    if (!opened.context) return 1;
     const GLuint program = glCreateProgram();
     glAttachShader(program, Compile(GL_VERTEX_SHADER,
                                     "#version 330 core\nlayout(location = 0) in vec2 p;\n"
@@ -64,11 +54,9 @@ int main() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(program);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        SDL_GL_SwapWindow(window);
+        SDL_GL_SwapWindow(opened.window);
     }
     PrintPeakMemory();
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    CloseBenchWindow(opened);
     return 0;
 }

@@ -41,8 +41,8 @@ void UiPictureAtlas::Prepare(UiPicture picture) {
         }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<int>(index) * kCell, 0, kCell, kCell, GL_RED, GL_UNSIGNED_BYTE,
-                    cell.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<int>(index) * kCell, 0, kCell, kCell, GL_RED,
+                    GL_UNSIGNED_BYTE, cell.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

@@ -68,7 +68,8 @@ float Gear(V p) {
 float Wheel(V p) {
     const float rim = std::abs(Length(p) - 0.82f) - 0.12f;
     const float hub = Length(p) - 0.2f;
-    const float spokes = std::min(Segment(p, {-0.8f, 0.05f}, {0.8f, 0.05f}, 0.1f), Segment(p, {0, 0}, {0, -0.8f}, 0.1f));
+    const float spokes =
+        std::min(Segment(p, {-0.8f, 0.05f}, {0.8f, 0.05f}, 0.1f), Segment(p, {0, 0}, {0, -0.8f}, 0.1f));
     return std::min(std::min(rim, hub), spokes);
 }
 
@@ -77,39 +78,50 @@ float Wheel(V p) {
 float PictureDistance(UiPicture picture, Point2 point) {
     const V p{point.x, point.y};
     switch (picture) {
-        case UiPicture::Heart: return Heart(p);
+        case UiPicture::Heart:
+            return Heart(p);
         case UiPicture::Lock:
             return std::min(Box(p - V{0, -0.3f}, {0.65f, 0.5f}, 0.1f),
                             std::max(std::abs(Length(p - V{0, 0.25f}) - 0.38f) - 0.1f, -p.y + 0.2f));
         case UiPicture::Arrow:
             return std::min(Box(p - V{-0.25f, 0}, {0.55f, 0.16f}, 0),
                             Triangle(p, {0.2f, 0.6f}, {0.95f, 0}, {0.2f, -0.6f}));
-        case UiPicture::Star: return Star(p);
-        case UiPicture::Coin: return std::max(Length(p) - 0.95f, -(std::abs(Length(p) - 0.62f) - 0.07f));
+        case UiPicture::Star:
+            return Star(p);
+        case UiPicture::Coin:
+            return std::max(Length(p) - 0.95f, -(std::abs(Length(p) - 0.62f) - 0.07f));
         case UiPicture::Close:
             return std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.14f),
                             Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.14f));
         case UiPicture::Check:
             return std::min(Segment(p, {-0.65f, 0}, {-0.2f, -0.5f}, 0.14f),
                             Segment(p, {-0.2f, -0.5f}, {0.7f, 0.55f}, 0.14f));
-        case UiPicture::Play: return Triangle(p, {-0.55f, 0.75f}, {0.8f, 0}, {-0.55f, -0.75f});
+        case UiPicture::Play:
+            return Triangle(p, {-0.55f, 0.75f}, {0.8f, 0}, {-0.55f, -0.75f});
         case UiPicture::Pause:
-            return std::min(Box(p - V{-0.35f, 0}, {0.17f, 0.7f}, 0.04f), Box(p - V{0.35f, 0}, {0.17f, 0.7f}, 0.04f));
+            return std::min(Box(p - V{-0.35f, 0}, {0.17f, 0.7f}, 0.04f),
+                            Box(p - V{0.35f, 0}, {0.17f, 0.7f}, 0.04f));
         case UiPicture::Home:
             return std::min(Triangle(p, {-0.9f, 0.05f}, {0, 0.85f}, {0.9f, 0.05f}),
                             Box(p - V{0, -0.4f}, {0.6f, 0.48f}, 0));
-        case UiPicture::Gear: return Gear(p);
-        case UiPicture::SteeringWheel: return Wheel(p);
+        case UiPicture::Gear:
+            return Gear(p);
+        case UiPicture::SteeringWheel:
+            return Wheel(p);
         case UiPicture::Pedal:
             return std::max(Box(p, {0.55f, 0.9f}, 0.18f),
                             -Box({p.x, Mod(p.y + 0.9f, 0.36f) - 0.18f}, {0.4f, 0.06f}, 0));
         case UiPicture::Bus:
-            return std::min(std::max(Box(p - V{0, 0.1f}, {0.9f, 0.5f}, 0.12f), -Box(p - V{0, 0.3f}, {0.75f, 0.18f}, 0.04f)),
-                            std::min(Length(p - V{-0.5f, -0.5f}) - 0.18f, Length(p - V{0.5f, -0.5f}) - 0.18f));
+            return std::min(
+                std::max(Box(p - V{0, 0.1f}, {0.9f, 0.5f}, 0.12f),
+                         -Box(p - V{0, 0.3f}, {0.75f, 0.18f}, 0.04f)),
+                std::min(Length(p - V{-0.5f, -0.5f}) - 0.18f, Length(p - V{0.5f, -0.5f}) - 0.18f));
         case UiPicture::Sound:
-            return std::min(Triangle(p, {-0.7f, 0}, {0.1f, 0.75f}, {0.1f, -0.75f}), Box(p - V{-0.55f, 0}, {0.25f, 0.3f}, 0));
+            return std::min(Triangle(p, {-0.7f, 0}, {0.1f, 0.75f}, {0.1f, -0.75f}),
+                            Box(p - V{-0.55f, 0}, {0.25f, 0.3f}, 0));
         case UiPicture::None:
-        case UiPicture::Count: break;
+        case UiPicture::Count:
+            break;
     }
     return 1;
 }

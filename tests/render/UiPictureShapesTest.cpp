@@ -18,7 +18,8 @@ TEST(UiPictureShapesTest, EveryPictureHasAnInsideAndStaysWithinItsCell) {
             for (const Point2 edge : {Point2{t, -1}, Point2{t, 1}, Point2{-1, t}, Point2{1, t}})
                 nearestEdge = std::min(nearestEdge, PictureDistance(picture, edge));
             for (int row = 0; row <= 100; ++row)
-                deepest = std::min(deepest, PictureDistance(picture, {t, -1 + 0.02f * static_cast<float>(row)}));
+                deepest =
+                    std::min(deepest, PictureDistance(picture, {t, -1 + 0.02f * static_cast<float>(row)}));
         }
         EXPECT_GT(nearestEdge, 0.01f) << "picture " << i << " reaches its cell's edge";
         EXPECT_LT(deepest, -0.05f) << "picture " << i << " has no inside";
@@ -39,8 +40,8 @@ TEST(UiPictureShapesTest, DistancesInsideAndOutside) {
         {UiPicture::Close, {0.6f, 0}, 0.6f * 0.7071f - 0.14f},
         {UiPicture::Heart, {0, 0}, -0.35f},
         {UiPicture::Play, {0, 0}, -0.389f},  // nearest its slanting edges
-        {UiPicture::Pause, {0, 0}, 0.18f},  // between the bars
-        {UiPicture::None, {0, 0}, 1},                 // no picture: outside everywhere
+        {UiPicture::Pause, {0, 0}, 0.18f},   // between the bars
+        {UiPicture::None, {0, 0}, 1},        // no picture: outside everywhere
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PictureDistance(c.picture, c.at), c.distance, 0.02f)

@@ -1,0 +1,184 @@
+// What one full-window pass costs the driver, for choosing how the 3D view drawn below the
+// window's resolution is brought into the window: a flat fill, the stretch of a half- or
+// three-quarter-size picture sampled smoothly, exactly or by texelFetch, glBlitFramebuffer, and the
+// pass that lays a UI layer over the view. Each case is drawn and swapped 60 times in a row, five
+// rounds, and the least CPU time a frame over all threads is printed (the machine is shared).
+// Usage: kerbside_fill_passes [WxH]   (run under Xvfb, pinned, e.g. taskset -c 0,1)
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BenchWindow.h"
+
+namespace {
+
+GLuint Compile(GLenum kind, const std::string& body) {
+    const std::string source = "#version 330 core\n" + body;
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+GLuint Program(const char* vertex, const char* fragment) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, vertex));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragment));
+    glLinkProgram(program);
+    return program;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+constexpr const char* kWindowQuad = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+constexpr const char* kFlat = "out vec4 o; void main() { o = vec4(0.2, 0.3, 0.4, 1.0); }";
+constexpr const char* kSampled =
+    "in vec2 vUv; uniform sampler2D t; out vec4 o; void main() { o = vec4(texture(t, vUv).rgb, 1.0); }";
+constexpr const char* kFetched =
+    "uniform sampler2D t; out vec4 o;"
+    "void main() { o = vec4(texelFetch(t, ivec2(gl_FragCoord.xy * 0.5), 0).rgb, 1.0); }";
+constexpr const char* kLayered =
+    "in vec2 vUv; uniform sampler2D t; uniform sampler2D u; out vec4 o;"
+    "void main() { vec4 ui = texture(u, vUv); o = vec4(texture(t, vUv).rgb * (1.0 - ui.a) + ui.rgb, 1.0); }";
+
+struct Picture {
+    GLuint framebuffer = 0, texture = 0;
+    int width = 0, height = 0;
+};
+
+// A picture in the window's byte order, as the game's offscreen pictures are, filled with bands.
+Picture MakePicture(int width, int height) {
+    Picture picture{0, 0, width, height};
+    glGenTextures(1, &picture.texture);
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &picture.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+    glEnable(GL_SCISSOR_TEST);
+    for (int band = 0; band < 16; ++band) {
+        glScissor(band * width / 16, 0, width / 16 + 1, height);
+        glClearColor(static_cast<float>(band) / 16, 1 - static_cast<float>(band) / 16, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+void Filter(const Picture& picture, GLint filter) {
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+struct Case {
+    std::string name;
+    std::function<void()> draw;
+    double leastCpuMs = 1e9;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int width = 1280, height = 720;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "usage: kerbside_fill_passes [WxH]\n");
+        return 2;
+    }
+    BenchWindow opened = OpenBenchWindow("fill passes", width, height);
+    if (!opened.context) return 1;
+    SDL_GL_SetSwapInterval(0);
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    const Picture half = MakePicture(width / 2, height / 2);
+    const Picture threeQuarters = MakePicture(width * 3 / 4, height * 3 / 4);
+    const Picture full = MakePicture(width, height);
+    const GLuint flat = Program(kWindowQuad, kFlat), sampled = Program(kWindowQuad, kSampled),
+                 fetched = Program(kWindowQuad, kFetched), layered = Program(kWindowQuad, kLayered);
+    glUseProgram(layered);
+    glUniform1i(glGetUniformLocation(layered, "u"), 1);
+    const auto quad = [&](GLuint program, const Picture* picture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glUseProgram(program);
+        if (picture) glBindTexture(GL_TEXTURE_2D, picture->texture);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    };
+    const auto stretch = [&](const Picture& picture, GLint filter) {
+        Filter(picture, filter);
+        quad(sampled, &picture);
+    };
+    const auto blit = [&](const Picture& picture, GLenum filter) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+    };
+    const auto layer = [&](GLint viewFilter) {
+        Filter(half, viewFilter);
+        Filter(full, GL_NEAREST);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, full.texture);
+        glActiveTexture(GL_TEXTURE0);
+        quad(layered, &half);
+    };
+    std::vector<Case> cases = {
+        {"clear (colour, depth, stencil)", [&] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
+        {"flat colour over the window", [&] { quad(flat, nullptr); }},
+        {"50 % stretched, smooth (linear)", [&] { stretch(half, GL_LINEAR); }},
+        {"50 % stretched, exact (nearest)", [&] { stretch(half, GL_NEAREST); }},
+        {"50 % stretched by texelFetch", [&] { quad(fetched, &half); }},
+        {"75 % stretched, smooth", [&] { stretch(threeQuarters, GL_LINEAR); }},
+        {"75 % stretched, exact", [&] { stretch(threeQuarters, GL_NEAREST); }},
+        {"100 % copied (nearest)", [&] { stretch(full, GL_NEAREST); }},
+        {"50 % by glBlitFramebuffer, linear", [&] { blit(half, GL_LINEAR); }},
+        {"50 % by glBlitFramebuffer, nearest", [&] { blit(half, GL_NEAREST); }},
+        {"50 % smooth with a UI layer over it", [&] { layer(GL_LINEAR); }},
+        {"50 % exact with a UI layer over it", [&] { layer(GL_NEAREST); }},
+    };
+    constexpr int kRounds = 5, kFrames = 60;
+    for (int round = 0; round < kRounds; ++round)
+        for (Case& c : cases) {
+            for (int i = 0; i < 10; ++i) {
+                c.draw();
+                SDL_GL_SwapWindow(opened.window);
+            }
+            glFinish();
+            const double before = CpuSeconds();
+            for (int i = 0; i < kFrames; ++i) {
+                c.draw();
+                SDL_GL_SwapWindow(opened.window);
+            }
+            glFinish();
+            c.leastCpuMs = std::min(c.leastCpuMs, (CpuSeconds() - before) * 1000 / kFrames);
+        }
+    std::printf("%dx%d, CPU ms a frame over all threads, the swap included (least of %d rounds):\n", width, height,
+                kRounds);
+    for (const Case& c : cases) std::printf("  %-40s %6.2f\n", c.name.c_str(), c.leastCpuMs);
+    CloseBenchWindow(opened);
+    return 0;
+}
