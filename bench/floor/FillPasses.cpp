@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
     const auto blit = [&](const Picture& picture, GLenum filter) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
+        glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          filter);
     };
     const auto layer = [&](GLint viewFilter) {
         Filter(half, viewFilter);
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
         quad(layered, &half);
     };
     std::vector<Case> cases = {
-        {"clear (colour, depth, stencil)", [&] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
+        {"clear (colour, depth, stencil)",
+         [&] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
         {"flat colour over the window", [&] { quad(flat, nullptr); }},
         {"50 % stretched, smooth (linear)", [&] { stretch(half, GL_LINEAR); }},
         {"50 % stretched, exact (nearest)", [&] { stretch(half, GL_NEAREST); }},
@@ -176,8 +178,8 @@ int main(int argc, char** argv) {
             glFinish();
             c.leastCpuMs = std::min(c.leastCpuMs, (CpuSeconds() - before) * 1000 / kFrames);
         }
-    std::printf("%dx%d, CPU ms a frame over all threads, the swap included (least of %d rounds):\n", width, height,
-                kRounds);
+    std::printf("%dx%d, CPU ms a frame over all threads, the swap included (least of %d rounds):\n", width,
+                height, kRounds);
     for (const Case& c : cases) std::printf("  %-40s %6.2f\n", c.name.c_str(), c.leastCpuMs);
     CloseBenchWindow(opened);
     return 0;

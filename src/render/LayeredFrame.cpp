@@ -36,9 +36,14 @@ LayeredFrame::~LayeredFrame() {
 }
 
 bool LayeredFrame::Init(GlPath path, std::string& error) {
-    if (!program_.Build(path, kVertex, kFragment, error)) return false;
+    path_ = path;
+    if (!BuildProgram(error)) return false;
     glGenVertexArrays(1, &vertexArray_);
     return true;
+}
+
+bool LayeredFrame::BuildProgram(std::string& error) {
+    return program_.Build(path_, kVertex, kFragment, error);
 }
 
 void LayeredFrame::PaintUi(UiPainter& painter, std::uint64_t contentHash, WindowSize drawable) {
@@ -55,9 +60,14 @@ void LayeredFrame::PaintUi(UiPainter& painter, std::uint64_t contentHash, Window
 void LayeredFrame::Forget() {
     painted_.reset();
     ui_.Release();
+    program_.Release();
 }
 
+// The program is built again if Forget freed it; it built at Init, so it builds now (were it to
+// fail, that frame would be left undrawn, the game going on).
 void LayeredFrame::Compose(unsigned worldTexture, WindowSize drawable) {
+    std::string unused;
+    if (!program_.Built()) BuildProgram(unused);
     RenderTarget::Unbind();
     glViewport(0, 0, drawable.width, drawable.height);
     glDisable(GL_DEPTH_TEST);

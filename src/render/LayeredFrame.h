@@ -25,6 +25,7 @@ class LayeredFrame {
     LayeredFrame(const LayeredFrame&) = delete;
     LayeredFrame& operator=(const LayeredFrame&) = delete;
 
+    // Builds the program once, so that a driver that cannot is known at the start.
     bool Init(GlPath path, std::string& error);
     // Draws what the painter recorded into the UI layer, unless the layer already holds that
     // (`contentHash`) at this size.
@@ -32,10 +33,13 @@ class LayeredFrame {
     // Lays the UI layer over `worldTexture` (stretched, smoothly filtered) into the window.
     void Compose(unsigned worldTexture, WindowSize drawable);
     // The layer no longer holds what is on screen (a frame drawn the usual way, a new scene): its
-    // picture, a window's size of memory, is freed until a layered frame comes again.
+    // picture, a window's size of memory, and the program are freed until a layered frame comes again.
     void Forget();
 
   private:
+    bool BuildProgram(std::string& error);
+
+    GlPath path_ = GlPath::Core33;
     ShaderProgram program_;
     unsigned vertexArray_ = 0;
     RenderTarget ui_;

@@ -27,8 +27,11 @@ GLuint Compile(GLenum stage, GlPath path, const char* body, std::string& error) 
 
 }  // namespace
 
-ShaderProgram::~ShaderProgram() {
+ShaderProgram::~ShaderProgram() { Release(); }
+
+void ShaderProgram::Release() {
     if (program_) glDeleteProgram(program_);
+    program_ = 0;
 }
 
 bool ShaderProgram::Build(GlPath path, const char* vertexBody, const char* fragmentBody, std::string& error) {
@@ -51,6 +54,7 @@ bool ShaderProgram::Build(GlPath path, const char* vertexBody, const char* fragm
     char log[1024] = {};
     glGetProgramInfoLog(program_, sizeof log, nullptr, log);
     error = std::string("shader link: ") + log;
+    Release();
     return false;
 }
 

@@ -17,6 +17,9 @@ class ShaderProgram {
 
     // False with `error` holding the compiler's or linker's log.
     bool Build(GlPath path, const char* vertexBody, const char* fragmentBody, std::string& error);
+    // Frees the program (and the driver's compiled forms of it) until it is built again.
+    void Release();
+    bool Built() const { return program_ != 0; }
     void Use() const;
     int Uniform(const char* name) const;
     unsigned Id() const { return program_; }
