@@ -25,7 +25,7 @@ bool UiPainter::Init(GlPath path, const std::string& fontPath, std::string& erro
     const std::string atlasConstants = "#define CELL " + std::to_string(UiPictureAtlas::kCell) + ".0\n" +
                                        "#define CELLS " + std::to_string(UiPictureAtlas::kCells) + ".0\n" +
                                        "#define DISTANCE_SCALE " +
-                                       std::to_string(UiPictureAtlas::kDistanceScale) + "\n";
+                                       std::to_string(UiPictureAtlas::kDistanceScale) + ".0\n";
     if (!build(shapes_, "", ui_shaders::kShapeFragment)) return false;
     if (!build(textured_, "", ui_shaders::kTexturedFragment)) return false;
     if (!build(pictures_, atlasConstants, ui_shaders::kPictureFragment)) return false;

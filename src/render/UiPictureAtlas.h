@@ -18,7 +18,7 @@ class UiPictureAtlas {
     static constexpr int kCells = static_cast<int>(UiPicture::Count);
     // A texel holds 0.5 - distance * kDistanceScale: a band of a quarter of the picture's half size
     // on either side of the outline, more than any edge's smoothing needs.
-    static constexpr float kDistanceScale = 2;
+    static constexpr int kDistanceScale = 2;
 
     UiPictureAtlas() = default;
     ~UiPictureAtlas();
