@@ -24,7 +24,7 @@ class WorldScaling {
     static constexpr double kLeastPixels = 640.0 * 360.0;
     static constexpr float kLeastOnDenseScreens = 0.25f;
     static constexpr float kStep = 0.1f;
-    static constexpr float kMostBelowFull = 0.7f;
+    static constexpr float kMostBelowFull = 0.6f;
     static constexpr double kTargetFrameSeconds = 1.0 / 60;
 
     // The store's setting: 0 (or no key) lets the graphics quality and the platform choose,

@@ -75,17 +75,19 @@ TEST(WorldScalingTest, ADenseScreenGoesBelowHalfToAPixelBudget) {
 
 TEST(WorldScalingTest, RisesSlowlyAndNotBackToAScaleThatWasTooSlow) {
     WorldScaling scaling = WorldScaling::Adaptive();
-    RunFrames(scaling, 40, 5);  // 1.0 and 0.7 were too slow
-    ASSERT_NEAR(scaling.Scale(), 0.6f, 1e-4);
-    // Fast again: a twentieth up after five seconds, but not to 0.7 while it is remembered.
+    RunFrames(scaling, 40, 5);  // full size and the highest scale below it were too slow
+    constexpr float kBelow = WorldScaling::kMostBelowFull;
+    ASSERT_NEAR(scaling.Scale(), kBelow - 0.1f, 1e-4);
+    // Fast again: a twentieth up after five seconds, but not back to the one too slow while it is
+    // remembered.
     const std::vector<float> rises = RunFrames(scaling, 60, 20);
     ASSERT_EQ(rises.size(), 1u);
-    EXPECT_NEAR(rises[0], 0.65f, 1e-4);
+    EXPECT_NEAR(rises[0], kBelow - 0.05f, 1e-4);
     // Half a minute later the slow scales are forgotten and it climbs back, from the highest
     // scale below full straight to full size.
     const std::vector<float> later = RunFrames(scaling, 60, 60);
     ASSERT_EQ(later.size(), 2u);
-    EXPECT_NEAR(later[0], WorldScaling::kMostBelowFull, 1e-4);
+    EXPECT_NEAR(later[0], kBelow, 1e-4);
     EXPECT_FLOAT_EQ(later[1], 1);
 }
 
