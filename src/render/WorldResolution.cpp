@@ -45,9 +45,14 @@ WorldResolution::~WorldResolution() {
 }
 
 bool WorldResolution::Init(GlPath path, std::string& error) {
-    if (!stretch_.Build(path, kStretchVertex, kStretchFragment, error)) return false;
+    path_ = path;
+    if (!BuildStretch(error)) return false;
     glGenVertexArrays(1, &vertexArray_);
     return true;
+}
+
+bool WorldResolution::BuildStretch(std::string& error) {
+    return stretch_.Build(path_, kStretchVertex, kStretchFragment, error);
 }
 
 void WorldResolution::ApplySetting(int setting, int quality) {
@@ -86,7 +91,9 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
     scaled_ = scale < 1;
     pictureFor_.reset();
     if (!scaled_) {
+        // At full size the picture and the stretch are not needed: freed until the scale drops.
         target_.Release();
+        stretch_.Release();
         RenderTarget::Unbind();
         glViewport(0, 0, drawable.width, drawable.height);
         return drawable;
@@ -106,6 +113,9 @@ void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
     pictureFor_ = drawable;
     target_.SetSmooth(drawable.width != 2 * target_.Width() || drawable.height != 2 * target_.Height());
+    // It built at Init, so it builds again (were it to fail, the frame would be left undrawn).
+    std::string unused;
+    if (!stretch_.Built()) BuildStretch(unused);
     RenderTarget::Unbind();
     glViewport(0, 0, drawable.width, drawable.height);
     glDisable(GL_DEPTH_TEST);

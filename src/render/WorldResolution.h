@@ -23,7 +23,8 @@ class WorldResolution {
     WorldResolution(const WorldResolution&) = delete;
     WorldResolution& operator=(const WorldResolution&) = delete;
 
-    // Builds the program that stretches the picture over the window; false with `error` set.
+    // Builds the program that stretches the picture over the window, so that a driver that cannot is
+    // known at the start; false with `error` set.
     bool Init(GlPath path, std::string& error);
     // The stored setting (WorldScaling::kSettingKey) and graphics quality; unchanged ones keep the
     // adaptive scale reached so far. See WorldScaling::ForSetting.
@@ -51,6 +52,9 @@ class WorldResolution {
     bool FrameEnded();
 
   private:
+    bool BuildStretch(std::string& error);
+
+    GlPath path_ = GlPath::Core33;
     WorldScaling scaling_ = WorldScaling::Fixed(1);
     std::optional<std::pair<int, int>> setting_;  // and quality
     RenderTarget target_;
