@@ -13,6 +13,9 @@ namespace {
 constexpr float kTolerance = 1;
 // A box shorter than two lines of its text holds a one-line label, which must not wrap.
 constexpr float kTwoLines = 2.2f;
+// One line of text stands about 1.2 font sizes high; drawn higher than this, a label was wrapped
+// by the renderer even where its measured width seemed to fit (the two measure in rounded pixels).
+constexpr float kOneLineHigh = 1.6f;
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.Name();
@@ -57,6 +60,9 @@ void LayoutCheck::Text(const GameObject& object, const Affine2D& at, Point2 box,
     if (oneLine && longestLine > box.x - 2 * kTextMargin + kTolerance)
         problems_.push_back(named + " is " + Whole(longestLine) + " wide in a box of " + Whole(box.x) +
                             " (it must keep " + Whole(kTextMargin) + " from each side on one line)");
+    else if (oneLine && height > kOneLineHigh * fontSize)
+        problems_.push_back(named + " is drawn on more than one line (" + Whole(height) +
+                            " high) in a box of " + Whole(box.x) + " wide");
     else if (height > box.y + kTolerance)
         problems_.push_back(named + " is " + Whole(height) + " high in a box of " + Whole(box.y));
     Inside(object, Bounds(at, {std::min(longestLine, box.x), std::min(height, box.y)}), frame_.safeHalf,

@@ -72,6 +72,7 @@ TEST(LayoutCheckTest, AButtonLabelMustFitOnOneLineWithRoomAtItsSides) {
         {400, 50, true, true},     // 10 to spare on each side
         {510, 60, true, false},    // "RESET PROGRESS" touching a 520 box
         {510, 120, true, false},   // wrapped onto two lines, still too wide for one
+        {480, 118, true, false},   // measured to fit, yet the renderer wrapped it
         {900, 110, false, true},   // a paragraph wraps within its box
         {900, 200, false, false},  // and runs out of its box
     };
