@@ -6,6 +6,7 @@
 #include "BackBuffer.h"
 #include "GlHeaders.h"
 #include "PngFile.h"
+#include "ShaderProgram.h"
 #include "TurnPhonePage.h"
 #include "engine/BackButton.h"
 #include "engine/Runtime.h"
@@ -209,7 +210,10 @@ void GameWindow::Render(Runtime& runtime, bool freshWorld) {
         RenderLayered(runtime, freshWorld, size);
         return;
     }
-    layers_.Forget();
+    if (scene_.HadContent())
+        layers_.Release();
+    else
+        layers_.Forget();
     if (!freshWorld && world_.HasPictureFor(size)) {
         world_.ShowLastPicture(size);
     } else {
@@ -274,6 +278,7 @@ void GameWindow::EndFrame(Runtime& runtime) {
     stats_.FrameShown(static_cast<int>(painter_.DrawCalls()), world_.Scale());
     // One program a frame, after the swap, while only the UI is drawn (the start-up loader's bar).
     if (!scene_.HadContent() && !programsAhead_) programsAhead_ = !scene_.BuildAhead(log_);
+    if (compiler_.Due(ShaderProgram::BuildsInProcess())) ShaderCompilerRelease::Release();
 }
 
 void GameWindow::SceneChanged(Runtime& runtime) {

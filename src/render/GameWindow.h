@@ -37,6 +37,7 @@
 #include "SceneDetail.h"
 #include "SceneRenderer.h"
 #include "SceneScreenshots.h"
+#include "ShaderCompilerRelease.h"
 #include "StatsOverlay.h"
 #include "SyntheticEvents.h"
 #include "SyntheticInput.h"
@@ -142,6 +143,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     std::unique_ptr<RenderWindow> window_;
     SceneRenderer scene_;
     bool programsAhead_ = false;  // the daylight programs are all built
+    ShaderCompilerRelease compiler_;
     WorldResolution world_;
     LayeredFrame layers_;
     UiPainter painter_;

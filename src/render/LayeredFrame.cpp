@@ -60,10 +60,14 @@ void LayeredFrame::PaintUi(UiPainter& painter, std::uint64_t contentHash, Window
 void LayeredFrame::Forget() {
     painted_.reset();
     ui_.Release();
+}
+
+void LayeredFrame::Release() {
+    Forget();
     program_.Release();
 }
 
-// The program is built again if Forget freed it; it built at Init, so it builds now (were it to
+// The program is built again if Release freed it; it built at Init, so it builds now (were it to
 // fail, that frame would be left undrawn, the game going on).
 void LayeredFrame::Compose(unsigned worldTexture, WindowSize drawable) {
     std::string unused;

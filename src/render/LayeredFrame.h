@@ -33,8 +33,11 @@ class LayeredFrame {
     // Lays the UI layer over `worldTexture` (stretched, smoothly filtered) into the window.
     void Compose(unsigned worldTexture, WindowSize drawable);
     // The layer no longer holds what is on screen (a frame drawn the usual way, a new scene): its
-    // picture, a window's size of memory, and the program are freed until a layered frame comes again.
+    // picture, a window's size of memory, is freed until a layered frame comes again.
     void Forget();
+    // No layered screen is shown (a level's full 3D view): the program goes too. Screens of UI
+    // alone keep it, so that the menu's street after the start-up loader compiles nothing.
+    void Release();
 
   private:
     bool BuildProgram(std::string& error);

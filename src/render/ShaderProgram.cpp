@@ -35,6 +35,7 @@ void ShaderProgram::Release() {
 }
 
 bool ShaderProgram::Build(GlPath path, const char* vertexBody, const char* fragmentBody, std::string& error) {
+    ++buildsInProcess_;
     GLuint vertex = Compile(GL_VERTEX_SHADER, path, vertexBody, error);
     if (!vertex) return false;
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, path, fragmentBody, error);

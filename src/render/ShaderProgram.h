@@ -23,8 +23,12 @@ class ShaderProgram {
     void Use() const;
     int Uniform(const char* name) const;
     unsigned Id() const { return program_; }
+    // How many programs have been built (or tried) so far, by every instance: the driver's
+    // compiler is busy while this grows (see ShaderCompilerRelease). Only the GL thread builds.
+    static int BuildsInProcess() { return buildsInProcess_; }
 
   private:
+    inline static int buildsInProcess_ = 0;
     unsigned program_ = 0;
 };
 
