@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "FullWindowPass.h"
 #include "GlPath.h"
 #include "RenderTarget.h"
 #include "RenderWindow.h"
-#include "ShaderProgram.h"
 
 namespace kerbside {
 
@@ -20,11 +20,6 @@ class UiPainter;
 
 class LayeredFrame {
   public:
-    LayeredFrame() = default;
-    ~LayeredFrame();
-    LayeredFrame(const LayeredFrame&) = delete;
-    LayeredFrame& operator=(const LayeredFrame&) = delete;
-
     // Builds the program once, so that a driver that cannot is known at the start.
     bool Init(GlPath path, std::string& error);
     // Draws what the painter recorded into the UI layer, unless the layer already holds that
@@ -40,11 +35,7 @@ class LayeredFrame {
     void Release();
 
   private:
-    bool BuildProgram(std::string& error);
-
-    GlPath path_ = GlPath::Core33;
-    ShaderProgram program_;
-    unsigned vertexArray_ = 0;
+    FullWindowPass pass_;
     RenderTarget ui_;
     std::optional<std::uint64_t> painted_;
 };

@@ -21,16 +21,6 @@ int Scaled(int pixels, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
 }
 
-// One triangle over the whole window (its corners at -1,-1, 3,-1 and -1,3), no vertex buffer.
-constexpr const char* kStretchVertex = R"(
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
-    vUv = corner * 0.5;
-    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
-}
-)";
-
 constexpr const char* kStretchFragment = R"(
 in vec2 vUv;
 uniform sampler2D uWorld;
@@ -40,19 +30,8 @@ void main() { fragColor = vec4(texture(uWorld, vUv).rgb, 1.0); }
 
 }  // namespace
 
-WorldResolution::~WorldResolution() {
-    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-}
-
 bool WorldResolution::Init(GlPath path, std::string& error) {
-    path_ = path;
-    if (!BuildStretch(error)) return false;
-    glGenVertexArrays(1, &vertexArray_);
-    return true;
-}
-
-bool WorldResolution::BuildStretch(std::string& error) {
-    return stretch_.Build(path_, kStretchVertex, kStretchFragment, error);
+    return stretch_.Init(path, kStretchFragment, error);
 }
 
 void WorldResolution::ApplySetting(int setting, int quality) {
@@ -113,21 +92,11 @@ void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
     pictureFor_ = drawable;
     target_.SetSmooth(drawable.width != 2 * target_.Width() || drawable.height != 2 * target_.Height());
-    // It built at Init, so it builds again (were it to fail, the frame would be left undrawn).
-    std::string unused;
-    if (!stretch_.Built()) BuildStretch(unused);
-    RenderTarget::Unbind();
-    glViewport(0, 0, drawable.width, drawable.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    stretch_.Use();
-    glUniform1i(stretch_.Uniform("uWorld"), 0);
+    if (!stretch_.Begin(drawable)) return;
+    glUniform1i(stretch_.Program().Uniform("uWorld"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target_.Texture());
-    glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    stretch_.Draw();
 }
 
 bool WorldResolution::FrameEnded() {

@@ -8,21 +8,16 @@
 #include <string>
 #include <utility>
 
+#include "FullWindowPass.h"
 #include "GlPath.h"
 #include "RenderTarget.h"
 #include "RenderWindow.h"
-#include "ShaderProgram.h"
 #include "WorldScaling.h"
 
 namespace kerbside {
 
 class WorldResolution {
   public:
-    WorldResolution() = default;
-    ~WorldResolution();
-    WorldResolution(const WorldResolution&) = delete;
-    WorldResolution& operator=(const WorldResolution&) = delete;
-
     // Builds the program that stretches the picture over the window, so that a driver that cannot is
     // known at the start; false with `error` set.
     bool Init(GlPath path, std::string& error);
@@ -52,14 +47,11 @@ class WorldResolution {
     bool FrameEnded();
 
   private:
-    bool BuildStretch(std::string& error);
-
     GlPath path_ = GlPath::Core33;
     WorldScaling scaling_ = WorldScaling::Fixed(1);
     std::optional<std::pair<int, int>> setting_;  // and quality
     RenderTarget target_;
-    ShaderProgram stretch_;
-    unsigned vertexArray_ = 0;
+    FullWindowPass stretch_;
     float ceiling_ = 1;
     bool scaled_ = false;                   // this frame's view went into target_
     std::optional<WindowSize> pictureFor_;  // the drawable target_ holds a picture for
