@@ -12,8 +12,11 @@ namespace kerbside {
 AsyncLoadJob::AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder,
                            std::string sceneName)
     : sceneName_(std::move(sceneName)) {
-    // Where no thread can be had (none at all, or the process at its limit), the scene is read now.
-    if (kWorkerThreads &&
+    // Where no thread can be had (none at all, or the process at its limit), the scene is read now;
+    // so too where the thread would start late (a browser's worker still loading the game): the
+    // start-up loader's bar cannot pass the load's progress, and reading the main menu's scene
+    // takes the page's thread a few milliseconds against the 0.1-0.3 s a loading worker would add.
+    if (kWorkerThreads && ThreadStartsAtOnce() &&
         StartDetachedThread([state = state_, &classes, file, prefabFolder, name = sceneName_] {
             Read(*state, classes, file, prefabFolder, name);
         }))
