@@ -5,15 +5,10 @@
 // 100 % of a core is the limit; SwiftShader draws in several threads of the GPU process.
 //
 //   node bench/web_level_load.mjs [--page build/web/page] [--size 1280x720@1] [--isolation on|off] [--seconds 4]
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { createRequire } from "node:module";
-import { fileURLToPath } from "node:url";
-
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const require = createRequire(path.join(root, "tests/web/package.json"));
-const puppeteer = require("puppeteer-core");
+import { launchBrowser, loadAverage, root, startServer, viewportOf } from "./web_page.mjs";
 
 const options = { page: path.join(root, "build/web/page"), size: "1280x720@1", isolation: "on", seconds: "4" };
 for (let i = 2; i < process.argv.length; i += 2) {
@@ -24,9 +19,8 @@ for (let i = 2; i < process.argv.length; i += 2) {
   }
   options[key] = process.argv[i + 1];
 }
-const [, width, height, ratio] = /^(\d+)x(\d+)@([\d.]+)$/.exec(options.size);
-const touch = +ratio > 1;
-const viewport = { width: +width, height: +height, deviceScaleFactor: +ratio, isMobile: touch, hasTouch: touch, isLandscape: touch };
+const viewport = viewportOf(options.size);
+const touch = viewport.hasTouch;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The UI canvas is 1920x1080 units, scaled to fit and centred, y up (as in tests/web/browser-test.mjs).
@@ -88,19 +82,8 @@ function busiest(pid, before, after, seconds) {
 }
 
 async function main() {
-  const serverArgs = [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", path.resolve(options.page)];
-  if (options.isolation === "off") serverArgs.push("--no-isolation");
-  const server = spawn("python3", serverArgs, { stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve) => server.stdout.on("data", (c) => {
-    const m = /at (http:\/\/\S+)/.exec(c);
-    if (m) resolve(m[1]);
-  }));
-  const chromium = process.env.CHROMIUM || execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true,
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run", "--autoplay-policy=no-user-gesture-required",
-      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-  });
+  const { server, url } = await startServer(options.page, options.isolation !== "off");
+  const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
     await page.setViewport(viewport);
@@ -133,6 +116,7 @@ async function main() {
     const renderer = chromiumChildren(browser.process().pid, "renderer");
     const gpu = chromiumChildren(browser.process().pid, "gpu-process");
     const before = Object.fromEntries([...renderer, ...gpu].map((pid) => [pid, threadTicks(pid)]));
+    const started = process.hrtime.bigint();
     const seconds = Number(options.seconds);
     const fps = await page.evaluate((ms) => new Promise((resolve) => {
       let frames = 0;
@@ -143,12 +127,14 @@ async function main() {
         else resolve((frames - 1) / ((now - start) / 1000));
       })(start);
     }), seconds * 1000);
-    const load = fs.readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ");
+    const after = Object.fromEntries([...renderer, ...gpu].map((pid) => [pid, threadTicks(pid)]));
+    const measured = Number(process.hrtime.bigint() - started) / 1e9;
+    const load = loadAverage();
     console.log(`${options.size}, isolation ${options.isolation}: ${fps.toFixed(1)} fps over ${seconds} s of driving, ` +
       `3D view at ${scales.length ? scales.at(-1) : 100} %, load ${load}`);
     for (const [kind, pids] of [["renderer", renderer], ["GPU process", gpu]])
       for (const pid of pids) {
-        const use = busiest(pid, before[pid], threadTicks(pid), seconds);
+        const use = busiest(pid, before[pid], after[pid], measured);
         if (use.total < 5) continue;
         console.log(`  ${kind} ${pid}: ${use.total.toFixed(0)} % of a core in all; busiest threads: ` +
           use.top.map((r) => `${r.name} ${r.percent.toFixed(0)} %`).join(", "));

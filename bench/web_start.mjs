@@ -8,15 +8,9 @@
 //
 //   node bench/web_start.mjs [--page build/web/page] [--runs 5] [--size 1280x720@1] [--isolation on|off]
 //                            [--profile DIR] [--fresh-browser]
-import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { createRequire } from "node:module";
-import { fileURLToPath } from "node:url";
-
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const require = createRequire(path.join(root, "tests/web/package.json"));
-const puppeteer = require("puppeteer-core");
+import { launchBrowser, loadAverage, root, startServer, viewportOf } from "./web_page.mjs";
 
 function parseArguments(args) {
   const parsed = { page: path.join(root, "build/web/page"), runs: "5", size: "1280x720@1", isolation: "on", profile: "" };
@@ -32,46 +26,11 @@ function parseArguments(args) {
     }
     parsed[key] = args[++i];
   }
-  const [, width, height, ratio] = /^(\d+)x(\d+)@([\d.]+)$/.exec(parsed.size);
-  parsed.viewport = { width: +width, height: +height, deviceScaleFactor: +ratio };
-  if (+ratio > 1) Object.assign(parsed.viewport, { isMobile: true, hasTouch: true, isLandscape: true });
+  parsed.viewport = viewportOf(parsed.size);
   return parsed;
 }
 
 const options = parseArguments(process.argv.slice(2));
-
-async function startServer() {
-  const serverArgs = [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", path.resolve(options.page)];
-  if (options.isolation === "off") serverArgs.push("--no-isolation");
-  const server = spawn("python3", serverArgs, { stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve, reject) => {
-    let text = "";
-    server.stdout.on("data", (chunk) => {
-      text += chunk;
-      const match = /at (http:\/\/\S+)/.exec(text);
-      if (match) resolve(match[1]);
-    });
-    server.on("exit", (code) => reject(new Error(`the page server stopped (exit ${code})`)));
-  });
-  return { server, url };
-}
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
-}
-
-const kArgs = [
-  "--use-angle=swiftshader",
-  "--enable-unsafe-swiftshader",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-  "--disable-quic",
-  "--no-first-run",
-  "--autoplay-policy=no-user-gesture-required",
-  ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-];
 
 async function load(browser, url, run) {
   const context = await browser.createBrowserContext();
@@ -100,20 +59,20 @@ async function load(browser, url, run) {
 }
 
 async function main() {
-  const { server, url } = await startServer();
+  const { server, url } = await startServer(options.page, options.isolation !== "off");
   let browser = null;
   try {
-    console.log(`load before: ${fs.readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ")}`);
+    console.log(`load before: ${loadAverage()}`);
     for (let run = 0; run < Number(options.runs); ++run) {
       if (!browser || options.freshBrowser) {
         if (browser) await browser.close();
-        browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: kArgs });
+        browser = await launchBrowser();
       }
       const marks = await load(browser, url, run);
       console.log(marks.filter(([name]) => !name.startsWith("scene-") || name === "scene-Menu")
         .map(([name, ms]) => `${name} ${ms}`).join(", "));
     }
-    console.log(`load after: ${fs.readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ")}`);
+    console.log(`load after: ${loadAverage()}`);
   } finally {
     if (browser) await browser.close();
     server.kill();
