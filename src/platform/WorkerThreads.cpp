@@ -13,7 +13,7 @@ namespace {
 // load first), and marks each worker that has loaded the game. Only the page's thread keeps the
 // pool: a thread started from a worker reads as not at once.
 EM_JS(int, NextWorkerLoaded, (), {
-    var unused = typeof PThread === "undefined" ? [] : PThread.unusedWorkers;
+    var unused = typeof PThread != "undefined" ? PThread.unusedWorkers : [];
     return unused.length > 0 && unused[unused.length - 1].loaded ? 1 : 0;
 });
 
