@@ -14,11 +14,13 @@
 // --figures writes the measured figures (load to menu, frame rate and the 3D view's scale, memory)
 // as JSON. --isolation off plays through on a server without the headers (the variant without
 // threads), for its figures.
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+
+import { chromiumArgs, findChromium, startServer } from "./web-page.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const options = parseArguments(process.argv.slice(2));
@@ -87,35 +89,6 @@ function check(condition, what) {
   console.log(`${condition ? "ok  " : "FAIL"} ${what}`);
   if (!condition) failures.push(what);
   return condition;
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
-    } catch {
-      // not on PATH: the next name
-    }
-  }
-  throw new Error("no Chromium on PATH (set CHROMIUM to its path)");
-}
-
-// The page server, on a port the system picks (so each server is an origin of its own).
-async function startServer(isolated) {
-  const serverArgs = [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", options.page];
-  if (!isolated) serverArgs.push("--no-isolation");
-  const server = spawn("python3", serverArgs, { stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve, reject) => {
-    let text = "";
-    server.stdout.on("data", (chunk) => {
-      text += chunk;
-      const match = /at (http:\/\/\S+)/.exec(text);
-      if (match) resolve(match[1]);
-    });
-    server.on("exit", (code) => reject(new Error(`the page server stopped (exit ${code})`)));
-  });
-  return { server, url };
 }
 
 function canvasPoint(viewport, control) {
@@ -513,7 +486,7 @@ async function quitAndComeBack(page, size) {
 async function withoutIsolation(browser) {
   const size = { ...kSizes[0], name: "no-isolation" };
   console.log(`== ${size.name}: served without the isolation headers`);
-  const { server, url } = await startServer(false);
+  const { server, url } = await startServer(options.page, false);
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
@@ -585,19 +558,8 @@ async function withoutWebGl2(url, chromium, baseArgs) {
 
 async function main() {
   if (!fs.existsSync(path.join(options.page, "index.html"))) throw new Error(`no page in ${options.page}`);
-  const { server, url } = await startServer(options.isolated);
-  const args = [
-    "--use-angle=swiftshader",
-    "--enable-unsafe-swiftshader",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    "--disable-quic",
-    "--no-first-run",
-    "--autoplay-policy=no-user-gesture-required",
-  ];
-  // Chromium refuses to start as root with its sandbox on.
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const { server, url } = await startServer(options.page, options.isolated);
+  const args = chromiumArgs;
   const chromium = findChromium();
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
   const runs = [];
