@@ -1,5 +1,5 @@
 // The window the driver measurements draw into: SDL with an OpenGL 3.3 core context, depth and
-// stencil, as the game asks for.
+// stencil, as the game asks for (or, on request, neither).
 #pragma once
 
 #include <SDL.h>
@@ -12,7 +12,7 @@ struct BenchWindow {
 };
 
 // Without a display or such a context, the window is null and the reason printed.
-inline BenchWindow OpenBenchWindow(const char* title, int width, int height) {
+inline BenchWindow OpenBenchWindow(const char* title, int width, int height, bool depth = true) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "no display: %s\n", SDL_GetError());
         return {};
@@ -20,8 +20,8 @@ inline BenchWindow OpenBenchWindow(const char* title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depth ? 8 : 0);
     BenchWindow opened;
     opened.window = SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_OPENGL);
     opened.context = opened.window ? SDL_GL_CreateContext(opened.window) : nullptr;

@@ -3,7 +3,11 @@
 // three-quarter-size picture sampled smoothly, exactly or by texelFetch, glBlitFramebuffer, and the
 // pass that lays a UI layer over the view. Each case is drawn and swapped 60 times in a row, five
 // rounds, and the least CPU time a frame over all threads is printed (the machine is shared).
-// Usage: kerbside_fill_passes [WxH]   (run under Xvfb, pinned, e.g. taskset -c 0,1)
+// --window-without-depth opens the window without depth and stencil and stores the pictures BGRA
+// (an unsized format): the conditions under which Mesa's software renderer copies a texture over a
+// rectangle through its fast 8-bit path. Since that path has been seen to swap red and blue, the run
+// ends with a check of the colours an exact stretch of a red picture leaves in each 64x64 tile.
+// Usage: kerbside_fill_passes [WxH] [--window-without-depth]   (under Xvfb, pinned, e.g. taskset -c 0,1)
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchWindow.h"
@@ -67,12 +72,13 @@ struct Picture {
     int width = 0, height = 0;
 };
 
-// A picture in the window's byte order, as the game's offscreen pictures are, filled with bands.
-Picture MakePicture(int width, int height) {
+// A picture given in the window's byte order, as the game's offscreen pictures are, filled with
+// bands. Mesa stores GL_RGBA8 as RGBA whatever the data's order, the unsized GL_RGBA as given.
+Picture MakePicture(int width, int height, GLint internalFormat) {
     Picture picture{0, 0, width, height};
     glGenTextures(1, &picture.texture);
     glBindTexture(GL_TEXTURE_2D, picture.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &picture.framebuffer);
@@ -95,6 +101,26 @@ void Filter(const Picture& picture, GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+// How many of the window's 64x64 tiles an exact stretch of a pure red picture leaves more blue than
+// red, of how many: a sound driver leaves none.
+std::pair<int, int> SwappedTiles(const Picture& picture, const std::function<void()>& stretch, int width,
+                                 int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    stretch();
+    glFinish();
+    int swapped = 0, tiles = 0;
+    for (int y = 32; y < height; y += 64)
+        for (int x = 32; x < width; x += 64) {
+            unsigned char pixel[4] = {};
+            glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            ++tiles;
+            if (pixel[2] > pixel[0]) ++swapped;
+        }
+    return {swapped, tiles};
+}
+
 struct Case {
     std::string name;
     std::function<void()> draw;
@@ -105,19 +131,26 @@ struct Case {
 
 int main(int argc, char** argv) {
     int width = 1280, height = 720;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "usage: kerbside_fill_passes [WxH]\n");
-        return 2;
+    bool windowDepth = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--window-without-depth") {
+            windowDepth = false;
+        } else if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "usage: kerbside_fill_passes [WxH] [--window-without-depth]\n");
+            return 2;
+        }
     }
-    BenchWindow opened = OpenBenchWindow("fill passes", width, height);
+    BenchWindow opened = OpenBenchWindow("fill passes", width, height, windowDepth);
     if (!opened.context) return 1;
     SDL_GL_SetSwapInterval(0);
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
-    const Picture half = MakePicture(width / 2, height / 2);
-    const Picture threeQuarters = MakePicture(width * 3 / 4, height * 3 / 4);
-    const Picture full = MakePicture(width, height);
+    const GLint stored = windowDepth ? GL_RGBA8 : GL_RGBA;
+    const Picture half = MakePicture(width / 2, height / 2, stored);
+    const Picture threeQuarters = MakePicture(width * 3 / 4, height * 3 / 4, stored);
+    const Picture full = MakePicture(width, height, stored);
     const GLuint flat = Program(kWindowQuad, kFlat), sampled = Program(kWindowQuad, kSampled),
                  fetched = Program(kWindowQuad, kFetched), layered = Program(kWindowQuad, kLayered);
     glUseProgram(layered);
@@ -148,7 +181,7 @@ int main(int argc, char** argv) {
         quad(layered, &half);
     };
     std::vector<Case> cases = {
-        {"clear (colour, depth, stencil)",
+        {windowDepth ? "clear (colour, depth, stencil)" : "clear (colour)",
          [&] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); }},
         {"flat colour over the window", [&] { quad(flat, nullptr); }},
         {"50 % stretched, smooth (linear)", [&] { stretch(half, GL_LINEAR); }},
@@ -178,9 +211,11 @@ int main(int argc, char** argv) {
             glFinish();
             c.leastCpuMs = std::min(c.leastCpuMs, (CpuSeconds() - before) * 1000 / kFrames);
         }
-    std::printf("%dx%d, CPU ms a frame over all threads, the swap included (least of %d rounds):\n", width,
-                height, kRounds);
+    std::printf("%dx%d, window %s, CPU ms a frame over all threads, the swap included (least of %d rounds):\n",
+                width, height, windowDepth ? "with depth and stencil" : "without depth", kRounds);
     for (const Case& c : cases) std::printf("  %-40s %6.2f\n", c.name.c_str(), c.leastCpuMs);
+    const auto [swapped, tiles] = SwappedTiles(half, [&] { stretch(half, GL_NEAREST); }, width, height);
+    std::printf("50 %% of pure red stretched exactly: red and blue swapped in %d of %d tiles\n", swapped, tiles);
     CloseBenchWindow(opened);
     return 0;
 }

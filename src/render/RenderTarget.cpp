@@ -24,9 +24,10 @@ bool HasExtension(const char* name) {
     return false;
 }
 
-// The window's own byte order where the API offers it: Mesa's software renderer stretches and
-// samples a picture stored like the window through a fast path, several milliseconds a frame
-// quicker at 1280x720 than one stored RGBA. ES has it only through an extension.
+// Pictures are described in the window's own byte order where the API offers it (ES only through
+// an extension). Mesa stores the sized GL_RGBA8 as RGBA whatever that order; the unsized GL_RGBA would
+// be stored as given, which opens its software renderer's fast 8-bit path to a window without a
+// depth buffer, a path that swaps red and blue in Mesa 22.3 (bench/README.md), so it stays sized.
 PixelLayout WindowLikeLayout() {
     static const PixelLayout layout = [] {
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
