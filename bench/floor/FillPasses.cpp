@@ -6,7 +6,8 @@
 // --window-without-depth opens the window without depth and stencil and stores the pictures BGRA
 // (an unsized format): the conditions under which Mesa's software renderer copies a texture over a
 // rectangle through its fast 8-bit path. Since that path has been seen to swap red and blue, the run
-// ends with a check of the colours an exact stretch of a red picture leaves in each 64x64 tile.
+// ends with a check of the colours an exact stretch of a red picture leaves in each 64x64 tile, drawn
+// as the game's four-corner strip and as a rectangle of six vertices.
 // Usage: kerbside_fill_passes [WxH] [--window-without-depth]   (under Xvfb, pinned, e.g. taskset -c 0,1)
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
@@ -56,6 +57,16 @@ void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+// The same rectangle as two separate triangles (six vertices): llvmpipe recognises a pair of
+// triangles that make an axis-aligned rectangle only in a triangle list, and copies a texture over
+// such a rectangle in one piece on its fast path.
+constexpr const char* kWindowRectangle = R"(
+out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
+void main() {
+    vUv = kCorners[gl_VertexID];
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 })";
 constexpr const char* kFlat = "out vec4 o; void main() { o = vec4(0.2, 0.3, 0.4, 1.0); }";
 constexpr const char* kSampled =
@@ -152,7 +163,8 @@ int main(int argc, char** argv) {
     const Picture threeQuarters = MakePicture(width * 3 / 4, height * 3 / 4, stored);
     const Picture full = MakePicture(width, height, stored);
     const GLuint flat = Program(kWindowQuad, kFlat), sampled = Program(kWindowQuad, kSampled),
-                 fetched = Program(kWindowQuad, kFetched), layered = Program(kWindowQuad, kLayered);
+                 fetched = Program(kWindowQuad, kFetched), layered = Program(kWindowQuad, kLayered),
+                 sampledRectangle = Program(kWindowRectangle, kSampled);
     glUseProgram(layered);
     glUniform1i(glGetUniformLocation(layered, "u"), 1);
     const auto quad = [&](GLuint program, const Picture* picture) {
@@ -165,6 +177,14 @@ int main(int argc, char** argv) {
     const auto stretch = [&](const Picture& picture, GLint filter) {
         Filter(picture, filter);
         quad(sampled, &picture);
+    };
+    const auto stretchRectangle = [&](const Picture& picture) {
+        Filter(picture, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glUseProgram(sampledRectangle);
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
     };
     const auto blit = [&](const Picture& picture, GLenum filter) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
@@ -190,6 +210,8 @@ int main(int argc, char** argv) {
         {"75 % stretched, smooth", [&] { stretch(threeQuarters, GL_LINEAR); }},
         {"75 % stretched, exact", [&] { stretch(threeQuarters, GL_NEAREST); }},
         {"100 % copied (nearest)", [&] { stretch(full, GL_NEAREST); }},
+        {"50 % exact, a rectangle of six vertices", [&] { stretchRectangle(half); }},
+        {"100 % copied, a rectangle of six vertices", [&] { stretchRectangle(full); }},
         {"50 % by glBlitFramebuffer, linear", [&] { blit(half, GL_LINEAR); }},
         {"50 % by glBlitFramebuffer, nearest", [&] { blit(half, GL_NEAREST); }},
         {"50 % smooth with a UI layer over it", [&] { layer(GL_LINEAR); }},
@@ -216,6 +238,8 @@ int main(int argc, char** argv) {
     for (const Case& c : cases) std::printf("  %-40s %6.2f\n", c.name.c_str(), c.leastCpuMs);
     const auto [swapped, tiles] = SwappedTiles(half, [&] { stretch(half, GL_NEAREST); }, width, height);
     std::printf("50 %% of pure red stretched exactly: red and blue swapped in %d of %d tiles\n", swapped, tiles);
+    const auto [swappedInOne, tilesInOne] = SwappedTiles(half, [&] { stretchRectangle(half); }, width, height);
+    std::printf("the same as a rectangle of six vertices: swapped in %d of %d tiles\n", swappedInOne, tilesInOne);
     CloseBenchWindow(opened);
     return 0;
 }
