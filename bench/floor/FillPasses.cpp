@@ -233,13 +233,18 @@ int main(int argc, char** argv) {
             glFinish();
             c.leastCpuMs = std::min(c.leastCpuMs, (CpuSeconds() - before) * 1000 / kFrames);
         }
-    std::printf("%dx%d, window %s, CPU ms a frame over all threads, the swap included (least of %d rounds):\n",
-                width, height, windowDepth ? "with depth and stencil" : "without depth", kRounds);
+    std::printf(
+        "%dx%d, window %s, CPU ms a frame over all threads, the swap included (least of %d rounds):\n", width,
+        height, windowDepth ? "with depth and stencil" : "without depth", kRounds);
     for (const Case& c : cases) std::printf("  %-40s %6.2f\n", c.name.c_str(), c.leastCpuMs);
-    const auto [swapped, tiles] = SwappedTiles(half, [&] { stretch(half, GL_NEAREST); }, width, height);
-    std::printf("50 %% of pure red stretched exactly: red and blue swapped in %d of %d tiles\n", swapped, tiles);
-    const auto [swappedInOne, tilesInOne] = SwappedTiles(half, [&] { stretchRectangle(half); }, width, height);
-    std::printf("the same as a rectangle of six vertices: swapped in %d of %d tiles\n", swappedInOne, tilesInOne);
+    const auto [swapped, tiles] = SwappedTiles(
+        half, [&] { stretch(half, GL_NEAREST); }, width, height);
+    std::printf("50 %% of pure red stretched exactly: red and blue swapped in %d of %d tiles\n", swapped,
+                tiles);
+    const auto [swappedInOne, tilesInOne] = SwappedTiles(
+        half, [&] { stretchRectangle(half); }, width, height);
+    std::printf("the same as a rectangle of six vertices: swapped in %d of %d tiles\n", swappedInOne,
+                tilesInOne);
     CloseBenchWindow(opened);
     return 0;
 }
