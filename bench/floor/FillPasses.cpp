@@ -167,12 +167,15 @@ int main(int argc, char** argv) {
                  sampledRectangle = Program(kWindowRectangle, kSampled);
     glUseProgram(layered);
     glUniform1i(glGetUniformLocation(layered, "u"), 1);
-    const auto quad = [&](GLuint program, const Picture* picture) {
+    const auto cover = [&](GLuint program, const Picture* picture, GLenum mode, GLsizei vertices) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
         glUseProgram(program);
         if (picture) glBindTexture(GL_TEXTURE_2D, picture->texture);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDrawArrays(mode, 0, vertices);
+    };
+    const auto quad = [&](GLuint program, const Picture* picture) {
+        cover(program, picture, GL_TRIANGLE_STRIP, 4);
     };
     const auto stretch = [&](const Picture& picture, GLint filter) {
         Filter(picture, filter);
@@ -180,11 +183,7 @@ int main(int argc, char** argv) {
     };
     const auto stretchRectangle = [&](const Picture& picture) {
         Filter(picture, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        glUseProgram(sampledRectangle);
-        glBindTexture(GL_TEXTURE_2D, picture.texture);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+        cover(sampledRectangle, &picture, GL_TRIANGLES, 6);
     };
     const auto blit = [&](const Picture& picture, GLenum filter) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
