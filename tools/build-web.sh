@@ -39,7 +39,7 @@ install_tools() {
   [ ${#missing[@]} -eq 0 ] && return
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq </dev/null
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}" </dev/null
 }
 
 # apt-get source needs deb-src entries; add them for the mirrors already configured.

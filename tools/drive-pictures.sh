@@ -3,7 +3,8 @@
 # each level's light and weather at its start, each district (one with the beacon seen from afar), the
 # route on the mini-map and the instruments while driving, the bay of level 3's pick-up after the
 # autopilot's drive there, the street furniture and sky from level 1's start turned about, and the
-# level selection's tiles. Run it after a change to the city's look and commit the pictures with it.
+# level selection's tiles. The pictures stay in OUT_DIR; after a change to the city's look,
+# tools/doc-picture.sh makes from them the small copies docs/drive.md shows.
 # Usage: tools/drive-pictures.sh [BUILD_DIR] [OUT_DIR] [WxH]
 #        (defaults: build/checked, build/drive-pictures, 1280x720)
 set -euo pipefail
@@ -13,6 +14,7 @@ out="${2:-$root/build/drive-pictures}"
 size="${3:-1280x720}"
 [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "drive-pictures: size must be WxH, not $size"; exit 2; }
 [ -x "$build/kerbside" ] || { echo "drive-pictures: no game at $build/kerbside (build it first)"; exit 2; }
+command -v xvfb-run >/dev/null || "$root/tools/install-deps.sh" pictures
 game="$(cd "$build" && pwd)/kerbside"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"

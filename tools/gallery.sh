@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Takes the gallery of docs/gallery.md: every screen of the game, with its pages and the ad SDK's
-# consent form, at two screen shapes (a 19.5:9 phone and a 4:3 tablet, small so the pictures stay
-# light), under Xvfb; and the pictures of docs/vehicles.md at the same shapes: every bus on the vehicle
-# shop's stage, and a level's bus at the pick-up stop, its door open, and boarding. Run it after a
-# change to the look and commit the pictures with it.
-# Usage: tools/gallery.sh [BUILD_DIR]    (default: build/checked)
+# Takes the gallery (docs/gallery.md): every screen of the game, with its pages and the ad SDK's
+# consent form, at two screen shapes (a 19.5:9 phone and a 4:3 tablet), under Xvfb; and the buses
+# (docs/vehicles.md) at the same shapes: every bus on the vehicle shop's stage, and a level's bus at
+# the pick-up stop, its door open, and boarding. The pictures stay out of the repository: they go to
+# OUT_DIR with index.html, a page that shows them side by side with what each is of.
+# Usage: tools/gallery.sh [BUILD_DIR] [OUT_DIR]    (defaults: build/checked, build/gallery)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/checked}"
+out="${2:-$root/build/gallery}"
 [ -x "$build/kerbside" ] || { echo "gallery: no game at $build/kerbside (build it first)"; exit 2; }
+command -v xvfb-run >/dev/null || "$root/tools/install-deps.sh" pictures
 game="$(cd "$build" && pwd)/kerbside"
-out="$root/docs/gallery"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
 shapes=(phone-19.5x9=1170x540 tablet-4x3=960x720)
 
 script="$(mktemp)" upright="$(mktemp)" buses="$(mktemp)"
@@ -90,11 +93,49 @@ EOF
 
 for entry in "${shapes[@]}"; do
   shape="${entry%%=*}" size="${entry#*=}"
-  mkdir -p "$out/$shape" "$root/docs/vehicles/$shape"
+  mkdir -p "$out/screens/$shape" "$out/vehicles/$shape"
   echo "== $shape ($size)"
-  (cd "$out/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$script" --size "$size")
-  (cd "$root/docs/vehicles/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$buses" --size "$size")
+  (cd "$out/screens/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$script" --size "$size")
+  (cd "$out/vehicles/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$buses" --size "$size")
 done
 # Upright, every screen asks to be turned; one picture says so.
 (cd "$out" && xvfb-run -a -s "-screen 0 540x1170x24" "$game" --size 540x1170 --script "$upright")
-echo "gallery: pictures in $out"
+
+# What each picture is of, by the name the scripts above give it.
+captions=(
+  "screens/01-consent-form|The ad SDK's consent form, first page"
+  "screens/02-consent-choices|Its second page, behind \"Manage options\": a switch per purpose"
+  "screens/03-menu|Main menu, over a live street where a bus and a car drive by"
+  "screens/04-menu-quit-question|The back button on the main menu asks first"
+  "screens/05-level-selection|Level selection, four levels open, each tile with its districts' skyline; locked tiles hide their numbers and pictures"
+  "screens/06-bus-selection|Bus selection"
+  "screens/07-bus-selection-locked|A locked bus: the play button looks unavailable"
+  "screens/08-vehicle-shop|Vehicle shop"
+  "screens/09-vehicle-shop-buy|A vehicle the coins reach: BUY"
+  "screens/10-settings|Settings: the four control modes, the one in use marked"
+  "screens/11-level-help|Level 1 with its help page"
+  "screens/12-level|Driving: the HUD in the safe area's corners, the pause button clear of the banner"
+  "screens/13-pause-page|Pause page: everything behind it dimmed, the banner and the mini-map too"
+  "screens/14-level-complete|Level complete"
+  "screens/15-level-fail|Level failed"
+  "vehicles/1-minibus|Minibus: short, one door between the axles, white roof over the blue livery"
+  "vehicles/2-city-bus|City bus, the one a level drives when none was chosen: yellow with a dark stripe"
+  "vehicles/3-school-bus|School bus: the bonnet and grille ahead of the windscreen, black bands"
+  "vehicles/4-double-decker|Double decker: two decks of windows with a cream band between them, a windscreen per deck and the destination sign between"
+  "vehicles/5-coach|Coach: long, silver with a blue stripe, the door behind the rear wheels"
+  "vehicles/6-door-open-at-the-stop|In a level, drawing into the pick-up stop: the passengers' door swings out at the back, where the chase camera sees it"
+  "vehicles/7-boarding|Boarding: while the bus is held at the stop the camera swings round to the kerb side, to the open door and the passengers"
+)
+{
+  printf '<!doctype html>\n<meta charset="utf-8">\n<title>Kerbside gallery</title>\n'
+  printf '<style>td { vertical-align: top; width: 33%%; } img { width: 100%%; }</style>\n'
+  printf '<h1>Kerbside gallery</h1>\n<table>\n<tr><th>picture</th><th>phone 19.5:9</th><th>tablet 4:3</th></tr>\n'
+  for entry in "${captions[@]}"; do
+    name="${entry%%|*}" caption="${entry#*|}"
+    folder="${name%%/*}" file="${name#*/}.png"
+    printf '<tr><td>%s</td><td><img src="%s/phone-19.5x9/%s" alt=""></td><td><img src="%s/tablet-4x3/%s" alt=""></td></tr>\n' \
+      "$caption" "$folder" "$file" "$folder" "$file"
+  done
+  printf '</table>\n<h2>Held upright, every screen gives way to this page</h2>\n<img src="upright.png" alt="Turn your phone">\n'
+} >"$out/index.html"
+echo "gallery: pictures in $out, shown by $out/index.html"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Records level 1 driven by the autopilot (pick-up stop, boarding, drop-off) through the loopback
-# mix and draws its spectrogram: docs/level1-sound.png.
+# mix and draws its spectrogram into BUILD_DIR/level1-sound.png, then the small copy the docs show,
+# docs/images/level1-sound.webp.
 #   tools/sound-picture.sh [BUILD_DIR]   (default build/checked)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,9 +28,9 @@ wait 1
 audio record stop
 SCRIPT
 "$build/kerbside" --headless --script "$work/drive.scn"
-# Debian's python3, which has numpy and matplotlib from the packages install-deps.sh names.
+# Debian's python3, which has numpy and matplotlib from install-deps.sh's test set.
 python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
-"$python" "$root/tools/spectrogram.py" "$work/level1.wav" "$root/docs/level1-sound.png" \
+"$python" "$root/tools/spectrogram.py" "$work/level1.wav" "$build/level1-sound.png" \
   "Level 1 by autopilot: engine, brakes, doors, passengers, traffic, city"
-echo "wrote docs/level1-sound.png"
+"$root/tools/doc-picture.sh" "$build/level1-sound.png" "$root/docs/images/level1-sound.webp" 1200

@@ -7,7 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-"$root/tools/install-deps.sh"
+"$root/tools/install-deps.sh" play test
 echo "== layout"
 "$root/tools/check-format.sh"
 echo "== layers"
