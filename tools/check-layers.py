@@ -4,7 +4,9 @@
 Lists, for each layer of src/layers.txt, the layers and libraries its files include, and fails when a
 file includes a layer or a library its row does not allow (an include that runs up a layer), when a
 path climbs out of its folder with "..", which would reach round the build's include paths, when a
-folder of src/ has no row, or when includes close a circle: between layers, or between files.
+folder of src/ has no row, or when includes close a circle: between layers, or between files. A
+folder inside a layer's folder with a row of its own (render/ui) is a layer of its own, a room; a
+row that names a layer allows its rooms too.
 
 Usage: tools/check-layers.py [SRC_DIR]   (default: the src/ beside this script)
 """
