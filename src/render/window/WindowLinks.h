@@ -1,4 +1,4 @@
-// What the window needs from layers it may not include (physics, the local ads SDK). The app
+// What the window needs from layers it may not include (physics, the local ads SDK). The session
 // implements these and hands them to the GameWindow; without them the window draws a fixed
 // camera, no driving controls and no ads.
 #pragma once
