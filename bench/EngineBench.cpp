@@ -6,13 +6,13 @@
 #include <fstream>
 #include <memory>
 
-#include "app/GameSession.h"
 #include "engine/EngineClasses.h"
 #include "engine/LogSink.h"
 #include "engine/MemorySettingsStore.h"
 #include "engine/Runtime.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
+#include "session/GameSession.h"
 
 namespace kerbside {
 

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "app/GameSession.h"
 #include "common/StoredKeys.h"
 #include "physics/AutopilotDrive.h"
+#include "session/GameSession.h"
 
 namespace kerbside {
 

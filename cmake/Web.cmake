@@ -70,6 +70,7 @@ function(kerbside_web_page name suffix environment)
   set(page_dir ${CMAKE_BINARY_DIR}/page)
   set(web_dir ${CMAKE_SOURCE_DIR}/web)
   add_executable(kerbside_page ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+  target_include_directories(kerbside_page PRIVATE ${CMAKE_BINARY_DIR}/layers/app)
   target_link_libraries(kerbside_page PRIVATE kerbside_app)
   set_target_properties(kerbside_page PROPERTIES OUTPUT_NAME ${name} SUFFIX ${suffix} RUNTIME_OUTPUT_DIRECTORY ${page_dir})
   target_link_options(kerbside_page PRIVATE

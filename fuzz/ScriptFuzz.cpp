@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/scenario/ScriptLiteral.h"
-#include "app/scenario/ScriptTokenizer.h"
+#include "console/ScriptLiteral.h"
+#include "console/ScriptTokenizer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));

@@ -4,7 +4,9 @@
 Lists, for each layer of src/layers.txt, the layers and libraries its files include, and fails when a
 file includes a layer or a library its row does not allow (an include that runs up a layer), when a
 path climbs out of its folder with "..", which would reach round the build's include paths, when a
-folder of src/ has no row, or when includes close a circle: between layers, or between files.
+folder of src/ has no row, or when includes close a circle: between layers, or between files. A
+folder inside a layer's folder with a row of its own (render/ui) is a layer of its own, a room; a
+row that names a layer allows its rooms too.
 
 Usage: tools/check-layers.py [SRC_DIR]   (default: the src/ beside this script)
 """
@@ -50,6 +52,18 @@ class Table:
             for used in sorted(self.uses[layer] - self.uses.keys()):
                 self.errors.append(f"{path}: layer {layer} may include \"{used}\", which has no row")
 
+    def may_include(self, layer, used):
+        return any(used == allowed or used.startswith(allowed + "/") for allowed in self.uses[layer])
+
+    def layer_of(self, parts):
+        # A room inside a layer's folder that has a row of its own (render/ui) is a layer of its own;
+        # any other folder inside belongs to the layer around it.
+        for length in range(len(parts) - 1, 0, -1):
+            layer = "/".join(parts[:length])
+            if layer in self.uses:
+                return layer
+        return None
+
 
 def library_of(included):
     # The first library whose headers start the path; SDL_ttf.h is tried before SDL's own headers.
@@ -73,23 +87,23 @@ class Includes:
             self.read(path)
 
     def layer_of(self, path):
-        return path.relative_to(self.src).parts[0]
+        return self.table.layer_of(path.relative_to(self.src).parts)
 
     def resolve(self, path, included, quoted):
         # Quoted includes look beside the including file first, then (as angle ones do) in the layer
         # folders the build offers.
         if quoted and (path.parent / included).is_file():
             return (path.parent / included).resolve()
-        first = included.split("/")[0]
-        if "/" in included and first in self.table.uses and (self.src / included).is_file():
+        if "/" in included and self.table.layer_of(included.split("/")) and (self.src / included).is_file():
             return (self.src / included).resolve()
         return None
 
     def read(self, path):
         layer = self.layer_of(path)
         here = path.relative_to(self.src.parent)
-        if layer not in self.table.uses:
-            self.errors.append(f"{here}: the folder src/{layer}/ has no row in src/layers.txt")
+        if layer is None:
+            folder = path.relative_to(self.src).parts[0]
+            self.errors.append(f"{here}: the folder src/{folder}/ has no row in src/layers.txt")
             return
         self.files[path.resolve()] = []
         counts = self.counts.setdefault(layer, {})
@@ -112,7 +126,7 @@ class Includes:
                 continue
             counts[used] = counts.get(used, 0) + 1
             self.layer_edges.setdefault((layer, used), place)
-            if used not in self.table.uses[layer]:
+            if not self.table.may_include(layer, used):
                 self.errors.append(f"{place}: layer {layer} includes \"{included}\" of layer {used}, "
                                    f"which it may not (src/layers.txt)")
 
@@ -160,7 +174,7 @@ def main():
     for layer in table.uses:
         counts = includes.counts.get(layer, {})
         listed = ", ".join(f"{name} {counts[name]}" for name in sorted(counts)) or "nothing else"
-        print(f"{layer:>9}: {listed}")
+        print(f"{layer:>15}: {listed}")
 
     allowed = find_circle(table.uses)
     if allowed:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowSettings.h"
+#include "session/WindowSettings.h"
 
 namespace kerbside {
 

@@ -6,7 +6,7 @@
 
 #include <iosfwd>
 
-#include "GameSession.h"
+#include "session/GameSession.h"
 
 namespace kerbside {
 

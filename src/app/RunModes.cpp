@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "DemoMode.h"
-#include "GameSession.h"
 #include "PlayerFolder.h"
 #include "ScenarioRunner.h"
 #include "WindowMode.h"
 #include "engine/StoreFile.h"
+#include "session/GameSession.h"
 
 namespace kerbside {
 

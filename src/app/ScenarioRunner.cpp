@@ -1,6 +1,6 @@
 #include "ScenarioRunner.h"
 
-#include "scenario/ScenarioRun.h"
+#include "console/ScenarioRun.h"
 
 namespace kerbside {
 

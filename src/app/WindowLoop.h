@@ -6,8 +6,8 @@
 #include <string>
 
 #include "BrowserQuit.h"
-#include "GameSession.h"
 #include "render/GameWindow.h"
+#include "session/GameSession.h"
 
 namespace kerbside {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <thread>
 
-#include "SessionWindow.h"
 #include "WindowLoop.h"
+#include "session/SessionWindow.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

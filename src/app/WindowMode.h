@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "CommandLine.h"
-#include "GameSession.h"
+#include "session/GameSession.h"
 
 namespace kerbside {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/Loading.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
+#include "progress/Loading.h"
 
 namespace kerbside {
 

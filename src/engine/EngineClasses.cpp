@@ -3,15 +3,8 @@
 #include "BoxCollider.h"
 #include "Camera.h"
 #include "CapsuleCollider.h"
-#include "ControlModeChoice.h"
 #include "MeshRenderer.h"
-#include "ProgressReset.h"
-#include "QuitGame.h"
-#include "SceneSwitch.h"
 #include "SoundSource.h"
-#include "StoredSettingChoice.h"
-#include "StoredSettingSlider.h"
-#include "UnavailableLook.h"
 #include "platform/Animator.h"
 #include "platform/Atmosphere.h"
 #include "platform/CharacterController.h"
@@ -26,29 +19,12 @@
 namespace kerbside {
 
 void RegisterEngineClasses(ClassRegistry& classes) {
-    for (const ClassInfo* info : {&UIRect::StaticClass(),
-                                  &UIText::StaticClass(),
-                                  &UIImage::StaticClass(),
-                                  &UISlider::StaticClass(),
-                                  &UIButton::StaticClass(),
-                                  &Rigidbody::StaticClass(),
-                                  &CharacterController::StaticClass(),
-                                  &Animator::StaticClass(),
-                                  &MeshRenderer::StaticClass(),
-                                  &Camera::StaticClass(),
-                                  &BoxCollider::StaticClass(),
-                                  &Camera::StaticClass(),
-                                  &CapsuleCollider::StaticClass(),
-                                  &StoredSettingSlider::StaticClass(),
-                                  &StoredSettingChoice::StaticClass(),
-                                  &ProgressReset::StaticClass(),
-                                  &SceneSwitch::StaticClass(),
-                                  &VehicleGauge::StaticClass(),
-                                  &Atmosphere::StaticClass(),
-                                  &SoundSource::StaticClass(),
-                                  &ControlModeChoice::StaticClass(),
-                                  &QuitGame::StaticClass(),
-                                  &UnavailableLook::StaticClass()})
+    for (const ClassInfo* info :
+         {&UIRect::StaticClass(), &UIText::StaticClass(), &UIImage::StaticClass(), &UISlider::StaticClass(),
+          &UIButton::StaticClass(), &Rigidbody::StaticClass(), &CharacterController::StaticClass(),
+          &Animator::StaticClass(), &MeshRenderer::StaticClass(), &Camera::StaticClass(),
+          &BoxCollider::StaticClass(), &Camera::StaticClass(), &CapsuleCollider::StaticClass(),
+          &VehicleGauge::StaticClass(), &Atmosphere::StaticClass(), &SoundSource::StaticClass()})
         classes.Add(*info);
 }
 

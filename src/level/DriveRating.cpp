@@ -5,12 +5,12 @@
 #include <numbers>
 
 #include "LevelManager.h"
-#include "frame/LevelStars.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
+#include "progress/LevelStars.h"
 
 namespace kerbside {
 

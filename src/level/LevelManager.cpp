@@ -7,8 +7,6 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "common/StoredKeys.h"
-#include "frame/GameEnums.h"
-#include "frame/Loading.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/RandomSource.h"
@@ -17,6 +15,8 @@
 #include "platform/SoundPlayer.h"
 #include "platform/VehicleControllerSettings.h"
 #include "platform/World.h"
+#include "progress/GameEnums.h"
+#include "progress/Loading.h"
 
 namespace kerbside {
 

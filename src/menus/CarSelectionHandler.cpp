@@ -4,13 +4,13 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "common/TweenRequests.h"
-#include "frame/GameEnums.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
+#include "progress/GameEnums.h"
 
 namespace kerbside {
 

@@ -7,10 +7,10 @@
 #include "common/SceneRelay.h"
 #include "common/StoredKeys.h"
 #include "common/TweenRequests.h"
-#include "frame/GameEnums.h"
 #include "platform/ClassBuilder.h"
 #include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
+#include "progress/GameEnums.h"
 
 namespace kerbside {
 

@@ -1,7 +1,7 @@
 #include "LevelStarsBoard.h"
 
-#include "frame/LevelStars.h"
 #include "platform/ClassBuilder.h"
+#include "progress/LevelStars.h"
 
 namespace kerbside {
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "BackBuffer.h"
-#include "GlHeaders.h"
-#include "PngFile.h"
-#include "ShaderProgram.h"
-#include "TurnPhonePage.h"
 #include "engine/BackButton.h"
 #include "engine/Runtime.h"
 #include "platform/DebugLog.h"
+#include "render/overlays/TurnPhonePage.h"
+#include "render/window/BackBuffer.h"
+#include "render/window/GlHeaders.h"
+#include "render/window/PngFile.h"
+#include "render/window/ShaderProgram.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

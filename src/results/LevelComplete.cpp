@@ -3,9 +3,9 @@
 #include "ads/GoogleAdMobController.h"
 #include "common/SceneRelay.h"
 #include "common/StoredKeys.h"
-#include "frame/LevelStars.h"
 #include "platform/SaturatingAdd.h"
 #include "platform/SettingsStore.h"
+#include "progress/LevelStars.h"
 
 namespace kerbside {
 

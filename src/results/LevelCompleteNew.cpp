@@ -1,10 +1,10 @@
 #include "LevelCompleteNew.h"
 
-#include "frame/GameEnums.h"
 #include "menus/LevelSelection.h"
 #include "platform/SceneLoader.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
+#include "progress/GameEnums.h"
 
 namespace kerbside {
 

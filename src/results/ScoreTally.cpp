@@ -1,7 +1,6 @@
 #include "ScoreTally.h"
 
 #include "common/TweenRequests.h"
-#include "frame/GameEnums.h"
 #include "menus/LevelSelection.h"
 #include "platform/DebugLog.h"
 #include "platform/SaturatingAdd.h"
@@ -10,6 +9,7 @@
 #include "platform/TweenFacility.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
+#include "progress/GameEnums.h"
 
 namespace kerbside {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/LevelStars.h"
 #include "platform/ClassBuilder.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
+#include "progress/LevelStars.h"
 
 namespace kerbside {
 

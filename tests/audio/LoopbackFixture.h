@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "app/PlayerBusSearch.h"
-#include "frame/GameEnums.h"
 #include "platform/GameObject.h"
 #include "platform/SettingsStore.h"
 #include "platform/UIButton.h"
+#include "progress/GameEnums.h"
+#include "session/GameSession.h"
+#include "session/PlayerBusSearch.h"
 
 namespace kerbside::test {
 

@@ -2,10 +2,10 @@
 // and stops there: it never rolls on onto the hills beyond, so the level does not fail.
 #include <gtest/gtest.h>
 
-#include "app/GameSession.h"
-#include "frame/GameEnums.h"
 #include "level/LevelManager.h"
 #include "physics/VehicleController.h"
+#include "progress/GameEnums.h"
+#include "session/GameSession.h"
 
 namespace kerbside::test {
 

@@ -10,14 +10,14 @@
 #include <tuple>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "engine/MeshRenderer.h"
-#include "frame/GameEnums.h"
 #include "level/LevelManager.h"
 #include "menus/BusSelection.h"
 #include "menus/CarSelectionHandler.h"
 #include "physics/VehicleController.h"
 #include "platform/UIText.h"
+#include "progress/GameEnums.h"
+#include "session/GameSession.h"
 
 namespace kerbside::test {
 

@@ -11,11 +11,14 @@ from pathlib import Path
 SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "check-layers.py"
 
 TABLE = """\
-# layer | may include     | libraries
-base    |                 |
-core    | base            | sqlite
-game    | base            |
-top     | base core game  | sdl
+# layer   | may include             | libraries
+base      |                         |
+core      | base                    | sqlite
+game      | base                    |
+draw/low  | base                    |
+draw/high | base draw/low           |
+draw      | base draw/low draw/high |
+top       | base core game draw     | sdl
 """
 
 CLEAN = {
@@ -25,6 +28,10 @@ CLEAN = {
     "game/Rule.cpp": '#include "base/Value.h"\n',
     "top/Main.cpp": '#include "core/Store.h"\n#include "game/Rule.h"\n#include <SDL.h>\n',
     "game/Rule.h": "#pragma once\n",
+    "draw/low/Pen.h": '#pragma once\n#include "base/Value.h"\n',
+    "draw/high/Scene.h": '#pragma once\n#include "draw/low/Pen.h"\n',
+    "draw/Window.h": '#pragma once\n#include "draw/high/Scene.h"\n',
+    "top/Window.cpp": '#include "draw/Window.h"\n#include "draw/low/Pen.h"\n',
 }
 
 
@@ -52,6 +59,10 @@ class CheckLayersTest(unittest.TestCase):
              'src/game/Rule.cpp:1: "../core/Store.h" climbs out of its folder'),
             ("a library the row does not name", {"game/Rule.cpp": "#include <sqlite3.h>\n"},
              "src/game/Rule.cpp:1: layer game includes <sqlite3.h> of the library sqlite"),
+            ("a room's include up to a room above it", {"draw/low/Pen.cpp": '#include "draw/high/Scene.h"\n'},
+             'src/draw/low/Pen.cpp:1: layer draw/low includes "draw/high/Scene.h" of layer draw/high'),
+            ("a room's include up to the layer around it", {"draw/high/Scene.cpp": '#include "draw/Window.h"\n'},
+             'src/draw/high/Scene.cpp:1: layer draw/high includes "draw/Window.h" of layer draw'),
             ("a folder with no row", {"extra/Thing.h": "#pragma once\n"},
              "the folder src/extra/ has no row"),
             ("a file that is not there", {"game/Rule.cpp": '#include "Missing.h"\n'},
@@ -67,7 +78,7 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(error, errors)
 
     def test_a_table_whose_layers_close_a_circle_fails(self):
-        status, errors = run(CLEAN, TABLE.replace("base    |                 |", "base    | top             |"))
+        status, errors = run(CLEAN, TABLE.replace("base      |                         |", "base      | top                     |"))
         self.assertEqual(status, 1)
         self.assertIn("the layers close a circle: base -> top -> base", errors)
 

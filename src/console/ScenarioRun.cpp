@@ -1,0 +1,106 @@
+#include "ScenarioRun.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "LogWatch.h"
+#include "ScenarioContext.h"
+#include "ScenarioOutput.h"
+#include "ScratchFolder.h"
+#include "ScriptParser.h"
+#include "session/SessionWindow.h"
+
+namespace kerbside::scenario {
+
+namespace {
+
+// Scripts are short text files; a folder reads as empty and a device never ends, so both are refused.
+constexpr std::uintmax_t kLargestScript = 1u << 20;
+
+// The script's text, or why it cannot be read.
+std::string ReadScript(const std::string& path, std::string& text) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) return "cannot read the script: " + error.message();
+    if (!std::filesystem::is_regular_file(status)) return "cannot read the script: it is not a regular file";
+    if (std::filesystem::file_size(path, error) > kLargestScript)
+        return "cannot read the script: it is larger than " + std::to_string(kLargestScript) + " bytes";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read the script";
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    // Editors on some systems begin a UTF-8 file with a byte-order mark; it is not part of the text.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return {};
+}
+
+CommandOutcome RunLine(ScenarioContext& context, const ParsedLine& line) {
+    try {
+        return line.command->run(context, line.args);
+    } catch (const std::exception& e) {
+        return CommandOutcome::Failed(std::string("the line stopped on an error: ") + e.what());
+    }
+}
+
+}  // namespace
+
+int ScenarioRun::Execute() {
+    ScenarioOutput output;
+    std::string text;
+    if (const std::string unreadable = ReadScript(options_.scriptPath, text); !unreadable.empty()) {
+        output.Line(options_.scriptPath + ":0: " + unreadable);
+        return 2;
+    }
+    // Declared before the session, so both outlive every log line and scene load it reports.
+    ScratchFolder scratch;
+    LogWatch watch(output, options_.trace);
+    SessionOptions session;
+    session.storePath = options_.storePath;
+    if (session.storePath.empty()) {
+        if (scratch.Path().empty()) {
+            output.Line(options_.scriptPath + ":0: cannot make a temporary folder for the store");
+            return 2;
+        }
+        session.storePath = scratch.Path() + "/progress.db";
+    }
+    session.headless = true;
+    session.echoLog = false;
+    auto game = std::make_unique<GameSession>(session);
+    watch.Listen(game->Log());
+    // After the session, so it closes first; without a display the script runs headless.
+    std::unique_ptr<SessionWindow> window;
+    if (options_.window) {
+        std::string error;
+        window = SessionWindow::Open(*game, options_.windowSettings, error);
+        if (!window) output.Line(options_.scriptPath + ":0: no window (" + error + "); running headless");
+    }
+    const bool trace = options_.trace;
+    game->Engine().SetSceneLoadedListener([&output, trace](const std::string& name) {
+        if (trace) output.Line("scene " + name);
+    });
+
+    ScenarioContext context(*game, watch, output, options_.trace);
+    const ScenarioCommands commands = ScenarioCommands::Standard();
+    std::vector<ParsedLine> lines;
+    int failedLine = 0;
+    CommandOutcome parsed = ScriptParser(commands).Parse(text, context, lines, failedLine);
+    if (!parsed.IsOk()) {
+        output.Line(options_.scriptPath + ":" + std::to_string(failedLine) + ": " + parsed.Message());
+        return parsed.ExitCode();
+    }
+    for (const ParsedLine& line : lines) {
+        CommandOutcome outcome = RunLine(context, line);
+        if (outcome.IsOk()) continue;
+        output.Line(options_.scriptPath + ":" + std::to_string(line.number) + ": " + outcome.Message());
+        return outcome.ExitCode();
+    }
+    return 0;
+}
+
+}  // namespace kerbside::scenario

@@ -1,0 +1,21 @@
+// What a scene's own camera (a menu's backdrop) may cost on a large screen. Each new picture of a
+// backdrop costs about as much as the window has pixels (its view, and the pass that lays the UI over
+// it), so a camera with a pixel budget asks for fewer and smaller pictures on a window larger than
+// its budget: the cost a second stays about what it is at the budget's size, down to one picture a
+// second.
+#pragma once
+
+#include "render/window/RenderWindow.h"
+
+namespace kerbside {
+
+class Camera;
+
+struct BackdropBudget {
+    float framesPerSecond = 0;  // 0: every frame
+    float resolutionScale = 1;
+
+    static BackdropBudget For(const Camera& camera, WindowSize drawable);
+};
+
+}  // namespace kerbside

@@ -1,0 +1,43 @@
+// The controls' growth on small screens: toward a thumb's 9 mm on phones, never on a desktop or a
+// screen of unknown density, and never past the room the screen leaves the HUD.
+#include <gtest/gtest.h>
+
+#include "render/ui/TouchScale.h"
+
+namespace kerbside::test {
+
+TEST(TouchScaleTest, GrowsTowardAThumbWithinTheScreensRoom) {
+    struct Case {
+        const char* screen;
+        float pixelsPerUnit, dotsPerInch;
+        Point2 safeHalf;
+        float expected;
+    };
+    // 80 units at 1 px a unit on a 400 dpi phone are 5.1 mm, so 1.77 is wanted: the room decides.
+    for (const Case& c : {
+             Case{"a desktop window at 96 dpi", 0.667f, 96, {960, 540}, 1},
+             Case{"density unknown", 1, 0, {1088, 540}, 1},
+             Case{"a 19.5:9 phone at 400 dpi: the height's room",
+                  1,
+                  400,
+                  {1088, 540},
+                  1080 / TouchScale::kColumnUnits},
+             Case{"a 16:9 phone at 400 dpi: the height's room, as on longer phones",
+                  1,
+                  400,
+                  {960, 540},
+                  1080 / TouchScale::kColumnUnits},
+             Case{"a 4:3 screen at 400 dpi: the top row's room",
+                  1,
+                  400,
+                  {960, 720},
+                  960 / TouchScale::kHalfRowUnits},
+             Case{"a large window at 400 dpi", 1, 400, {1600, 1440}, TouchScale::kMost},
+             Case{"a 19.5:9 phone at 200 dpi: 80 px are 10.2 mm", 1, 200, {1088, 540}, 1},
+             Case{"a large square window at 300 dpi", 1, 300, {1440, 1440}, 9 / (80 / 300.f * 25.4f)},
+         })
+        EXPECT_NEAR(TouchScale::For(c.pixelsPerUnit, c.dotsPerInch, c.safeHalf), c.expected, 1e-3)
+            << c.screen;
+}
+
+}  // namespace kerbside::test
