@@ -8,13 +8,12 @@
 #include "LevelManager.h"
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
-#include "common/StoredKeys.h"
 #include "common/TweenRequests.h"
+#include "frame/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/Rigidbody.h"
 #include "platform/SceneLoader.h"
-#include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
@@ -85,7 +84,7 @@ void ParkingCheck::TakeObstacleHit() {
 
 // Every failing contact stores its reason again; the first "LevelFail" to run loads the scene.
 void ParkingCheck::FailLater(const char* reason) {
-    world().Store().SetString(stored_keys::kFailedReason, reason);
+    Progress::Of(world()).SetFailedReason(reason);
     Invoke("LevelFail", 1);
 }
 

@@ -1,7 +1,6 @@
 #include "LevelCompleteNew.h"
 
-#include "frame/GameEnums.h"
-#include "menus/LevelSelection.h"
+#include "frame/Progress.h"
 #include "platform/SceneLoader.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
@@ -44,9 +43,10 @@ void LevelCompleteNew::Start() {
 
 // Opens one more level, not up to the level played: the counter moves a step per completion.
 void LevelCompleteNew::UnlockNextLevel() {
-    const int level = LevelSelection::levelToLoad;
-    if (level >= GameEnums::LevelsUnlocked() && level <= kLastLevel)
-        GameEnums::SetLevelsUnlocked(GameEnums::LevelsUnlocked() + 1);
+    Progress progress = Progress::Of(world());
+    const int level = Progress::run.chosenLevel;
+    if (level >= progress.LevelsUnlocked() && level <= kLastLevel)
+        progress.SetLevelsUnlocked(progress.LevelsUnlocked() + 1);
 }
 
 void LevelCompleteNew::HomeBtnClicked() {

@@ -1,10 +1,8 @@
 #include "ScoreTally.h"
 
 #include "common/TweenRequests.h"
-#include "frame/GameEnums.h"
-#include "menus/LevelSelection.h"
+#include "frame/Progress.h"
 #include "platform/DebugLog.h"
-#include "platform/SaturatingAdd.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
@@ -30,7 +28,7 @@ void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
     const int total = chosenLevelScore_ + kRemainingTimeScore + kPenaltyScore;
     const auto pay = [&] {
         unlock();
-        GameEnums::SetTotalCoins(SaturatingAdd(GameEnums::TotalCoins(), total, world().Log(), "coins"));
+        Progress::Of(world()).AddCoins(total);
     };
     // Another running copy of the game may hold the store for a while; each try waits for it.
     constexpr int kTries = 3;
@@ -100,7 +98,7 @@ void ScoreTally::CountUp(int target, float seconds, std::string onUpdate, std::s
 // The scene promises a score for every level the level selection offers; a list cut short counts 0
 // for the missing levels, with an error line, rather than reading past its end.
 int ScoreTally::ScoreOfChosenLevel() {
-    const int level = LevelSelection::levelToLoad;
+    const int level = Progress::run.chosenLevel;
     if (level >= 0 && level < static_cast<int>(levelScore.size()))
         return levelScore[static_cast<std::size_t>(level)];
     world().Log().Error(Class().name + ": no level score for level " + std::to_string(level) +

@@ -13,9 +13,8 @@
 
 #include "app/GameSession.h"
 #include "app/PlayerBusSearch.h"
-#include "frame/GameEnums.h"
+#include "frame/Progress.h"
 #include "platform/GameObject.h"
-#include "platform/SettingsStore.h"
 #include "platform/UIButton.h"
 
 namespace kerbside::test {
@@ -123,8 +122,8 @@ class LoopbackFixture : public ::testing::Test {
 
     // Level 2 with the city bus: its countdown runs at once, without level 1's help panel.
     void StartLevel() {
-        GameEnums::currentVehicleNum = 0;
-        session->Store().SetInt("CurrentLevel", 2);
+        Progress::run.chosenVehicle = 0;
+        Progress::Of(session->Engine()).SetCurrentLevel(2);
         Engine().Scenes().Load("MainGameScene");
         Frames(30);
         GameObject* found = PlayerBusSearch().PlayerBus(Engine());
