@@ -39,22 +39,27 @@ void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
 
 void ScoreTally::AssignLevelScore() {
     thisLevelScore = chosenLevelScore_;
-    CountUp(thisLevelScore, kStageSeconds, "LevelScoreUpdateCallBack", "RemainingTimeScore");
+    CountUp(thisLevelScore, kStageSeconds, Stage::To<&ScoreTally::LevelScoreUpdateCallBack>(),
+            Next::To<&ScoreTally::RemainingTimeScore>());
 }
 
 void ScoreTally::RemainingTimeScore() {
     remainingTime = kRemainingTimeScore;
-    CountUp(remainingTime, kStageSeconds, "RemainingTimeupdateCallback", "DamageAndPenalityScore");
+    CountUp(remainingTime, kStageSeconds, Stage::To<&ScoreTally::RemainingTimeupdateCallback>(),
+            Next::To<&ScoreTally::DamageAndPenalityScore>());
 }
 
 void ScoreTally::DamageAndPenalityScore() {
     penality = kPenaltyScore;
-    CountUp(penality, Pacing().penaltyStageSeconds, "DamageAndPenalityScoreUpdateCallback", "TotalScore");
+    CountUp(penality, Pacing().penaltyStageSeconds,
+            Stage::To<&ScoreTally::DamageAndPenalityScoreUpdateCallback>(),
+            Next::To<&ScoreTally::TotalScore>());
 }
 
 void ScoreTally::TotalScore() {
     totalScoreVal = thisLevelScore + remainingTime + penality;
-    CountUp(totalScoreVal, kStageSeconds, "TotalScoreUpdateCallback", "MoveButtonsPos");
+    CountUp(totalScoreVal, kStageSeconds, Stage::To<&ScoreTally::TotalScoreUpdateCallback>(),
+            Next::To<&ScoreTally::MoveButtonsPos>());
 }
 
 void ScoreTally::MoveButtonsPos() {
@@ -91,8 +96,8 @@ void ScoreTally::TickHeard() {
     world().Sound().Play(SoundId::TallyTick, nullptr, 0.6f);
 }
 
-void ScoreTally::CountUp(int target, float seconds, std::string onUpdate, std::string onComplete) {
-    world().Tweens().Start(Owner(), CountTo(0, target, seconds, std::move(onUpdate), std::move(onComplete)));
+void ScoreTally::CountUp(int target, float seconds, Stage onUpdate, Next onComplete) {
+    world().Tweens().Start(Owner(), CountTo(0, target, seconds, onUpdate, onComplete));
 }
 
 // The scene promises a score for every level the level selection offers; a list cut short counts 0
