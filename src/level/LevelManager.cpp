@@ -79,7 +79,7 @@ void LevelManager::Start() {
     PlaceNewPlayerBus(level - 1);
     if (level == 1) {
         Help->SetActive(false);
-        Invoke("StartHelp", 1);
+        Invoke(&LevelManager::StartHelp, 1);
     } else {
         DrawStartTime();
         ChangeTime();
@@ -154,10 +154,10 @@ void LevelManager::ChangeTime() {
     const int seconds = static_cast<int>(std::floor(std::fmod(TimeVal, 60.0f)));
     TimeText->text = TwoDigits(minutes) + " : " + TwoDigits(seconds);
     TimeVal -= 1;
-    Invoke("ChangeTime", 1);
+    Invoke(&LevelManager::ChangeTime, 1);
     if (TimeVal < 0) {
-        CancelInvoke("ChangeTime");
-        Invoke("LevelFail", 0.5f);
+        CancelInvoke(&LevelManager::ChangeTime);
+        Invoke(&LevelManager::LevelFail, 0.5f);
     }
     if (TimeVal < kWarnBelowSeconds) {
         TimeText->color = Color::Red();
@@ -169,7 +169,7 @@ void LevelManager::ChangeTime() {
 void LevelManager::CallBlinker() {
     GameObject& text = TimeText->Owner();
     text.SetActive(!text.ActiveInHierarchy());
-    Invoke("CallBlinker", 0.5f);
+    Invoke(&LevelManager::CallBlinker, 0.5f);
 }
 
 void LevelManager::LevelFail() {

@@ -85,7 +85,7 @@ void ParkingCheck::TakeObstacleHit() {
 // Every failing contact stores its reason again; the first "LevelFail" to run loads the scene.
 void ParkingCheck::FailLater(const char* reason) {
     Progress::Of(world()).SetFailedReason(reason);
-    Invoke("LevelFail", 1);
+    Invoke(&ParkingCheck::LevelFail, 1);
 }
 
 // Repeated in every physics step inside the stop: the identical door request leaves the running
@@ -129,7 +129,7 @@ void ParkingCheck::BoardPassengers() {
     SetPlayerBusFrozen(true);
     WalktoBus::Instance->StartWalking();
     WalktoBus1::Instance->StartWalking();
-    Invoke("StartBus", 3.5f);
+    Invoke(&ParkingCheck::StartBus, 3.5f);
 }
 
 void ParkingCheck::DestroyActiveObjectNamed(const char* name) {
@@ -145,7 +145,7 @@ void ParkingCheck::StartBus() {
 void ParkingCheck::DestParkButtonAction() {
     if (DriveRating* rating = DriveRating::Instance.Get()) rating->Rate(Health);
     SetPlayerBusFrozen(true);
-    Invoke("LevelComplete", 2);
+    Invoke(&ParkingCheck::LevelComplete, 2);
 }
 
 void ParkingCheck::SetPlayerBusFrozen(bool frozen) {

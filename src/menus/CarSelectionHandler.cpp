@@ -166,14 +166,14 @@ void CarSelectionHandler::ShowCarPrice() {
 void CarSelectionHandler::SelectBtnClicked() {
     Progress::run.chosenVehicle = carIndex;
     loadingPage->SetActive(true);
-    Invoke("LoadPlayarea", 1.5f);
+    Invoke(&CarSelectionHandler::LoadPlayarea, 1.5f);
     GoogleAdMobController::instance->ShowInterstitialAd();
 }
 
 void CarSelectionHandler::BackBtnClicked() {
     carIndex = 0;
     loadingPage->SetActive(true);
-    Invoke("LoadLevelSelection", 1);
+    Invoke(&CarSelectionHandler::LoadLevelSelection, 1);
 }
 
 void CarSelectionHandler::LoadLevelSelection() { world().Scenes().Load("LevelSelection"); }

@@ -51,12 +51,12 @@ void LevelCompleteNew::UnlockNextLevel() {
 
 void LevelCompleteNew::HomeBtnClicked() {
     loadingPage->SetActive(true);
-    Invoke("LoadMenu", kLeaveDelay);
+    Invoke(&LevelCompleteNew::LoadMenu, kLeaveDelay);
 }
 
 void LevelCompleteNew::NextBtnClicked() {
     loadingPage->SetActive(true);
-    Invoke("LoadLevelSelection", kLeaveDelay);
+    Invoke(&LevelCompleteNew::LoadLevelSelection, kLeaveDelay);
 }
 
 void LevelCompleteNew::LoadMenu() { world().Scenes().Load("0_MenuScene"); }

@@ -34,7 +34,7 @@ void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
     constexpr int kTries = 3;
     int tries = 1;
     while (!world().Store().Group(pay) && tries < kTries) ++tries;
-    Invoke("AssignLevelScore", Pacing().firstStageDelay);
+    Invoke(&ScoreTally::AssignLevelScore, Pacing().firstStageDelay);
 }
 
 void ScoreTally::AssignLevelScore() {
@@ -68,7 +68,7 @@ void ScoreTally::MoveButtonsPos() {
         button->SetActive(true);
         world().Tweens().Start(*button, SlideInFromLeft());
     }
-    Invoke("UpdateTotalCoins", Pacing().coinDelay);
+    Invoke(&ScoreTally::UpdateTotalCoins, Pacing().coinDelay);
 }
 
 void ScoreTally::TotalScoreUpdateCallback(int newVal) { ShowNumber(totalScoretext, newVal); }
