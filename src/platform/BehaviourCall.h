@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-#include "Component.h"
+#include "Behaviour.h"
 #include "GameObject.h"
 
 namespace kerbside {
@@ -19,6 +19,7 @@ class BehaviourCall {
     template <auto method>
     static BehaviourCall To() {
         using Owner = typename MemberOf<decltype(method)>::Class;
+        static_assert(std::is_base_of_v<Behaviour, Owner>, "the method must be one of a behaviour");
         static_assert(std::is_same_v<decltype(method), void (Owner::*)(Args...)>,
                       "the method must return nothing and take exactly the call's arguments");
         BehaviourCall call;
