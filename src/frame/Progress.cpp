@@ -65,6 +65,21 @@ int Progress::PlayableLevel(int levels) {
 
 int Progress::CurrentBus() const { return store_.GetInt(keys::kCurrentBus); }
 
+// The bus is only ever given its default 1; a stored value with no slot (down to the integer
+// minimum, which a subtraction would overflow) uses slot 0.
+int Progress::BusSlot(int buses) const {
+    const int stored = CurrentBus();
+    return stored >= 1 && stored <= buses ? stored - 1 : 0;
+}
+
+int Progress::PlayableBusSlot(int buses) {
+    const int slot = BusSlot(buses);
+    if (const int stored = CurrentBus(); slot + 1 != stored)
+        log_.Debug(std::string(keys::kCurrentBus) + " " + std::to_string(stored) +
+                   " has no bus; driving bus 1");
+    return slot;
+}
+
 void Progress::StoreFirstLevelAndBus() {
     if (!store_.HasKey(keys::kCurrentLevel)) store_.SetInt(keys::kCurrentLevel, 1);
     if (!store_.HasKey(keys::kCurrentBus)) store_.SetInt(keys::kCurrentBus, 1);
@@ -89,6 +104,8 @@ void Progress::StoreFirstBusUnlocked() {
 
 int Progress::TotalVehiclesUnlocked() const { return store_.GetInt(keys::kTotalVehiclesUnlocked); }
 void Progress::SetCurrentVehicle(int number) { store_.SetInt(keys::kCurrentVehicle, number); }
+
+bool Progress::Group(const std::function<void()>& writes) { return store_.Group(writes); }
 
 std::string Progress::FailedReason() const { return store_.GetString(keys::kFailedReason); }
 void Progress::SetFailedReason(std::string_view reason) { store_.SetString(keys::kFailedReason, reason); }

@@ -9,6 +9,7 @@
 // is replaced when it reads 0; the getters with a default never write.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,10 @@ class Progress {
     int PlayableLevel(int levels);
     // The slot (from 1) of the player's bus among the level's buses; 0 until a level starts.
     int CurrentBus() const;
+    // The stored bus as a slot from 0 among the level's `buses`, the first slot when it has none.
+    int BusSlot(int buses) const;
+    // The same, saying so when the stored bus has no slot, for a level to start.
+    int PlayableBusSlot(int buses);
     // A first level start: level 1 and bus 1 where nothing is stored yet.
     void StoreFirstLevelAndBus();
 
@@ -85,6 +90,9 @@ class Progress {
     void StoreFirstBusUnlocked();
     int TotalVehiclesUnlocked() const;
     void SetCurrentVehicle(int number);
+
+    // Runs `writes`, made through this progress, as one group of the store (see SettingsStore).
+    bool Group(const std::function<void()>& writes);
 
     // Empty when no level has failed yet.
     std::string FailedReason() const;

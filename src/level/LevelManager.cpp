@@ -105,12 +105,7 @@ int LevelManager::CurrentLevelNumber() {
     return Progress::Of(world()).PlayableLevel(static_cast<int>(Levels.size()));
 }
 
-// "CurrentBus" is only ever given its default 1; a stored value with no slot (down to the integer
-// minimum, which a subtraction would overflow) uses slot 0.
-int LevelManager::BusSlot() const {
-    const int stored = Progress::Of(world()).CurrentBus();
-    return stored >= 1 && stored <= static_cast<int>(Buses.size()) ? stored - 1 : 0;
-}
+int LevelManager::BusSlot() const { return Progress::Of(world()).BusSlot(static_cast<int>(Buses.size())); }
 
 // A vehicle bought in the shop with no bus template of its own drives the first template.
 int LevelManager::TemplateIndex() const {
@@ -122,10 +117,7 @@ int LevelManager::TemplateIndex() const {
 void LevelManager::PlaceNewPlayerBus(int levelIndex) {
     GameObject& source = Entry(Buses, TemplateIndex(), "Buses");
     GameObject& bus = world().Instantiate(source, Vector3::Zero(), Quaternion::Identity());
-    const int slot = BusSlot();
-    const int stored = Progress::Of(world()).CurrentBus();
-    if (slot + 1 != stored)
-        world().Log().Debug("CurrentBus " + std::to_string(stored) + " has no bus; driving bus 1");
+    const int slot = Progress::Of(world()).PlayableBusSlot(static_cast<int>(Buses.size()));
     Buses[static_cast<std::size_t>(slot)] = &bus;
     GameObject& start = Entry(StartPoints, levelIndex, "StartPoints");
     bus.SetPosition(start.Position());

@@ -8,7 +8,6 @@
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneLoader.h"
-#include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 
@@ -139,7 +138,7 @@ void CarSelectionHandler::BuyBtnClick(int) {
 bool CarSelectionHandler::CommitPurchase(int index, int price) {
     bool bought = false;
     Progress progress = Progress::Of(world());
-    const bool ran = world().Store().Group([&] {
+    const bool ran = progress.Group([&] {
         const std::string vehicles = progress.VehiclesUnlocked();
         const int coins = progress.TotalCoins();
         if (Owns(vehicles, index) || coins < price) return;

@@ -3,7 +3,6 @@
 #include "common/TweenRequests.h"
 #include "frame/Progress.h"
 #include "platform/DebugLog.h"
-#include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/UIText.h"
@@ -26,14 +25,15 @@ void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
     world().Sound().Play(SoundId::Fanfare, nullptr);
     chosenLevelScore_ = ScoreOfChosenLevel();
     const int total = chosenLevelScore_ + kRemainingTimeScore + kPenaltyScore;
+    Progress progress = Progress::Of(world());
     const auto pay = [&] {
         unlock();
-        Progress::Of(world()).AddCoins(total);
+        progress.AddCoins(total);
     };
     // Another running copy of the game may hold the store for a while; each try waits for it.
     constexpr int kTries = 3;
     int tries = 1;
-    while (!world().Store().Group(pay) && tries < kTries) ++tries;
+    while (!progress.Group(pay) && tries < kTries) ++tries;
     Invoke(&ScoreTally::AssignLevelScore, Pacing().firstStageDelay);
 }
 

@@ -2,6 +2,7 @@
 // scenes and scripts use reading and writing the one run the game keeps.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -96,6 +97,27 @@ TEST(ProgressTest, PlayableLevelBringsTheStoredLevelWithinTheLevels) {
         progress.SetCurrentLevel(c.stored);
         EXPECT_EQ(progress.PlayableLevel(c.levels), c.played);
         EXPECT_EQ(progress.CurrentLevel(), c.played);
+    }
+}
+
+// A stored bus without a slot, down to the integer minimum that a subtraction would overflow, drives
+// the first.
+TEST(ProgressTest, BusSlotFallsBackToTheFirstForABusWithoutASlot) {
+    struct Case {
+        std::optional<int> stored;
+        int slot;
+    };
+    const Case cases[] = {{std::nullopt, 0}, {1, 0}, {3, 2}, {4, 3}, {5, 0}, {0, 0}, {INT_MIN, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "missing");
+        MemorySettingsStore store;
+        LogSink log;
+        log.SetEcho(false);
+        if (c.stored) store.SetInt(stored_keys::kCurrentBus, *c.stored);
+        Progress progress(store, log);
+        EXPECT_EQ(progress.BusSlot(4), c.slot);
+        EXPECT_EQ(progress.PlayableBusSlot(4), c.slot);
+        EXPECT_EQ(Stored(store, stored_keys::kCurrentBus), c.stored) << "the store is left as it was";
     }
 }
 
