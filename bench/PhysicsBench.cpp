@@ -5,7 +5,8 @@
 
 #include <optional>
 
-#include "common/StoredKeys.h"
+#include "session/GameSession.h"
+#include "progress/Progress.h"
 #include "physics/AutopilotDrive.h"
 #include "session/GameSession.h"
 
@@ -62,7 +63,7 @@ BENCHMARK(BM_TestTrackSecondDriving)->Unit(benchmark::kMillisecond);
 void BM_CityLevelSecondDriving(benchmark::State& state) {
     GameSession session(Quiet());
     Runtime& engine = session.Engine();
-    engine.Store().SetInt(stored_keys::kCurrentLevel, 1);
+    Progress::Of(engine).SetCurrentLevel(1);
     engine.Boot("MainGameScene");
     for (int i = 0; i < 60; ++i) engine.RunFrame(kFrameTicks60);
     std::string error;

@@ -5,10 +5,11 @@
 #include <numbers>
 
 #include "LevelManager.h"
+#include "progress/LevelStars.h"
+#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
-#include "platform/SettingsStore.h"
 #include "platform/World.h"
 #include "progress/LevelStars.h"
 
@@ -54,14 +55,14 @@ void DriveRating::Update() {
 void DriveRating::Rate(int healthLeft) {
     if (rated_) return;
     rated_ = true;
-    const int level = world().Store().GetInt("CurrentLevel");
+    const int level = Progress::Of(world()).CurrentLevel();
     LevelManager& manager = *LevelManager::Instance;
-    LevelStars::lastLevel = level;
-    LevelStars::timeStars = TimeStars(level);
-    LevelStars::healthStars = HealthStars(healthLeft);
-    LevelStars::parkingStars = ParkingStars(*manager.PlayerBus(), manager.DropOffStop());
-    LevelStars::stars =
-        LevelStars::Of(LevelStars::timeStars, LevelStars::healthStars, LevelStars::parkingStars);
+    Progress::Rating& rating = Progress::run.lastRating;
+    rating.level = level;
+    rating.time = TimeStars(level);
+    rating.health = HealthStars(healthLeft);
+    rating.parking = ParkingStars(*manager.PlayerBus(), manager.DropOffStop());
+    rating.stars = LevelStars::Of(rating.time, rating.health, rating.parking);
 }
 
 int DriveRating::TimeStars(int level) const {

@@ -38,7 +38,7 @@ class LevelManager : public Described<LevelManager, Behaviour>,
     void ControlsSteer();
     void ControlsArrow();
 
-    // The player's bus: the slot "CurrentBus" - 1 of Buses, read anew at each use; absent while
+    // The player's bus: the stored bus's slot of Buses, read anew at each use; absent while
     // Buses is unset.
     Ref<GameObject> PlayerBus() const;
     // The current level's drop-off stop (inactive until SetDropPoint).

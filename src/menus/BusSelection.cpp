@@ -1,10 +1,9 @@
 #include "BusSelection.h"
 
 #include "common/SceneRelay.h"
-#include "common/StoredKeys.h"
 #include "common/TweenRequests.h"
+#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
-#include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
 
 namespace kerbside {
@@ -38,8 +37,7 @@ const ClassInfo& BusSelection::StaticClass() {
 void BusSelection::Start() {
     // The scene starts on bus 1, which is always playable.
     PlayText->text = kPlayLabel;
-    SettingsStore& store = world().Store();
-    if (!store.HasKey(stored_keys::kTotalBusesUnlocked)) store.SetInt(stored_keys::kTotalBusesUnlocked, 1);
+    Progress::Of(world()).StoreFirstBusUnlocked();
     TweenFacility& tweens = world().Tweens();
     tweens.Start(*BackBtn, MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.1f, Ease::Spring));
     tweens.Start(*PlayBtn, MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.6f, Ease::Spring));
@@ -96,7 +94,7 @@ void BusSelection::ShowBus(int number) {
 }
 
 void BusSelection::LockTest(int number) {
-    if (world().Store().GetInt(stored_keys::kTotalVehiclesUnlocked) < number) {
+    if (Progress::Of(world()).TotalVehiclesUnlocked() < number) {
         PlayText->text = kLockedLabel;
         return;
     }
@@ -105,7 +103,7 @@ void BusSelection::LockTest(int number) {
 
 void BusSelection::ShowPlayable(int number) {
     PlayText->text = kPlayLabel;
-    world().Store().SetInt(stored_keys::kCurrentVehicle, number);
+    Progress::Of(world()).SetCurrentVehicle(number);
 }
 
 }  // namespace kerbside

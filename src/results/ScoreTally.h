@@ -1,13 +1,12 @@
 // The count-up shared by the level-complete screen and panel: level score, remaining-time score,
-// damage and penalty, then the total, each a value tween whose completion starts the next stage by
-// name; then the buttons slide in. The total is paid into the coins when the screen opens, in the same
+// damage and penalty, then the total, each a value tween whose completion starts the next stage;
+// then the buttons slide in. The total is paid into the coins when the screen opens, in the same
 // transaction as the level it unlocks, so no moment of the screen (an interstitial the phone kills, a
 // button pressed early) can leave a level opened but unpaid; the count-up only shows what is saved.
 // The two screens differ only in their pacing, in which stages they show, and in what they unlock.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -65,7 +64,9 @@ class ScoreTally : public Behaviour {
     int totalScoreVal = 0;
 
   private:
-    void CountUp(int target, float seconds, std::string onUpdate, std::string onComplete);
+    using Stage = BehaviourCall<int>;
+    using Next = BehaviourCall<>;
+    void CountUp(int target, float seconds, Stage onUpdate, Next onComplete);
     int ScoreOfChosenLevel();
     void TickHeard();
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "progress/LevelStars.h"
+#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
-#include "platform/SettingsStore.h"
 #include "platform/World.h"
 #include "progress/LevelStars.h"
 
@@ -34,16 +35,17 @@ const ClassInfo& StarsPanel::StaticClass() {
 // The best is the stored one or this drive's, whichever is more: the screen's own start may store
 // this drive's stars before or after this runs.
 void StarsPanel::Start() {
-    const int level = world().Store().GetInt("CurrentLevel");
+    const int level = Progress::Of(world()).CurrentLevel();
     const bool rated = LevelStars::Rated(level);
-    const int stars = rated ? LevelStars::stars : 0;
+    const Progress::Rating& rating = Progress::run.lastRating;
+    const int stars = rated ? rating.stars : 0;
     for (std::size_t i = 0; i < Stars.size(); ++i)
         Stars[i]->color = static_cast<int>(i) < stars ? lit : unlit;
     std::string parts;
     if (rated) {
-        AppendOutOfThree(parts, "TIME", LevelStars::timeStars);
-        AppendOutOfThree(parts, "HEALTH", LevelStars::healthStars);
-        AppendOutOfThree(parts, "PARKING", LevelStars::parkingStars);
+        AppendOutOfThree(parts, "TIME", rating.time);
+        AppendOutOfThree(parts, "HEALTH", rating.health);
+        AppendOutOfThree(parts, "PARKING", rating.parking);
     }
     Parts->text = parts;
     const int best = std::max(stars, LevelStars::Best(level));

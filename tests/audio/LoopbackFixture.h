@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "session/GameSession.h"
+#include "session/PlayerBusSearch.h"
+#include "progress/Progress.h"
 #include "platform/GameObject.h"
-#include "platform/SettingsStore.h"
 #include "platform/UIButton.h"
 #include "progress/GameEnums.h"
 #include "session/GameSession.h"
@@ -123,8 +125,8 @@ class LoopbackFixture : public ::testing::Test {
 
     // Level 2 with the city bus: its countdown runs at once, without level 1's help panel.
     void StartLevel() {
-        GameEnums::currentVehicleNum = 0;
-        session->Store().SetInt("CurrentLevel", 2);
+        Progress::run.chosenVehicle = 0;
+        Progress::Of(session->Engine()).SetCurrentLevel(2);
         Engine().Scenes().Load("MainGameScene");
         Frames(30);
         GameObject* found = PlayerBusSearch().PlayerBus(Engine());

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/MeshRenderer.h"
+#include "progress/Progress.h"
+#include "progress/StoredKeys.h"
 #include "level/LevelManager.h"
 #include "menus/BusSelection.h"
 #include "menus/CarSelectionHandler.h"
@@ -144,7 +146,7 @@ class Game {
     }
     // The bus the level scene creates, on level 2 (no help panel in the way).
     const GameObject& LevelBus() {
-        session_.Store().SetInt("CurrentLevel", 2);
+        Progress::Of(session_.Engine()).SetCurrentLevel(2);
         Load("MainGameScene");
         const GameObject* bus = LevelManager::Instance.Get()->PlayerBus().Get();
         if (!bus) throw std::runtime_error("the level created no bus");
@@ -168,7 +170,7 @@ float TurntableYaw(Game& game) { return Child(game.Find("Stage"), "Turntable").L
 TEST(ShownBusIsDrivenBus, EveryShopVehicleAndSelectionBusIsTheTemplateItDrives) {
     for (int index = 0; index < kVehicleCount; ++index) {
         Game game;
-        game.Store().SetInt("TotalVehiclesUnlocked", kVehicleCount);
+        game.Store().SetInt(stored_keys::kTotalVehiclesUnlocked, kVehicleCount);
         // The shop opens on the vehicle shown last.
         CarSelectionHandler::carIndex = index;
         game.Load("VehicleSelection");
@@ -182,13 +184,13 @@ TEST(ShownBusIsDrivenBus, EveryShopVehicleAndSelectionBusIsTheTemplateItDrives) 
         const float yaw = TurntableYaw(game);
         game.Seconds(1);
         EXPECT_NE(TurntableYaw(game), yaw) << "the stage stands still";
-        GameEnums::currentVehicleNum = index;
+        Progress::run.chosenVehicle = index;
         const GameObject& driven = game.LevelBus();
         ExpectShowsBus(inShop, driven, "shop vehicle " + std::to_string(index));
         ExpectShowsBus(inSelection, driven, "bus selection's bus " + std::to_string(busNumber));
     }
     CarSelectionHandler::carIndex = 0;
-    GameEnums::currentVehicleNum = 1;
+    Progress::run.chosenVehicle = 1;
 }
 
 TEST(ShownBusIsDrivenBus, TheFirstBusOfTheSelectionIsTheOneALevelDrivesByDefault) {
@@ -197,7 +199,7 @@ TEST(ShownBusIsDrivenBus, TheFirstBusOfTheSelectionIsTheOneALevelDrivesByDefault
     ASSERT_TRUE(Child(Child(game.Find("Canvas"), "Buses"), "Bus1").ActiveInHierarchy())
         << "the selection opens on its first bus";
     const Shown shown = game.Showing("Buses");
-    ASSERT_EQ(GameEnums::currentVehicleNum, 1) << "no vehicle chosen in this run";
+    ASSERT_EQ(Progress::run.chosenVehicle, 1) << "no vehicle chosen in this run";
     ExpectShowsBus(shown, game.LevelBus(), "default bus");
 }
 

@@ -18,7 +18,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "common/StoredKeys.h"
+#include "session/GameSession.h"
+#include "progress/Progress.h"
 #include "physics/AutopilotDrive.h"
 #include "platform/Rigidbody.h"
 #include "platform/UIRect.h"
@@ -96,7 +97,7 @@ TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
         options.echoLog = false;
         GameSession session(options);
         Runtime& engine = session.Engine();
-        engine.Store().SetInt(stored_keys::kCurrentLevel, 1);
+        Progress::Of(engine).SetCurrentLevel(1);
         ASSERT_TRUE(engine.Boot(fixed.scene));
         // The bus settles on its wheels, and a level places its stops.
         for (int frame = 0; frame < 60; ++frame) engine.RunFrame(kFrameTicks60);
