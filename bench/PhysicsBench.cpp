@@ -5,9 +5,8 @@
 
 #include <optional>
 
-#include "session/GameSession.h"
-#include "progress/Progress.h"
 #include "physics/AutopilotDrive.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 
 namespace kerbside {

@@ -5,13 +5,12 @@
 #include <numbers>
 
 #include "LevelManager.h"
-#include "progress/LevelStars.h"
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
 #include "platform/World.h"
 #include "progress/LevelStars.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

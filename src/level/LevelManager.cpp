@@ -5,8 +5,6 @@
 #include <string>
 
 #include "ads/GoogleAdMobController.h"
-#include "progress/Loading.h"
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/RandomSource.h"
@@ -16,6 +14,7 @@
 #include "platform/World.h"
 #include "progress/GameEnums.h"
 #include "progress/Loading.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "progress/Progress.h"
 #include "platform/World.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

@@ -9,7 +9,6 @@
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
 #include "common/TweenRequests.h"
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/Rigidbody.h"
@@ -17,6 +16,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

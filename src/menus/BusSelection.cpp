@@ -2,9 +2,9 @@
 
 #include "common/SceneRelay.h"
 #include "common/TweenRequests.h"
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/TweenFacility.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

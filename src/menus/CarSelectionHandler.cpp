@@ -4,13 +4,13 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "common/TweenRequests.h"
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneLoader.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

@@ -6,10 +6,10 @@
 #include "ads/GoogleAdMobController.h"
 #include "common/SceneRelay.h"
 #include "common/TweenRequests.h"
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/TweenFacility.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

@@ -1,8 +1,8 @@
 #include "FailReasonView.h"
 
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/World.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

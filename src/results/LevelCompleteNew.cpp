@@ -1,10 +1,10 @@
 #include "LevelCompleteNew.h"
 
-#include "progress/Progress.h"
 #include "platform/SceneLoader.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

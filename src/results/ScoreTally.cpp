@@ -1,13 +1,13 @@
 #include "ScoreTally.h"
 
 #include "common/TweenRequests.h"
-#include "progress/Progress.h"
 #include "platform/DebugLog.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "progress/LevelStars.h"
-#include "progress/Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/World.h"
 #include "progress/LevelStars.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 

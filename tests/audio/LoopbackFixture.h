@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "session/GameSession.h"
-#include "session/PlayerBusSearch.h"
-#include "progress/Progress.h"
 #include "platform/GameObject.h"
 #include "platform/UIButton.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 #include "session/PlayerBusSearch.h"
 

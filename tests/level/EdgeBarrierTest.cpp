@@ -2,11 +2,10 @@
 // and stops there: it never rolls on onto the hills beyond, so the level does not fail.
 #include <gtest/gtest.h>
 
-#include "session/GameSession.h"
-#include "progress/Progress.h"
 #include "level/LevelManager.h"
 #include "physics/VehicleController.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 
 namespace kerbside::test {

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "engine/MeshRenderer.h"
-#include "progress/Progress.h"
-#include "progress/StoredKeys.h"
 #include "level/LevelManager.h"
 #include "menus/BusSelection.h"
 #include "menus/CarSelectionHandler.h"
 #include "physics/VehicleController.h"
 #include "platform/UIText.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
+#include "progress/StoredKeys.h"
 #include "session/GameSession.h"
 
 namespace kerbside::test {

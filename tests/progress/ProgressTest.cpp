@@ -9,11 +9,11 @@
 
 #include "engine/LogSink.h"
 #include "engine/MemorySettingsStore.h"
+#include "menus/LevelSelection.h"
 #include "progress/GameEnums.h"
 #include "progress/LevelStars.h"
 #include "progress/Progress.h"
 #include "progress/StoredKeys.h"
-#include "menus/LevelSelection.h"
 
 namespace kerbside::test {
 

@@ -18,11 +18,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "session/GameSession.h"
-#include "progress/Progress.h"
 #include "physics/AutopilotDrive.h"
 #include "platform/Rigidbody.h"
 #include "platform/UIRect.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 
 namespace kerbside::test {
