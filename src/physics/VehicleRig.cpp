@@ -20,6 +20,12 @@ constexpr float kRollingResistance = 0.12f;   // m/s^2 of deceleration
 constexpr float kAirDrag = 0.00035f;          // m/s^2 per (m/s)^2
 constexpr float kLockAtTopSpeed = 0.45f;      // fraction of the lock left at top speed
 constexpr float kSteerRateAtTopSpeed = 0.5f;  // fraction of the steering rate left at top speed
+// A driver's hands on the wheel, in degrees of the driver's wheel per second: hand over hand at
+// walking pace, a gentle correction by 50 km/h.
+constexpr float kHandRateSlow = 1200;
+constexpr float kHandRateFast = 400;
+constexpr float kHandSlowSpeed = 5 / 3.6f;   // m/s
+constexpr float kHandFastSpeed = 50 / 3.6f;  // m/s
 constexpr float kStepHeight = 0.08f;    // m: a rise under a wheel from one step to the next that is a kerb
 constexpr float kStepSpeedLoss = 0.2f;  // of the speed, each time a wheel strikes a kerb's face
 constexpr float kReverseForceShare = 0.6f;  // of first gear's force, in reverse
@@ -136,7 +142,7 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
     const float handbrakeImpulse =
         input.handbrake ? settings.brakeForce * substep / static_cast<float>(driven) : 0;
 
-    const float steering = Steering(settings, input.steer, speed, seconds);
+    const float steering = Steering(settings, input, speed, seconds);
     for (int i = 0; i < wheels; ++i) {
         const bool steered = i < steeredWheels_;
         vehicle_->setSteeringValue(steered ? steering : 0, i);
@@ -154,15 +160,38 @@ float VehicleRig::SpeedKmh() const {
 }
 
 // The lock narrows and the wheel turns slower as speed grows, so a swerve at speed stays a swerve.
-float VehicleRig::Steering(const VehicleController& settings, float steer, float speed, float seconds) {
+float VehicleRig::Steering(const VehicleController& settings, const VehicleInput& input, float speed,
+                           float seconds) {
     const float topSpeed = settings.topSpeedKmh / 3.6f;
     const float speedShare = topSpeed > 0 ? std::clamp(std::fabs(speed) / topSpeed, 0.0f, 1.0f) : 0;
     const float fullLock = settings.steerLockDegrees * kDegToRad;
-    const float target = std::clamp(steer, -1.0f, 1.0f) * fullLock * (1 - (1 - kLockAtTopSpeed) * speedShare);
+    const float target =
+        std::clamp(input.steer, -1.0f, 1.0f) * fullLock * (1 - (1 - kLockAtTopSpeed) * speedShare);
+    if (input.steerDevice == SteerDevice::Keys) {
+        steering_ = KeySteering(settings, target, speed, seconds);
+        return steering_;
+    }
     const float rate = settings.steerRate * (1 - (1 - kSteerRateAtTopSpeed) * speedShare);
     const float maxChange = fullLock * rate * seconds;
     steering_ += std::clamp(target - steering_, -maxChange, maxChange);
     return steering_;
+}
+
+// Turning out follows the hands; letting go (or turning the other way, which passes straight
+// first) lets the wheels run back at the bus's return rate, so a short press makes a short turn.
+float VehicleRig::KeySteering(const VehicleController& settings, float target, float speed,
+                              float seconds) const {
+    const bool outward = target * steering_ >= 0 && std::fabs(target) >= std::fabs(steering_);
+    if (!outward) {
+        const float back = target * steering_ > 0 ? target : 0;
+        const float maxChange = settings.steerLockDegrees * kDegToRad * settings.steerReturnRate * seconds;
+        return steering_ + std::clamp(back - steering_, -maxChange, maxChange);
+    }
+    const float pace =
+        std::clamp((std::fabs(speed) - kHandSlowSpeed) / (kHandFastSpeed - kHandSlowSpeed), 0.0f, 1.0f);
+    const float handRate = kHandRateSlow + (kHandRateFast - kHandRateSlow) * pace;
+    const float maxChange = handRate / std::max(1.0f, settings.steerRatio) * kDegToRad * seconds;
+    return steering_ + std::clamp(target - steering_, -maxChange, maxChange);
 }
 
 float VehicleRig::SteerShare(const VehicleController& settings) const {

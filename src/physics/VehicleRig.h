@@ -42,7 +42,8 @@ class VehicleRig {
 
     void ChooseGear(const VehicleController& settings, float throttle, float speed, float seconds);
     float DriveForce(const VehicleController& settings, float throttle, float speed) const;
-    float Steering(const VehicleController& settings, float steer, float speed, float seconds);
+    float Steering(const VehicleController& settings, const VehicleInput& input, float speed, float seconds);
+    float KeySteering(const VehicleController& settings, float target, float speed, float seconds) const;
     void ApplyResistance(float speed);
     void StrikeSteps();
 

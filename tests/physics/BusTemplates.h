@@ -88,8 +88,8 @@ class BusTemplateFixture : public PhysicsFixture {
             for (nlohmann::json& child : node["children"]) Strip(child);
     }
     static bool IsEnginePart(const std::string& type) {
-        return type == "Rigidbody" || type == "VehicleController" || type == "BoxCollider" ||
-               type == "MeshRenderer";
+        return type == "Rigidbody" || type == "VehicleController" || type == "VehicleGauge" ||
+               type == "BoxCollider" || type == "MeshRenderer";
     }
 };
 
