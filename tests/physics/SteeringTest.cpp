@@ -20,7 +20,9 @@ constexpr float kNearlyStraight = 0.1f;
 // The wheels' share of full lock in each frame of a hold and of the release after it.
 struct Trace {
     std::vector<float> held, released;
-    double SecondsToHalfLock() const { return FramesUntil(held, [](float s) { return s >= kHalfLock; }); }
+    double SecondsToHalfLock() const {
+        return FramesUntil(held, [](float s) { return s >= kHalfLock; });
+    }
     double SecondsBackToStraight() const {
         return FramesUntil(released, [](float s) { return s <= kNearlyStraight; });
     }
