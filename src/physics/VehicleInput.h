@@ -16,6 +16,7 @@ struct VehicleInput {
     bool handbrake = false;
     bool horn = false;  // sounds; it does not drive
     SteerDevice steerDevice = SteerDevice::Keys;
+    bool steeringAssist = false;  // the rig counters a slide and takes out the turn left after one
 
     bool operator==(const VehicleInput&) const = default;
 };

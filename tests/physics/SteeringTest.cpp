@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BusTemplates.h"
+#include "platform/Rigidbody.h"
 #include "platform/VehicleGauge.h"
 
 namespace kerbside::test {
@@ -39,13 +40,28 @@ class SteeringTest : public BusTemplateFixture {
   protected:
     float Share() { return Object("Bus").GetComponent<VehicleGauge>()->steer; }
     // The pedals that keep `kmh`, with the steering given.
-    void Steer(float kmh, float steer, SteerDevice device) {
+    void Steer(float kmh, float steer, SteerDevice device, bool assist = false) {
         const float error = kmh - Kmh();
         Drive({.throttle = std::clamp(0.2f + 0.5f * error, 0.0f, 1.0f),
                .brake = error < -1.5f ? 0.3f : 0.0f,
                .steer = steer,
-               .steerDevice = device});
+               .steerDevice = device,
+               .steeringAssist = assist});
         Frames(1);
+    }
+    // The bus on a wet road, where a turn taken too fast lets go.
+    void BootSlipperyBus(const std::string& name) {
+        CopyStrippedPrefab(name);
+        const std::string file = folder.File("prefabs/" + name + ".json");
+        nlohmann::json prefab = nlohmann::json::parse(std::ifstream(file));
+        for (nlohmann::json& component : prefab["components"])
+            if (component.value("type", "") == "VehicleController") component["frictionSlip"] = 0.45;
+        std::ofstream(file) << prefab.dump();
+        BootScene(R"({"name": "Ground", "position": [0, -0.5, 0],
+                      "components": [{"type": "BoxCollider", "size": [600, 1, 600]}]},
+                     {"name": "Bus", "prefab": ")" +
+                  name + R"(", "position": [0, 0, -250]})");
+        Seconds(1);
     }
     void ReachSpeed(float kmh) {
         Drive({.throttle = 1});
@@ -124,6 +140,54 @@ TEST_F(SteeringTest, AnalogueDevicesMeetTheSameSpeedDependentLockAsTheKeys) {
         }
         EXPECT_LT(wider, 0.75f) << "at 50 km/h";
     }
+}
+
+// With the assist on, a let-go key leaves less of the turn behind, and a slide on a wet road is
+// steered into: the rear axle's path (which follows its wheels while they grip) parts less from
+// the heading than with the assist off. With it off, the drive is the plain one (the tables above).
+TEST_F(SteeringTest, TheAssistStraightensTheBusAfterATurnAndCountersASlide) {
+    const auto heading = [&] {
+        const Vector3 f = Object("Bus").Forward();
+        return std::atan2(f.x, f.z) * 57.2958f;
+    };
+    const auto turnLeftAfterLettingGo = [&](bool assist) {
+        BootBus("CityBus");
+        ReachSpeed(30);
+        for (int frame = 0; frame < 60; ++frame) Steer(30, 1, SteerDevice::Keys, assist);
+        const float letGo = heading();
+        for (int frame = 0; frame < 90; ++frame) Steer(30, 0, SteerDevice::Keys, assist);
+        return std::fabs(heading() - letGo);
+    };
+    // How much the rear slides in a handbrake turn: the angle between the rear axle's path and the
+    // heading, in degrees, summed over the seconds of the turn and after it.
+    const auto slide = [&](bool assist) {
+        BootSlipperyBus("Minibus");
+        ReachSpeed(50);
+        const float rearAxle = Bus().wheelPositions.back().z;
+        const auto rearPoint = [&] { return Object("Bus").Position() + Object("Bus").Forward() * rearAxle; };
+        Vector3 last = rearPoint();
+        float slid = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            Drive({.steer = frame < 60 ? 1.0f : 0.0f, .handbrake = frame < 60, .steeringAssist = assist});
+            Frames(1);
+            const Vector3 now = rearPoint(), path = now - last;
+            last = now;
+            if (path.Length() * 60 < 3) continue;
+            const float along =
+                std::clamp(Vector3::Dot(path.Normalized(), Object("Bus").Forward()), -1.0f, 1.0f);
+            slid += std::acos(along) * 57.2958f / 60;
+        }
+        return slid;
+    };
+    const float turnOff = turnLeftAfterLettingGo(false), turnOn = turnLeftAfterLettingGo(true);
+    const float slideOff = slide(false), slideOn = slide(true);
+    RecordProperty("turn_left", std::to_string(turnOff) + " / " + std::to_string(turnOn));
+    RecordProperty("slide", std::to_string(slideOff) + " / " + std::to_string(slideOn));
+    // The tyres grip well, so the bus itself leaves the assist little to do: a tenth less of either
+    // is what it measures.
+    EXPECT_LT(turnOn, turnOff * 0.95f);
+    EXPECT_GT(slideOff, 2) << "the wet road must let the bus slide";
+    EXPECT_LT(slideOn, slideOff * 0.95f);
 }
 
 }  // namespace kerbside::test
