@@ -1638,6 +1638,16 @@ def sound_switch_button(path, position):
     return node
 
 
+STEERING_ASSIST_LABEL = "Canvas/PausePage/AssistButton/Label"
+
+
+def steering_assist_button():
+    """The pause page's steering-assist switch; its SteeringAssistSwitch lives on the HUD, up from
+    the level's start, so the stored choice reaches the bus before the pause page is ever shown."""
+    return button("AssistButton", (-390, -290, 0), 600, 110, "Canvas/HUD", "ToggleSteeringAssist",
+                  "STEERING ASSIST OFF", MODE_COLOR, text_size=PAGE_TEXT)
+
+
 def hud():
     relay = "Canvas/HUD"
     manager = "LevelManager"
@@ -1698,6 +1708,7 @@ def hud():
         # button shows the mode, so the mark itself stays unseen.
         ui("tick", (-230, -180, 0), 80, 80),
         sound_switch_button("Canvas/PausePage/SoundButton", (350, -300, 0)),
+        steering_assist_button(),
     ]
     help_children = [
         ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": PANEL_COLOR, "shape": "RoundedRectangle"}]),
@@ -1714,7 +1725,9 @@ def hud():
                                           {"type": "DriveInstruments", "Speed": relay + "/Gauge/Speed",
                                            "Gear": relay + "/Gauge/Gear", "Way": relay + "/Way",
                                            "Routes": LEVEL_ROUTES},
-                                          {"type": "WalkerSwitch", "walker": "Walker"}], hud_children),
+                                          {"type": "WalkerSwitch", "walker": "Walker"},
+                                          {"type": "SteeringAssistSwitch", "label": STEERING_ASSIST_LABEL}],
+           hud_children),
         ui("PausePage", (0, 0, 0), 1920, 1080, [{"type": "ControlModeChoice", "buttons": [
             "Canvas/PausePage/" + name for name in ("ArrowButton", "TiltButton", "SteerButton", "JoystickButton")]}],
            pause_children, active=False),

@@ -12,6 +12,8 @@ inline constexpr std::string_view kCurrentVehicle = "CurrentVehicle";
 inline constexpr std::string_view kTotalLevelsUnlocked = "TotalLevelsUnlocked";
 inline constexpr std::string_view kTotalBusesUnlocked = "TotalBusesUnlocked";
 inline constexpr std::string_view kTotalVehiclesUnlocked = "TotalVehiclesUnlocked";
+// 1 while the player has the steering assist on (the pause page's switch); absent or 0, off.
+inline constexpr std::string_view kSteeringAssist = "SteeringAssist";
 // Why the last level failed, for the fail screen.
 inline constexpr std::string_view kFailedReason = "FailedReason";
 
