@@ -9,8 +9,8 @@
 namespace kerbside {
 
 const ClassInfo& SteeringAssistSwitch::StaticClass() {
-    static const ClassInfo info =
-        DescribeClass<SteeringAssistSwitch>("SteeringAssistSwitch", [](ClassBuilder<SteeringAssistSwitch>& c) {
+    static const ClassInfo info = DescribeClass<SteeringAssistSwitch>(
+        "SteeringAssistSwitch", [](ClassBuilder<SteeringAssistSwitch>& c) {
             c.Field("label", &SteeringAssistSwitch::label)
                 .Method("ToggleSteeringAssist", &SteeringAssistSwitch::ToggleSteeringAssist);
         });
@@ -25,7 +25,9 @@ void SteeringAssistSwitch::ToggleSteeringAssist() {
 }
 
 // Any stored value but 1 reads as off, so a value from elsewhere never turns the assist on.
-bool SteeringAssistSwitch::IsOn() const { return world().Store().GetInt(stored_keys::kSteeringAssist, 0) == 1; }
+bool SteeringAssistSwitch::IsOn() const {
+    return world().Store().GetInt(stored_keys::kSteeringAssist, 0) == 1;
+}
 
 void SteeringAssistSwitch::Apply() {
     world().Vehicles().SetSteeringAssist(IsOn());
