@@ -1644,8 +1644,10 @@ STEERING_ASSIST_LABEL = "Canvas/PausePage/AssistButton/Label"
 def steering_assist_button():
     """The pause page's steering-assist switch; its SteeringAssistSwitch lives on the HUD, up from
     the level's start, so the stored choice reaches the bus before the pause page is ever shown."""
-    return button("AssistButton", (-390, -290, 0), 600, 110, "Canvas/HUD", "ToggleSteeringAssist",
-                  "STEERING ASSIST OFF", MODE_COLOR, text_size=PAGE_TEXT)
+    node = button("AssistButton", (-390, -290, 0), 600, 110, "Canvas/HUD", "ToggleSteeringAssist",
+                  "STEERING ASSIST OFF", MODE_COLOR)
+    node["children"][0]["components"][0]["width"] = 580  # the label on one line
+    return node
 
 
 def hud():
