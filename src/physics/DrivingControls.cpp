@@ -11,7 +11,7 @@ namespace {
 
 float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
-float KeySteering(const InputState& keyboard) {
+float HeldKeysSteer(const InputState& keyboard) {
     const auto held = [&](Key a, Key b) { return keyboard.GetKey(a) || keyboard.GetKey(b) ? 1.0f : 0.0f; };
     return held(Key::Right, Key::D) - held(Key::Left, Key::A);
 }
@@ -28,7 +28,8 @@ VehicleInput DrivingControls::FromKeyboard(const InputState& keyboard) {
     input.throttle = std::clamp(keyboard.GetAxis(axis_names::kVertical), -1.0f, 1.0f);
     input.steer = std::clamp(keyboard.GetAxis(axis_names::kHorizontal), -1.0f, 1.0f);
     // The axis beats the keys only when a stick or a script set it further than they press.
-    if (std::fabs(input.steer) > std::fabs(KeySteering(keyboard))) input.steerDevice = SteerDevice::Analogue;
+    if (std::fabs(input.steer) > std::fabs(HeldKeysSteer(keyboard)))
+        input.steerDevice = SteerDevice::Analogue;
     input.brake = keyboard.GetKey(Key::Space) ? 1.0f : 0.0f;
     input.horn = keyboard.GetKey(Key::H);
     return input;

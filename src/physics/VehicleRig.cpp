@@ -32,9 +32,8 @@ constexpr float kHandFastSpeed = 50 / 3.6f;  // m/s
 constexpr float kAssistSpeed = 2;                // m/s
 constexpr float kSlideDeadZone = 1 * kDegToRad;  // of slip angle
 constexpr float kSlideGain = 3;                  // steered into the slide, per unit of slip angle
-constexpr float kStraightenGain = 0.5f;  // of the angle that would keep the turn going           // of the
-                                         // angle that would keep the turn going
-constexpr float kAssistReturnShare = 2;  // the wheels run back this much quicker, hands off
+constexpr float kStraightenGain = 0.5f;          // of the angle that would keep the turn going
+constexpr float kAssistReturnShare = 2;          // the wheels run back this much quicker, hands off
 constexpr float kAssistShareOfLock = 0.25f;
 constexpr float kStepHeight = 0.08f;    // m: a rise under a wheel from one step to the next that is a kerb
 constexpr float kStepSpeedLoss = 0.2f;  // of the speed, each time a wheel strikes a kerb's face
