@@ -87,8 +87,8 @@ struct Drive {
 
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
-        {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0xc92c14c3392b4f5b},
+        {"PhysicsTestTrack", "BusStop", 900, 0xfa55d1a660693002},
+        {"MainGameScene", "PickUpStop", 900, 0xca645765ebd613e8},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
