@@ -1716,7 +1716,15 @@ def hud():
             "Canvas/PausePage/" + name for name in ("ArrowButton", "TiltButton", "SteerButton", "JoystickButton")]}],
            pause_children, active=False),
         ui("Help", (0, 0, 0), 1920, 1080, None, help_children, active=False),
+        time_up_banner(),
     ])
+
+
+def time_up_banner():
+    """What the level shows over its last frame when the countdown runs out (LevelManager.TimeUpBanner)."""
+    return ui("TimeUp", (0, 60, 0), 1920, 260, [{"type": "UIImage", "color": [0, 0, 0, 0.55]}], active=False,
+              children=[ui("Label", (0, 0, 0), 1200, 200, [{"type": "UIText", "text": "TIME UP", "fontSize": 150,
+                                                             "color": [1, 0.25, 0.15, 1]}])])
 
 
 # ---------------------------------------------------------------- the buses on the menu screens
@@ -2130,6 +2138,7 @@ def main():
         "Help": "Canvas/Help",
         "PausePage": "Canvas/PausePage",
         "StartPoints": ["Levels/Level%02d/StartPoint" % (i + 1) for i in range(LEVEL_COUNT)],
+        "TimeUpBanner": "Canvas/TimeUp",
     }])
     walker = obj("Walker", vec(0, 1.2, 0), active=False, components=[
         {"type": "CharacterController", "height": 1.8, "radius": 0.4}, {"type": "CharacterControl"},

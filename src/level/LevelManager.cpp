@@ -12,6 +12,7 @@
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/RandomSource.h"
+#include "platform/Rigidbody.h"
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
@@ -28,6 +29,8 @@ constexpr int kSteeringWheelMode = 2;
 constexpr int kArrowButtonsMode = 0;
 constexpr float kWarnBelowSeconds = 120;
 constexpr float kBlinkFromSeconds = 89;
+// Long enough to read "TIME UP" over the stilled street, short enough not to feel like a hang.
+constexpr float kTimeUpShownSeconds = 1.5f;
 
 // The scene's lists must hold every index the game asks for; a gap is named, never read past.
 GameObject& Entry(const std::vector<Ref<GameObject>>& list, int index, const char* listName) {
@@ -57,6 +60,7 @@ const ClassInfo& LevelManager::StaticClass() {
                 .Field("Help", &LevelManager::Help)
                 .Field("PausePage", &LevelManager::PausePage)
                 .Field("StartPoints", &LevelManager::StartPoints)
+                .Field("TimeUpBanner", &LevelManager::TimeUpBanner)
                 .Method("ChangeTime", &LevelManager::ChangeTime)
                 .Method("CallBlinker", &LevelManager::CallBlinker)
                 .Method("LevelFail", &LevelManager::LevelFail)
@@ -175,7 +179,8 @@ void LevelManager::ChangeTime() {
     Invoke("ChangeTime", 1);
     if (TimeVal < 0) {
         CancelInvoke("ChangeTime");
-        Invoke("LevelFail", 0.5f);
+        Invoke("LevelFail", kTimeUpShownSeconds);
+        ShowTimeUp();
     }
     if (TimeVal < kWarnBelowSeconds) {
         TimeText->color = Color::Red();
@@ -188,6 +193,16 @@ void LevelManager::CallBlinker() {
     GameObject& text = TimeText->Owner();
     text.SetActive(!text.ActiveInHierarchy());
     Invoke("CallBlinker", 0.5f);
+}
+
+// The clock stops blinking on 00 : 00 and the bus stands still, so the banner sits over the last
+// frame of the drive rather than over a bus that keeps rolling.
+void LevelManager::ShowTimeUp() {
+    CancelInvoke("CallBlinker");
+    TimeText->Owner().SetActive(true);
+    if (GameObject* banner = TimeUpBanner.Get()) banner->SetActive(true);
+    if (const Ref<GameObject> bus = PlayerBus())
+        if (Rigidbody* body = bus->GetComponent<Rigidbody>()) body->isKinematic = true;
 }
 
 void LevelManager::LevelFail() {
