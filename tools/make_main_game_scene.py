@@ -1823,6 +1823,19 @@ def menu_buses():
     rewrite_menu(VEHICLE_SHOP_FILE, "Vehicles",
                  [bus_entry(kind, "Vehicle%d" % i, 60, False) for i, kind in enumerate(BUS_KINDS)],
                  vehicle_stage(["Canvas/Vehicles/Vehicle%d" % i for i in range(count)], BUS_KINDS))
+    set_bus_selection_vehicles([n % count for n in range(1, count + 1)])
+
+
+def set_bus_selection_vehicles(vehicles):
+    """Tells the bus selection which shop vehicle each of its buses is, so that it unlocks what the
+    shop says is owned and PLAY starts the bus it shows."""
+    with open(BUS_SELECTION_FILE) as f:
+        scene = json.load(f)
+    holder = next(c for node in scene["objects"] for c in node.get("components", []) if c["type"] == "BusSelection")
+    holder["vehicleOfBus"] = vehicles
+    with open(BUS_SELECTION_FILE, "w") as f:
+        json.dump(scene, f, indent=2)
+        f.write("\n")
 
 
 # ---------------------------------------------------------------- the main menu's street
