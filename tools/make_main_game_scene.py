@@ -1551,6 +1551,22 @@ def light_crossings(number, samples):
     return out
 
 
+def ride_watch_fields(levels):
+    """What the drive rating needs to count kerb strikes and red lights: the blocks' kerbs (one
+    raised square of INNER metres in every cell of the grid) and every level's traffic lights."""
+    lights = []
+
+    def walk(node, path):
+        if any(c.get("type") == "TrafficLight" for c in node.get("components", [])):
+            lights.append(path)
+        for child in node.get("children", []):
+            walk(child, path + "/" + child["name"])
+
+    for level in levels:
+        walk(level, "Levels/" + level["name"])
+    return {"blockSpacing": BLOCK, "kerbSquare": INNER, "blocksPerSide": GRID - 1, "lights": lights}
+
+
 def unused_segment_roadworks(plans):
     """Road works on segments no level drives, so the city has closed streets to keep off."""
     used = []
@@ -2141,8 +2157,9 @@ def main():
         kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
                                        "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
              for n, kind in enumerate(BUS_KINDS)]
-    manager = obj("LevelManager", components=[{"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
-                                               "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH}, {
+    manager = obj("LevelManager", components=[dict({"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
+                                                    "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH},
+                                                   **ride_watch_fields(levels)), {
         "type": "LevelManager",
         "Levels": ["Levels/Level%02d" % (i + 1) for i in range(LEVEL_COUNT)],
         "Buses": ["BusTemplates/%s" % kind["name"] for kind in BUS_KINDS],

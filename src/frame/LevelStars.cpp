@@ -8,8 +8,8 @@
 
 namespace kerbside {
 
-int LevelStars::Of(int timeStars, int healthStars, int parkingStars) {
-    return std::clamp((timeStars + healthStars + parkingStars) / 3, 1, kMost);
+int LevelStars::Of(int timeStars, int healthStars, int parkingStars, int drivingStars) {
+    return std::clamp((timeStars + healthStars + parkingStars + drivingStars) / 4, 1, kMost);
 }
 
 std::string LevelStars::Key(int level) { return "Stars" + std::to_string(level); }
@@ -29,6 +29,11 @@ const ClassInfo& LevelStars::StaticClass() {
             .StaticField("timeStars", &timeStars)
             .StaticField("healthStars", &healthStars)
             .StaticField("parkingStars", &parkingStars)
+            .StaticField("drivingStars", &drivingStars)
+            .StaticField("harshBrakings", &harshBrakings)
+            .StaticField("harshAccelerations", &harshAccelerations)
+            .StaticField("kerbStrikes", &kerbStrikes)
+            .StaticField("redLightsRun", &redLightsRun)
             .StaticField("stars", &stars);
     });
     return info;

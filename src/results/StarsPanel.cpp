@@ -18,12 +18,27 @@ void AppendOutOfThree(std::string& text, const char* what, int stars) {
     text.append(what).append(" ").append(std::to_string(stars)).append("/3");
 }
 
+void AppendCount(std::string& text, const char* what, int count) {
+    if (!text.empty()) text.append("    ");
+    text.append(what).append(" ").append(std::to_string(count));
+}
+
+std::string RideCounts() {
+    std::string text;
+    AppendCount(text, "HARSH BRAKING", LevelStars::harshBrakings);
+    AppendCount(text, "HARSH STARTS", LevelStars::harshAccelerations);
+    AppendCount(text, "KERB STRIKES", LevelStars::kerbStrikes);
+    AppendCount(text, "RED LIGHTS", LevelStars::redLightsRun);
+    return text;
+}
+
 }  // namespace
 
 const ClassInfo& StarsPanel::StaticClass() {
     static const ClassInfo info = DescribeClass<StarsPanel>("StarsPanel", [](ClassBuilder<StarsPanel>& c) {
         c.Field("Stars", &StarsPanel::Stars)
             .Field("Parts", &StarsPanel::Parts)
+            .Field("Ride", &StarsPanel::Ride)
             .Field("Best", &StarsPanel::Best)
             .Field("lit", &StarsPanel::lit)
             .Field("unlit", &StarsPanel::unlit);
@@ -44,8 +59,10 @@ void StarsPanel::Start() {
         AppendOutOfThree(parts, "TIME", LevelStars::timeStars);
         AppendOutOfThree(parts, "HEALTH", LevelStars::healthStars);
         AppendOutOfThree(parts, "PARKING", LevelStars::parkingStars);
+        AppendOutOfThree(parts, "DRIVING", LevelStars::drivingStars);
     }
     Parts->text = parts;
+    if (UIText* ride = Ride.Get()) ride->text = rated ? RideCounts() : "";
     const int best = std::max(stars, LevelStars::Best(level));
     std::string bestText;
     if (best > 0) AppendOutOfThree(bestText, "BEST", best);
