@@ -1554,6 +1554,22 @@ def light_crossings(number, samples):
     return out
 
 
+def ride_watch_fields(levels):
+    """What the drive rating needs to count kerb strikes and red lights: the blocks' kerbs (one
+    raised square of INNER metres in every cell of the grid) and every level's traffic lights."""
+    lights = []
+
+    def walk(node, path):
+        if any(c.get("type") == "TrafficLight" for c in node.get("components", [])):
+            lights.append(path)
+        for child in node.get("children", []):
+            walk(child, path + "/" + child["name"])
+
+    for level in levels:
+        walk(level, "Levels/" + level["name"])
+    return {"blockSpacing": BLOCK, "kerbSquare": INNER, "blocksPerSide": GRID - 1, "lights": lights}
+
+
 def unused_segment_roadworks(plans):
     """Road works on segments no level drives, so the city has closed streets to keep off."""
     used = []
@@ -1734,7 +1750,15 @@ def hud():
             "Canvas/PausePage/" + name for name in ("ArrowButton", "TiltButton", "SteerButton", "JoystickButton")]}],
            pause_children, active=False),
         ui("Help", (0, 0, 0), 1920, 1080, None, help_children, active=False),
+        time_up_banner(),
     ])
+
+
+def time_up_banner():
+    """What the level shows over its last frame when the countdown runs out (LevelManager.TimeUpBanner)."""
+    return ui("TimeUp", (0, 60, 0), 1920, 260, [{"type": "UIImage", "color": [0, 0, 0, 0.55]}], active=False,
+              children=[ui("Label", (0, 0, 0), 1200, 200, [{"type": "UIText", "text": "TIME UP", "fontSize": 150,
+                                                             "color": [1, 0.25, 0.15, 1]}])])
 
 
 # ---------------------------------------------------------------- the buses on the menu screens
@@ -1833,6 +1857,19 @@ def menu_buses():
     rewrite_menu(VEHICLE_SHOP_FILE, "Vehicles",
                  [bus_entry(kind, "Vehicle%d" % i, 60, False) for i, kind in enumerate(BUS_KINDS)],
                  vehicle_stage(["Canvas/Vehicles/Vehicle%d" % i for i in range(count)], BUS_KINDS))
+    set_bus_selection_vehicles([n % count for n in range(1, count + 1)])
+
+
+def set_bus_selection_vehicles(vehicles):
+    """Tells the bus selection which shop vehicle each of its buses is, so that it unlocks what the
+    shop says is owned and PLAY starts the bus it shows."""
+    with open(BUS_SELECTION_FILE) as f:
+        scene = json.load(f)
+    holder = next(c for node in scene["objects"] for c in node.get("components", []) if c["type"] == "BusSelection")
+    holder["vehicleOfBus"] = vehicles
+    with open(BUS_SELECTION_FILE, "w") as f:
+        json.dump(scene, f, indent=2)
+        f.write("\n")
 
 
 # ---------------------------------------------------------------- the main menu's street
@@ -2138,8 +2175,9 @@ def main():
         kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
                                        "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
              for n, kind in enumerate(BUS_KINDS)]
-    manager = obj("LevelManager", components=[{"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
-                                               "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH}, {
+    manager = obj("LevelManager", components=[dict({"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
+                                                    "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH},
+                                                   **ride_watch_fields(levels)), {
         "type": "LevelManager",
         "Levels": ["Levels/Level%02d" % (i + 1) for i in range(LEVEL_COUNT)],
         "Buses": ["BusTemplates/%s" % kind["name"] for kind in BUS_KINDS],
@@ -2148,6 +2186,7 @@ def main():
         "Help": "Canvas/Help",
         "PausePage": "Canvas/PausePage",
         "StartPoints": ["Levels/Level%02d/StartPoint" % (i + 1) for i in range(LEVEL_COUNT)],
+        "TimeUpBanner": "Canvas/TimeUp",
     }])
     walker = obj("Walker", vec(0, 1.2, 0), active=False, components=[
         {"type": "CharacterController", "height": 1.8, "radius": 0.4}, {"type": "CharacterControl"},

@@ -8,6 +8,7 @@
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/RandomSource.h"
+#include "platform/Rigidbody.h"
 #include "platform/SceneLoader.h"
 #include "platform/SoundPlayer.h"
 #include "platform/VehicleControllerSettings.h"
@@ -26,6 +27,9 @@ constexpr int kSteeringWheelMode = 2;
 constexpr int kArrowButtonsMode = 0;
 constexpr float kWarnBelowSeconds = 120;
 constexpr float kBlinkFromSeconds = 89;
+// The level-fail screen follows 00 : 00 after this long; "TIME UP" is shown over the stilled street
+// meanwhile, so the last frame reads as the end of the level rather than as a hang.
+constexpr float kTimeUpShownSeconds = 0.5f;
 
 // The scene's lists must hold every index the game asks for; a gap is named, never read past.
 GameObject& Entry(const std::vector<Ref<GameObject>>& list, int index, const char* listName) {
@@ -55,6 +59,7 @@ const ClassInfo& LevelManager::StaticClass() {
                 .Field("Help", &LevelManager::Help)
                 .Field("PausePage", &LevelManager::PausePage)
                 .Field("StartPoints", &LevelManager::StartPoints)
+                .Field("TimeUpBanner", &LevelManager::TimeUpBanner)
                 .Method("ChangeTime", &LevelManager::ChangeTime)
                 .Method("CallBlinker", &LevelManager::CallBlinker)
                 .Method("LevelFail", &LevelManager::LevelFail)
@@ -150,7 +155,8 @@ void LevelManager::ChangeTime() {
     Invoke(&LevelManager::ChangeTime, 1);
     if (TimeVal < 0) {
         CancelInvoke(&LevelManager::ChangeTime);
-        Invoke(&LevelManager::LevelFail, 0.5f);
+        Invoke(&LevelManager::LevelFail, kTimeUpShownSeconds);
+        ShowTimeUp();
     }
     if (TimeVal < kWarnBelowSeconds) {
         TimeText->color = Color::Red();
@@ -163,6 +169,14 @@ void LevelManager::CallBlinker() {
     GameObject& text = TimeText->Owner();
     text.SetActive(!text.ActiveInHierarchy());
     Invoke(&LevelManager::CallBlinker, 0.5f);
+}
+
+// The bus stands still under the banner, so it sits over the last frame of the drive rather than
+// over a bus that keeps rolling. The clock's blinker runs on, as it does until the scene is left.
+void LevelManager::ShowTimeUp() {
+    if (GameObject* banner = TimeUpBanner.Get()) banner->SetActive(true);
+    if (const Ref<GameObject> bus = PlayerBus())
+        if (Rigidbody* body = bus->GetComponent<Rigidbody>()) body->isKinematic = true;
 }
 
 void LevelManager::LevelFail() {

@@ -32,9 +32,7 @@ void SteeringAssistSwitch::ToggleSteeringAssist() {
 }
 
 // Any stored value but 1 reads as off, so a value from elsewhere never turns the assist on.
-bool SteeringAssistSwitch::IsOn() const {
-    return world().Store().GetInt(kSteeringAssistKey, 0) == 1;
-}
+bool SteeringAssistSwitch::IsOn() const { return world().Store().GetInt(kSteeringAssistKey, 0) == 1; }
 
 void SteeringAssistSwitch::Apply() {
     world().Vehicles().SetSteeringAssist(IsOn());

@@ -4,6 +4,7 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "common/TweenRequests.h"
+#include "common/VehicleOwnership.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneLoader.h"
@@ -24,12 +25,6 @@ const Element& EntryAt(const std::vector<Element>& list, int index, const char* 
         throw std::out_of_range(std::string("CarSelectionHandler.") + listName + " has no entry " +
                                 std::to_string(index));
     return list[static_cast<std::size_t>(index)];
-}
-
-// A vehicle string cut short (an old or damaged save) owns nothing past its end.
-bool Owns(const std::string& vehicles, int index) {
-    return index >= 0 && index < static_cast<int>(vehicles.size()) &&
-           vehicles[static_cast<std::size_t>(index)] == '1';
 }
 
 // The vehicle string with `index` marked owned, padded with '0's when it was cut short.
@@ -88,7 +83,7 @@ void CarSelectionHandler::Start() {
 
 void CarSelectionHandler::CarUnlockCheck(int) {
     vehicleBoughtString = Progress::Of(world()).VehiclesUnlocked();
-    const bool owned = Owns(vehicleBoughtString, carIndex);
+    const bool owned = OwnsVehicle(vehicleBoughtString, carIndex);
     world().Log().Debug(
         (owned ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::") +
         Progress::Of(world()).VehiclesUnlocked());
@@ -142,7 +137,7 @@ bool CarSelectionHandler::CommitPurchase(int index, int price) {
     const bool ran = progress.Group([&] {
         const std::string vehicles = progress.VehiclesUnlocked();
         const int coins = progress.TotalCoins();
-        if (Owns(vehicles, index) || coins < price) return;
+        if (OwnsVehicle(vehicles, index) || coins < price) return;
         progress.SetLatestLevelUnlocked(index);
         progress.SetTotalCoins(coins - price);
         progress.SetVehiclesUnlocked(WithOwned(vehicles, index));

@@ -8,8 +8,8 @@
 
 namespace kerbside {
 
-int LevelStars::Of(int timeStars, int healthStars, int parkingStars) {
-    return std::clamp((timeStars + healthStars + parkingStars) / 3, 1, kMost);
+int LevelStars::Of(int timeStars, int healthStars, int parkingStars, int drivingStars) {
+    return std::clamp((timeStars + healthStars + parkingStars + drivingStars) / 4, 1, kMost);
 }
 
 int LevelStars::Best(int level) {
@@ -34,6 +34,11 @@ const ClassInfo& LevelStars::StaticClass() {
             .StaticField("timeStars", &rating.time)
             .StaticField("healthStars", &rating.health)
             .StaticField("parkingStars", &rating.parking)
+            .StaticField("drivingStars", &rating.driving)
+            .StaticField("harshBrakings", &rating.harshBrakings)
+            .StaticField("harshAccelerations", &rating.harshAccelerations)
+            .StaticField("kerbStrikes", &rating.kerbStrikes)
+            .StaticField("redLightsRun", &rating.redLightsRun)
             .StaticField("stars", &rating.stars);
     });
     return info;

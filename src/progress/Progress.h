@@ -21,12 +21,19 @@ namespace kerbside {
 
 class Progress {
   public:
-    // The stars of the last rated drive of this run; level 0 until a drive has been rated.
+    // The stars of the last rated drive of this run, and the ride's slips behind them; level 0 until a drive
+    // has been rated.
     struct Rating {
         int level = 0;
         int time = 0;
         int health = 0;
         int parking = 0;
+        int driving = 0;
+        // The slips of the ride with passengers aboard that the driving stars were given for.
+        int harshBrakings = 0;
+        int harshAccelerations = 0;
+        int kerbStrikes = 0;
+        int redLightsRun = 0;
         int stars = 0;
     };
 

@@ -64,12 +64,31 @@ void ScoreTally::TotalScore() {
 }
 
 void ScoreTally::MoveButtonsPos() {
+    buttonsCalled_ = true;
     world().Sound().Play(SoundId::TallyChime, nullptr);
     for (const Ref<GameObject>& button : AllBtns) {
         button->SetActive(true);
         world().Tweens().Start(*button, SlideInFromLeft());
     }
     Invoke(&ScoreTally::UpdateTotalCoins, Pacing().coinDelay);
+}
+
+// The stage counting now is replaced (an object runs one value tween at a time) by a count that
+// stands on the total and ends the tally, so no later stage starts; one still waiting to begin is
+// cancelled.
+void ScoreTally::SkipCountUp() {
+    if (buttonsCalled_) return;
+    CancelInvoke(&ScoreTally::AssignLevelScore);
+    thisLevelScore = chosenLevelScore_;
+    remainingTime = kRemainingTimeScore;
+    penality = kPenaltyScore;
+    totalScoreVal = thisLevelScore + remainingTime + penality;
+    LevelScoreUpdateCallBack(thisLevelScore);
+    RemainingTimeupdateCallback(remainingTime);
+    DamageAndPenalityScoreUpdateCallback(penality);
+    world().Tweens().Start(
+        Owner(), CountTo(totalScoreVal, totalScoreVal, 0, Stage::To<&ScoreTally::TotalScoreUpdateCallback>(),
+                         Next::To<&ScoreTally::MoveButtonsPos>()));
 }
 
 void ScoreTally::TotalScoreUpdateCallback(int newVal) { ShowNumber(totalScoretext, newVal); }

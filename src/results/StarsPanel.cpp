@@ -18,12 +18,27 @@ void AppendOutOfThree(std::string& text, const char* what, int stars) {
     text.append(what).append(" ").append(std::to_string(stars)).append("/3");
 }
 
+void AppendCount(std::string& text, const char* what, int count) {
+    if (!text.empty()) text.append("    ");
+    text.append(what).append(" ").append(std::to_string(count));
+}
+
+std::string RideCounts() {
+    std::string text;
+    AppendCount(text, "HARSH BRAKING", Progress::run.lastRating.harshBrakings);
+    AppendCount(text, "HARSH STARTS", Progress::run.lastRating.harshAccelerations);
+    AppendCount(text, "KERB STRIKES", Progress::run.lastRating.kerbStrikes);
+    AppendCount(text, "RED LIGHTS", Progress::run.lastRating.redLightsRun);
+    return text;
+}
+
 }  // namespace
 
 const ClassInfo& StarsPanel::StaticClass() {
     static const ClassInfo info = DescribeClass<StarsPanel>("StarsPanel", [](ClassBuilder<StarsPanel>& c) {
         c.Field("Stars", &StarsPanel::Stars)
             .Field("Parts", &StarsPanel::Parts)
+            .Field("Ride", &StarsPanel::Ride)
             .Field("Best", &StarsPanel::Best)
             .Field("lit", &StarsPanel::lit)
             .Field("unlit", &StarsPanel::unlit);
@@ -45,8 +60,10 @@ void StarsPanel::Start() {
         AppendOutOfThree(parts, "TIME", rating.time);
         AppendOutOfThree(parts, "HEALTH", rating.health);
         AppendOutOfThree(parts, "PARKING", rating.parking);
+        AppendOutOfThree(parts, "DRIVING", rating.driving);
     }
     Parts->text = parts;
+    if (UIText* ride = Ride.Get()) ride->text = rated ? RideCounts() : "";
     const int best = std::max(stars, LevelStars::Best(level));
     std::string bestText;
     if (best > 0) AppendOutOfThree(bestText, "BEST", best);

@@ -1,7 +1,7 @@
 // The bus a menu shows is the bus a level creates: for every vehicle index, the vehicle shop's
 // stage (and the bus selection's, where bus n is template n) shows, under the created bus's name
 // and figures, a model made of the very parts the created bus is drawn with, turning; and the bus
-// selection's playable first bus is the one a level drives when no vehicle was chosen.
+// selection opens on the bus the level will drive, its first bus when no vehicle was chosen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 
 #include "engine/MeshRenderer.h"
 #include "level/LevelManager.h"
-#include "menus/BusSelection.h"
 #include "menus/CarSelectionHandler.h"
 #include "physics/VehicleController.h"
 #include "platform/UIText.h"
@@ -175,16 +174,16 @@ TEST(ShownBusIsDrivenBus, EveryShopVehicleAndSelectionBusIsTheTemplateItDrives) 
         CarSelectionHandler::carIndex = index;
         game.Load("VehicleSelection");
         const Shown inShop = game.Showing("Vehicles");
-        // The bus selection's bus n is template n; its bus 5 is template 0.
+        // The bus selection's bus n is template n; its bus 5 is template 0. It opens on the bus
+        // of the vehicle chosen.
         const int busNumber = index == 0 ? kVehicleCount : index;
+        Progress::run.chosenVehicle = index;
         game.Load("BusSelection");
-        for (int n = 1; n < busNumber; ++n) game.Find("Canvas").GetComponent<BusSelection>()->NextBtn();
         game.Seconds(0.1);
         const Shown inSelection = game.Showing("Buses");
         const float yaw = TurntableYaw(game);
         game.Seconds(1);
         EXPECT_NE(TurntableYaw(game), yaw) << "the stage stands still";
-        Progress::run.chosenVehicle = index;
         const GameObject& driven = game.LevelBus();
         ExpectShowsBus(inShop, driven, "shop vehicle " + std::to_string(index));
         ExpectShowsBus(inSelection, driven, "bus selection's bus " + std::to_string(busNumber));
