@@ -23,6 +23,34 @@ bool Usable(ObjectId id) {
 
 }  // namespace
 
+// Static colliders never move, so only the others are noted: a few vehicles and loose objects
+// among a city's thousands of statics.
+void ContactTracker::NoteMotion(PhysicsWorld& world) {
+    motionBefore_.clear();
+    const btCollisionObjectArray& objects = world.Dynamics().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btRigidBody* body = btRigidBody::upcast(objects[i]);
+        if (!body || body->isStaticObject()) continue;
+        motionBefore_[body] = {body->getCenterOfMassPosition(), body->getLinearVelocity(),
+                               body->getAngularVelocity()};
+    }
+}
+
+btVector3 ContactTracker::VelocityAt(const btCollisionObject* object, const btVector3& point) const {
+    const auto found = motionBefore_.find(object);
+    if (found == motionBefore_.end()) return btVector3(0, 0, 0);
+    const Motion& motion = found->second;
+    return motion.linear + motion.angular.cross(point - motion.centre);
+}
+
+// Bullet's normal points from the second body toward the first: the first closes on the second
+// while its velocity relative to it runs against the normal.
+float ContactTracker::ClosingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) const {
+    const btVector3 relative = VelocityAt(manifold.getBody0(), point.getPositionWorldOnA()) -
+                               VelocityAt(manifold.getBody1(), point.getPositionWorldOnB());
+    return std::max(0.0f, static_cast<float>(-relative.dot(point.m_normalWorldOnB)));
+}
+
 ContactTracker::PairKey ContactTracker::KeyOf(const Pair& pair) {
     const std::uint64_t a = Key(pair.a.collider), b = Key(pair.b.collider);
     return {std::min(a, b), std::max(a, b), pair.trigger};
@@ -44,13 +72,13 @@ void ContactTracker::Collect(PhysicsWorld& world, const BodyRegistry& bodies) {
             Pair pair{{linkA->body->PartObject(linkA->trigger, point.m_index0), linkA->body->Owner()},
                       {linkB->body->PartObject(linkB->trigger, point.m_index1), linkB->body->Owner()},
                       linkA->trigger || linkB->trigger,
-                      point.getAppliedImpulse()};
+                      ClosingSpeed(*manifold, point)};
             const PairKey key = KeyOf(pair);
             const bool wasTouching = touching_.contains(key);
             if (!wasTouching && point.getDistance() > kBeginDistance) continue;
             auto [entry, added] = now.emplace(key, pair);
             if (added && !wasTouching) begun.push_back(key);
-            entry->second.impulse = std::max(entry->second.impulse, pair.impulse);
+            entry->second.closingSpeed = std::max(entry->second.closingSpeed, pair.closingSpeed);
         }
     }
     for (const PairKey& key : begun) {
@@ -70,14 +98,16 @@ bool ContactTracker::StillThere(const Side& side, const BodyRegistry& bodies) {
 }
 
 void ContactTracker::Emit(Kind kind, const Pair& pair) {
-    EmitTo(kind, pair.a, pair.b, pair.impulse);
-    EmitTo(kind, pair.b, pair.a, pair.impulse);
+    EmitTo(kind, pair.a, pair.b, pair);
+    EmitTo(kind, pair.b, pair.a, pair);
 }
 
-void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other, float impulse) {
+void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other, const Pair& pair) {
+    const float closing = pair.trigger ? 0 : pair.closingSpeed;
     for (ObjectId target : {receiver.collider, receiver.body}) {
         auto mark = std::make_tuple(Key(target), Key(other.collider), static_cast<int>(kind));
-        if (delivered_.insert(mark).second) events_.push_back({kind, target, other.collider, impulse});
+        if (delivered_.insert(mark).second)
+            events_.push_back({kind, target, other.collider, closing});
     }
 }
 
@@ -86,7 +116,7 @@ void ContactTracker::Deliver(Runtime& runtime) const {
         auto* receiver = static_cast<GameObject*>(Object::Resolve(event.receiver));
         auto* other = static_cast<GameObject*>(Object::Resolve(event.other));
         if (!receiver || !other || receiver->PendingDestroy() || other->PendingDestroy()) continue;
-        const Contact contact{Ref<GameObject>(other), other->Tag(), event.impulse};
+        const Contact contact{Ref<GameObject>(other), other->Tag(), event.closingSpeed};
         switch (event.kind) {
             case Kind::Begin:
                 runtime.DeliverContactBegin(*receiver, contact);

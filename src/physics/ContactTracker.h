@@ -4,13 +4,16 @@
 // begins a contact; a pair with a trigger volume stays in every step it overlaps and exits once when
 // it stops. A pair whose object was destroyed or left the world ends without an event. The events
 // go to the collider objects and to the objects of their bodies, each told the other collider's
-// object and tag, at most once per receiver, other object and kind in a step.
+// object and tag, at most once per receiver, other object and kind in a step. A contact begin also
+// tells how fast the two sides were closing along its normal, from the moving bodies' velocities
+// noted before the step (after it the solver has already stopped them).
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "BodyRegistry.h"
@@ -28,9 +31,12 @@ class ContactTracker {
         Kind kind;
         ObjectId receiver;
         ObjectId other;
-        float impulse = 0;
+        float closingSpeed = 0;
     };
 
+    // Before the step: the velocities of the bodies that move, for the closing speeds of the
+    // contacts the step begins.
+    void NoteMotion(PhysicsWorld& world);
     // Collects this step's events from the world's manifolds.
     void Collect(PhysicsWorld& world, const BodyRegistry& bodies);
     const std::vector<Event>& Events() const { return events_; }
@@ -38,6 +44,7 @@ class ContactTracker {
     void Clear() {
         touching_.clear();
         events_.clear();
+        motionBefore_.clear();
     }
 
   private:
@@ -48,18 +55,24 @@ class ContactTracker {
     struct Pair {
         Side a, b;
         bool trigger = false;
-        float impulse = 0;  // the largest of its points' in this step
+        float closingSpeed = 0;  // the largest of its points'
+    };
+    struct Motion {
+        btVector3 centre, linear, angular;
     };
     using PairKey = std::tuple<std::uint64_t, std::uint64_t, bool>;
 
     static std::uint64_t Key(ObjectId id) { return (std::uint64_t{id.generation} << 32) | id.index; }
     static PairKey KeyOf(const Pair& pair);
     void Emit(Kind kind, const Pair& pair);
-    void EmitTo(Kind kind, const Side& receiver, const Side& other, float impulse);
+    void EmitTo(Kind kind, const Side& receiver, const Side& other, const Pair& pair);
+    btVector3 VelocityAt(const btCollisionObject* object, const btVector3& point) const;
+    float ClosingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) const;
     static bool StillThere(const Side& side, const BodyRegistry& bodies);
 
     std::map<PairKey, Pair> touching_;
     std::vector<Event> events_;
+    std::unordered_map<const btCollisionObject*, Motion> motionBefore_;
     std::set<std::tuple<std::uint64_t, std::uint64_t, int>> delivered_;
 };
 

@@ -10,6 +10,7 @@ namespace kerbside {
 void PhysicsScene::Step(Runtime& runtime, float seconds) {
     bodies_.SyncBeforeStep(runtime.Graph(), runtime.StructureVersion(), runtime.Log(), seconds);
     DriveVehicles(runtime, seconds);
+    contacts_.NoteMotion(world_);
     world_.Step(seconds);
     bodies_.SyncAfterStep();
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
