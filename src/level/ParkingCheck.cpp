@@ -87,8 +87,8 @@ float ParkingCheck::ThudGain(const Contact& contact) {
 // The same health, fail reason and heart as an obstacle's, for a blow; a brush is only heard.
 void ParkingCheck::MeetSolid(const Contact& contact) {
     const double now = world().Time().time;
-    const bool blow = contact.closingSpeed * kKmhPerMetreASecond >= kSolidHitKmh &&
-                      now - lastSolidHit_ >= kOneEventSeconds;
+    const bool blow =
+        contact.closingSpeed * kKmhPerMetreASecond >= kSolidHitKmh && now - lastSolidHit_ >= kOneEventSeconds;
     const bool newTouch = now - lastSolidTouch_ >= kOneEventSeconds;
     lastSolidTouch_ = now;
     if (blow || newTouch) world().Sound().Play(SoundId::Thud, &Owner(), ThudGain(contact));

@@ -1,7 +1,8 @@
 // The player's bus's contact handling: obstacles cost health, and so does a blow to the city's other
 // solids (buildings, walls, rails, posts) that lands above a walking-pace closing speed, while a
-// brush against them is only heard; a hill or the loss of all health fails the level; inside the pick-up stop the park button shows and the right door opens, and the
-// press boards the passengers; inside the drop-off stop the second park button completes the level.
+// brush against them is only heard; a hill or the loss of all health fails the level; inside the pick-up stop
+// the park button shows and the right door opens, and the press boards the passengers; inside the drop-off
+// stop the second park button completes the level.
 #pragma once
 
 #include "platform/Behaviour.h"

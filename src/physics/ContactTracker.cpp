@@ -106,8 +106,7 @@ void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other, 
     const float closing = pair.trigger ? 0 : pair.closingSpeed;
     for (ObjectId target : {receiver.collider, receiver.body}) {
         auto mark = std::make_tuple(Key(target), Key(other.collider), static_cast<int>(kind));
-        if (delivered_.insert(mark).second)
-            events_.push_back({kind, target, other.collider, closing});
+        if (delivered_.insert(mark).second) events_.push_back({kind, target, other.collider, closing});
     }
 }
 

@@ -214,8 +214,8 @@ TEST_F(SolidContactTest, AContactBeginTellsTheSpeedAtWhichTheBusClosedOnTheWall)
     for (const Case& run : {Case{"CityBus", 20, 0, 0.85f, 1.1f}, Case{"Coach", 40, 0, 0.85f, 1.1f},
                             Case{"Minibus", 30, 0, 0.85f, 1.1f}, Case{"CityBus", 40, -10, 0.1f, 0.3f},
                             Case{"Coach", 20, -10, 0.1f, 0.3f}}) {
-        SCOPED_TRACE(testing::Message() << run.bus << " at " << run.kmh << " km/h, wall turned "
-                                        << run.wallYaw);
+        SCOPED_TRACE(testing::Message()
+                     << run.bus << " at " << run.kmh << " km/h, wall turned " << run.wallYaw);
         ContactProbe::closingSpeeds.clear();
         // Head-on the wall's face is across the road; turned, it runs along the road and its near
         // end reaches across the bus's right side.
