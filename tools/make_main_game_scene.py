@@ -578,7 +578,31 @@ def shelter_style(point):
     return SHELTER_STYLES[int(point[0] * 7 + point[1] * 13) % len(SHELTER_STYLES)]
 
 
+# The tag of the city's fixed solids a bus can meet: buildings, walls, rails, lamp posts, shelters,
+# benches and other street furniture, tree trunks. A blow to one costs health, a brush is only heard.
+SOLID = "solid"
+SOLID_PREFABS = ["Lamp"] + SHELTER_STYLES
+# Solid too, but what a bus rolls over rather than runs into: the wheels meet it, not the body.
+GROUND_LEVEL_SOLIDS = {"Ground", "Kerb"}
+
+
+def tag_solids(nodes):
+    """Tags every untagged object under `nodes` that has a solid collider as one of the city's solids."""
+    for node in nodes:
+        solid = any(c.get("type") == "BoxCollider" and not c.get("isTrigger") for c in node.get("components", []))
+        if solid and "tag" not in node and node.get("name") not in GROUND_LEVEL_SOLIDS:
+            node["tag"] = SOLID
+        tag_solids(node.get("children", []))
+    return nodes
+
+
 def simple_prefabs():
+    prefabs = street_prefabs()
+    tag_solids([prefabs[name] for name in SOLID_PREFABS])
+    return prefabs
+
+
+def street_prefabs():
     return {
         "TrafficCar": car_prefab("TrafficCar", moving=True),
         "ParkedCar": car_prefab("ParkedCar", moving=False),
@@ -2107,12 +2131,12 @@ def main():
             components=[box([1, 1, 1])]),
         obj("Grass", children=grass_around(extent / 2, extent + 400, streets)),
         obj("Streets", children=street_surfaces(extent, streets)),
-        obj("Blocks", children=blocks),
+        obj("Blocks", children=tag_solids(blocks)),
         obj("Markings", children=street_markings()),
         obj("Lamps", children=lamps),
-        obj("Furniture", children=street_furniture(stop_points, [l["position"][::2] for l in lamps])),
+        obj("Furniture", children=tag_solids(street_furniture(stop_points, [l["position"][::2] for l in lamps]))),
         obj("RoadWorks", children=unused_segment_roadworks(plans)),
-        obj("EdgeBarrier", children=edge_barrier(extent, streets)),
+        obj("EdgeBarrier", children=tag_solids(edge_barrier(extent, streets))),
         obj("Hills", children=hills()),
     ])
     levels = [level_node(i + 1, p) for i, p in enumerate(plans)]
