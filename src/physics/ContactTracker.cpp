@@ -26,6 +26,7 @@ bool Usable(ObjectId id) {
 // Static colliders never move, so only the others are noted: a few vehicles and loose objects
 // among a city's thousands of statics.
 void ContactTracker::NoteMotion(PhysicsWorld& world) {
+    std::swap(motionEarlier_, motionBefore_);
     motionBefore_.clear();
     const btCollisionObjectArray& objects = world.Dynamics().getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
@@ -36,18 +37,20 @@ void ContactTracker::NoteMotion(PhysicsWorld& world) {
     }
 }
 
-btVector3 ContactTracker::VelocityAt(const btCollisionObject* object, const btVector3& point) const {
-    const auto found = motionBefore_.find(object);
-    if (found == motionBefore_.end()) return btVector3(0, 0, 0);
+btVector3 ContactTracker::VelocityAt(const MotionOf& motions, const btCollisionObject* object,
+                                     const btVector3& point) {
+    const auto found = motions.find(object);
+    if (found == motions.end()) return btVector3(0, 0, 0);
     const Motion& motion = found->second;
     return motion.linear + motion.angular.cross(point - motion.centre);
 }
 
 // Bullet's normal points from the second body toward the first: the first closes on the second
 // while its velocity relative to it runs against the normal.
-float ContactTracker::ClosingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) const {
-    const btVector3 relative = VelocityAt(manifold.getBody0(), point.getPositionWorldOnA()) -
-                               VelocityAt(manifold.getBody1(), point.getPositionWorldOnB());
+float ContactTracker::ClosingSpeed(const MotionOf& motions, const btPersistentManifold& manifold,
+                                   const btManifoldPoint& point) {
+    const btVector3 relative = VelocityAt(motions, manifold.getBody0(), point.getPositionWorldOnA()) -
+                               VelocityAt(motions, manifold.getBody1(), point.getPositionWorldOnB());
     return std::max(0.0f, static_cast<float>(-relative.dot(point.m_normalWorldOnB)));
 }
 
@@ -72,7 +75,8 @@ void ContactTracker::Collect(PhysicsWorld& world, const BodyRegistry& bodies) {
             Pair pair{{linkA->body->PartObject(linkA->trigger, point.m_index0), linkA->body->Owner()},
                       {linkB->body->PartObject(linkB->trigger, point.m_index1), linkB->body->Owner()},
                       linkA->trigger || linkB->trigger,
-                      ClosingSpeed(*manifold, point)};
+                      std::max(ClosingSpeed(motionBefore_, *manifold, point),
+                               ClosingSpeed(motionEarlier_, *manifold, point))};
             const PairKey key = KeyOf(pair);
             const bool wasTouching = touching_.contains(key);
             if (!wasTouching && point.getDistance() > kBeginDistance) continue;

@@ -6,7 +6,8 @@
 // go to the collider objects and to the objects of their bodies, each told the other collider's
 // object and tag, at most once per receiver, other object and kind in a step. A contact begin also
 // tells how fast the two sides were closing along its normal, from the moving bodies' velocities
-// noted before the step (after it the solver has already stopped them).
+// noted before this step and the one before (after it the solver has already stopped them, and a
+// body that the world slowed to arrive at a face in the last substep touches it only in the next).
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,7 @@ class ContactTracker {
         touching_.clear();
         events_.clear();
         motionBefore_.clear();
+        motionEarlier_.clear();
     }
 
   private:
@@ -66,13 +68,18 @@ class ContactTracker {
     static PairKey KeyOf(const Pair& pair);
     void Emit(Kind kind, const Pair& pair);
     void EmitTo(Kind kind, const Side& receiver, const Side& other, const Pair& pair);
-    btVector3 VelocityAt(const btCollisionObject* object, const btVector3& point) const;
+    using MotionOf = std::unordered_map<const btCollisionObject*, Motion>;
+    static btVector3 VelocityAt(const MotionOf& motions, const btCollisionObject* object,
+                                const btVector3& point);
+    static float ClosingSpeed(const MotionOf& motions, const btPersistentManifold& manifold,
+                              const btManifoldPoint& point);
     float ClosingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) const;
     static bool StillThere(const Side& side, const BodyRegistry& bodies);
 
     std::map<PairKey, Pair> touching_;
     std::vector<Event> events_;
-    std::unordered_map<const btCollisionObject*, Motion> motionBefore_;
+    MotionOf motionBefore_;   // before this step
+    MotionOf motionEarlier_;  // before the one before
     std::set<std::tuple<std::uint64_t, std::uint64_t, int>> delivered_;
 };
 

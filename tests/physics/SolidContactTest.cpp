@@ -14,7 +14,7 @@ namespace kerbside::test {
 namespace {
 
 constexpr float kObstacleZ = -60;          // the bus starts at z = -250, heading +z
-constexpr float kInsideTolerance = 0.25f;  // metres a box may sink into the other before it counts
+constexpr float kInsideTolerance = 0.05f;  // metres a box may sink into the other before it counts
 
 struct Obstacle {
     const char* name;
@@ -226,9 +226,10 @@ TEST_F(SolidContactTest, AContactBeginTellsTheSpeedAtWhichTheBusClosedOnTheWall)
                  {"type": "ContactProbe"}, {"type": "BoxCollider", "size": )"
              << (across ? "[14, 4, 1]" : "[1, 4, 60]") << R"(, "center": [0, 2, 0]}]})";
         BootBus(run.bus, wall.str());
+        // The bus holds its speed up to the wall: the highest it reached is the speed it hit with.
         float speedAtHit = -1;
         for (int frame = 0; frame < 60 * 40 && ContactProbe::closingSpeeds.empty(); ++frame) {
-            speedAtHit = Kmh();
+            speedAtHit = std::max(speedAtHit, Kmh());
             Drive({Kmh() < run.kmh ? 1.0f : 0.0f, 0, 0, false});
             Frames(1);
         }
