@@ -343,12 +343,21 @@ def bus_looks(kind):
     return parts + wheels_and_arches(kind) + [contact_patch(width, length, BUS_SHADOW_HEIGHT)]
 
 
+SPARK_COLOUR = [1.0, 0.78, 0.3, 1]
+
+
+def spark():
+    """The bit a blow throws, copied by the buses' HitSparks: a small glowing chip, hidden itself."""
+    return obj("Spark", scale=vec(0.3, 0.3, 0.3), active=False, components=[mesh("cube", SPARK_COLOUR, shadows=False)])
+
+
 def bus_prefab(kind):
     width, height, length = kind["width"], kind["height"], kind["length"]
     children = [
         # The ParkingCheck object carries the body collider, so the bus's contacts and triggers reach it.
         obj(kind["car"], vec(0, 0, 0), components=[
             {"type": "ParkingCheck", "RightDoor": "RightDoor"},
+            {"type": "HitSparks"},
             box(vec(width, height, length), center=vec(0, BODY_FLOOR + height / 2, 0)),
         ]),
     ] + bus_looks(kind)
@@ -2142,7 +2151,8 @@ def main():
     levels = [level_node(i + 1, p) for i, p in enumerate(plans)]
     buses = [prefab(kind["name"], kind["name"], vec(0, -50, -50 - 20 * n), active=False, override={
         kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
-                                       "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
+                                       "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"},
+                    "HitSparks": {"Spark": "Spark"}}})
              for n, kind in enumerate(BUS_KINDS)]
     manager = obj("LevelManager", components=[{"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
                                                "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH}, {
@@ -2170,6 +2180,7 @@ def main():
             obj("Levels", children=levels),
             obj("BusTemplates", children=buses),
             walker,
+            spark(),
             hud(),
         ],
     }

@@ -6,6 +6,7 @@
 #include "DriveInstruments.h"
 #include "DriveRating.h"
 #include "HealthFlash.h"
+#include "HitSparks.h"
 #include "HudBusControls.h"
 #include "LevelManager.h"
 #include "LimbSwing.h"
@@ -28,7 +29,8 @@ std::vector<const ClassInfo*> LevelClasses() {
         &CarDriving::StaticClass(),       &CharacterControl::StaticClass(),  &MiniMap::StaticClass(),
         &HudBusControls::StaticClass(),   &WalkerSwitch::StaticClass(),      &DriveRating::StaticClass(),
         &DriveInstruments::StaticClass(), &HealthFlash::StaticClass(),       &TrafficLight::StaticClass(),
-        &LimbSwing::StaticClass(),        &SteeringWheelTurn::StaticClass(), &SpeedNeedle::StaticClass()};
+        &LimbSwing::StaticClass(),        &SteeringWheelTurn::StaticClass(), &SpeedNeedle::StaticClass(),
+        &HitSparks::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -76,13 +76,17 @@ void ContactTracker::Collect(PhysicsWorld& world, const BodyRegistry& bodies) {
                       {linkB->body->PartObject(linkB->trigger, point.m_index1), linkB->body->Owner()},
                       linkA->trigger || linkB->trigger,
                       std::max(ClosingSpeed(motionBefore_, *manifold, point),
-                               ClosingSpeed(motionEarlier_, *manifold, point))};
+                               ClosingSpeed(motionEarlier_, *manifold, point)),
+                      point.getPositionWorldOnB()};
             const PairKey key = KeyOf(pair);
             const bool wasTouching = touching_.contains(key);
             if (!wasTouching && point.getDistance() > kBeginDistance) continue;
             auto [entry, added] = now.emplace(key, pair);
             if (added && !wasTouching) begun.push_back(key);
-            entry->second.closingSpeed = std::max(entry->second.closingSpeed, pair.closingSpeed);
+            if (pair.closingSpeed > entry->second.closingSpeed) {
+                entry->second.closingSpeed = pair.closingSpeed;
+                entry->second.point = pair.point;
+            }
         }
     }
     for (const PairKey& key : begun) {
@@ -110,7 +114,8 @@ void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other, 
     const float closing = pair.trigger ? 0 : pair.closingSpeed;
     for (ObjectId target : {receiver.collider, receiver.body}) {
         auto mark = std::make_tuple(Key(target), Key(other.collider), static_cast<int>(kind));
-        if (delivered_.insert(mark).second) events_.push_back({kind, target, other.collider, closing});
+        if (delivered_.insert(mark).second)
+            events_.push_back({kind, target, other.collider, closing, FromBullet(pair.point)});
     }
 }
 
@@ -119,7 +124,9 @@ void ContactTracker::Deliver(Runtime& runtime) const {
         auto* receiver = static_cast<GameObject*>(Object::Resolve(event.receiver));
         auto* other = static_cast<GameObject*>(Object::Resolve(event.other));
         if (!receiver || !other || receiver->PendingDestroy() || other->PendingDestroy()) continue;
-        const Contact contact{Ref<GameObject>(other), other->Tag(), event.closingSpeed};
+        // Only a contact begin (never a trigger's) meets at a point of its own.
+        const Vector3 point = event.kind == Kind::Begin ? event.point : receiver->Position();
+        const Contact contact{Ref<GameObject>(other), other->Tag(), event.closingSpeed, point};
         switch (event.kind) {
             case Kind::Begin:
                 runtime.DeliverContactBegin(*receiver, contact);

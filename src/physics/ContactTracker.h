@@ -33,6 +33,7 @@ class ContactTracker {
         ObjectId receiver;
         ObjectId other;
         float closingSpeed = 0;
+        Vector3 point;
     };
 
     // Before the step: the velocities of the bodies that move, for the closing speeds of the
@@ -57,7 +58,8 @@ class ContactTracker {
     struct Pair {
         Side a, b;
         bool trigger = false;
-        float closingSpeed = 0;  // the largest of its points'
+        float closingSpeed = 0;    // the largest of its points'
+        btVector3 point{0, 0, 0};  // where that was
     };
     struct Motion {
         btVector3 centre, linear, angular;

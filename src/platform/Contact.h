@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Ref.h"
+#include "Vector3.h"
 
 namespace kerbside {
 
@@ -16,6 +17,9 @@ struct Contact {
     // they met, from their motion before the step (a blow head-on closes at the full speed, a
     // scrape along a wall barely at all); 0 for a trigger volume, and as the scenario console says.
     float closingSpeed = 0;
+    // Where they met, in world space: the point that closed fastest; for a trigger volume and for
+    // the scenario console's contacts, the receiver's own position.
+    Vector3 point;
 };
 
 }  // namespace kerbside

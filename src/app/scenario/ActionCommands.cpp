@@ -179,7 +179,7 @@ CommandOutcome Contact(ScenarioContext& context, const CommandArgs& args) {
     GameObject* object = nullptr;
     CommandOutcome found = ArgumentRules::ResolveObject(context, args[0], object);
     if (!found.IsOk()) return found;
-    kerbside::Contact contact{Ref<GameObject>{}, args[1].text};
+    kerbside::Contact contact{Ref<GameObject>{}, args[1].text, 0, object->Position()};
     if (args.size() == 3) contact.closingSpeed = static_cast<float>(*ArgumentRules::Number(args[2]) / 3.6);
     context.Engine().DeliverContactBegin(*object, contact);
     return context.CheckMissingReference();
