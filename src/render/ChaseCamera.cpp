@@ -33,9 +33,9 @@ Vector3 ChaseCamera::WantedSide(const GameObject& bus) const {
 CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds, SolidSweep* solids) {
     Vector3 behind = WantedSide(bus);
     if (behind.SquaredLength() < 0.5f) behind = initialised_ ? trailingDirection_ : Vector3{0, 0, -1};
-    const bool snap = !initialised_;
     if (!initialised_) {
         trailingDirection_ = behind;
+        reach_ = 1;
         initialised_ = true;
     } else {
         // Exponential catch-up of the heading angle, the same feel at any frame rate; turning by
@@ -49,9 +49,9 @@ CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds, SolidSweep*
     const Vector3 root = bus.Position();
     const Vector3 target = root + Vector3{0, settings_.lookHeight, 0};
     const Vector3 wanted = root + trailingDirection_ * settings_.distance + Vector3{0, settings_.height, 0};
-    if (snap) reach_ = 1;
     const float reach = Reach(bus, target, wanted, seconds, solids);
     CameraPose pose;
+    // Pulled in close to a wall the camera shakes less, so the shake never carries it into the wall.
     pose.position = target + (wanted - target) * reach + Shake(bus, seconds) * reach;
     pose.rotation = Quaternion::LookRotation(target - pose.position);
     return pose;
