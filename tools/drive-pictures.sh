@@ -2,9 +2,10 @@
 # Takes the pictures of docs/drive.md in a window (Xvfb, software OpenGL) at one window size:
 # each level's light and weather at its start, each district (one with the beacon seen from afar), the
 # route on the mini-map and the instruments while driving, the bay of level 3's pick-up after the
-# autopilot's drive there, the street furniture and sky from level 1's start turned about, and the
-# level selection's tiles. The pictures stay in OUT_DIR; after a change to the city's look,
-# tools/doc-picture.sh makes from them the small copies docs/drive.md shows.
+# autopilot's drive there, the street furniture and sky from level 1's start turned about, the
+# chase camera beside a facade, and the level selection's tiles. The pictures stay in OUT_DIR; after
+# a change to the city's look, tools/doc-picture.sh makes from them the small copies docs/drive.md
+# shows.
 # Usage: tools/drive-pictures.sh [BUILD_DIR] [OUT_DIR] [WxH]
 #        (defaults: build/checked, build/drive-pictures, 1280x720)
 set -euo pipefail
@@ -52,6 +53,12 @@ level() {
   # its next turn).
   level 12
   printf 'input w down\nwait 4\nscreenshot %s/drive-instruments.png\ninput w up\n' "$out"
+  # The chase camera beside a facade: level 1's bus driven across its street into the house
+  # opposite, backed off, turned along the facade and driven on along the pavement beside it.
+  level 1
+  printf 'press LevelManager.HelpOkBtn\nturn @CityBus(Clone) 90\nwait 1\ninput up down\nwait 4\ninput up up\nwait 2\n'
+  printf 'input down down\nwait 1.5\ninput down up\nwait 2\nturn @CityBus(Clone) -70\nwait 1\n'
+  printf 'input up down\nwait 3\ninput up up\nwait 3\nscreenshot %s/drive-camera-beside-wall.png\n' "$out"
   # The level selection, the first levels played.
   printf 'store set TotalLevelsUnlocked 11\nstore set Stars1 3\nstore set Stars2 2\nstore set Stars5 1\n'
   printf 'load LevelSelection\nwait 2\nscreenshot %s/drive-level-selection.png\n' "$out"

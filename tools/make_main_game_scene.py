@@ -345,12 +345,21 @@ def bus_looks(kind):
     return parts + wheels_and_arches(kind) + [contact_patch(width, length, BUS_SHADOW_HEIGHT)]
 
 
+SPARK_COLOUR = [1.0, 0.78, 0.3, 1]
+
+
+def spark():
+    """The bit a blow throws, copied by the buses' HitSparks: a small glowing chip, hidden itself."""
+    return obj("Spark", scale=vec(0.3, 0.3, 0.3), active=False, components=[mesh("cube", SPARK_COLOUR, shadows=False)])
+
+
 def bus_prefab(kind):
     width, height, length = kind["width"], kind["height"], kind["length"]
     children = [
         # The ParkingCheck object carries the body collider, so the bus's contacts and triggers reach it.
         obj(kind["car"], vec(0, 0, 0), components=[
             {"type": "ParkingCheck", "RightDoor": "RightDoor"},
+            {"type": "HitSparks"},
             box(vec(width, height, length), center=vec(0, BODY_FLOOR + height / 2, 0)),
         ]),
     ] + bus_looks(kind)
@@ -581,7 +590,31 @@ def shelter_style(point):
     return SHELTER_STYLES[int(point[0] * 7 + point[1] * 13) % len(SHELTER_STYLES)]
 
 
+# The tag of the city's fixed solids a bus can meet: buildings, walls, rails, lamp posts, shelters,
+# benches and other street furniture, tree trunks. A blow to one costs health, a brush is only heard.
+SOLID = "solid"
+SOLID_PREFABS = ["Lamp"] + SHELTER_STYLES
+# Solid too, but what a bus rolls over rather than runs into: the wheels meet it, not the body.
+GROUND_LEVEL_SOLIDS = {"Ground", "Kerb"}
+
+
+def tag_solids(nodes):
+    """Tags every untagged object under `nodes` that has a solid collider as one of the city's solids."""
+    for node in nodes:
+        solid = any(c.get("type") == "BoxCollider" and not c.get("isTrigger") for c in node.get("components", []))
+        if solid and "tag" not in node and node.get("name") not in GROUND_LEVEL_SOLIDS:
+            node["tag"] = SOLID
+        tag_solids(node.get("children", []))
+    return nodes
+
+
 def simple_prefabs():
+    prefabs = street_prefabs()
+    tag_solids([prefabs[name] for name in SOLID_PREFABS])
+    return prefabs
+
+
+def street_prefabs():
     return {
         "TrafficCar": car_prefab("TrafficCar", moving=True),
         "ParkedCar": car_prefab("ParkedCar", moving=False),
@@ -2162,18 +2195,19 @@ def main():
             components=[box([1, 1, 1])]),
         obj("Grass", children=grass_around(extent / 2, extent + 400, streets)),
         obj("Streets", children=street_surfaces(extent, streets)),
-        obj("Blocks", children=blocks),
+        obj("Blocks", children=tag_solids(blocks)),
         obj("Markings", children=street_markings()),
         obj("Lamps", children=lamps),
-        obj("Furniture", children=street_furniture(stop_points, [l["position"][::2] for l in lamps])),
+        obj("Furniture", children=tag_solids(street_furniture(stop_points, [l["position"][::2] for l in lamps]))),
         obj("RoadWorks", children=unused_segment_roadworks(plans)),
-        obj("EdgeBarrier", children=edge_barrier(extent, streets)),
+        obj("EdgeBarrier", children=tag_solids(edge_barrier(extent, streets))),
         obj("Hills", children=hills()),
     ])
     levels = [level_node(i + 1, p) for i, p in enumerate(plans)]
     buses = [prefab(kind["name"], kind["name"], vec(0, -50, -50 - 20 * n), active=False, override={
         kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
-                                       "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
+                                       "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"},
+                    "HitSparks": {"Spark": "Spark"}}})
              for n, kind in enumerate(BUS_KINDS)]
     manager = obj("LevelManager", components=[dict({"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
                                                     "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH},
@@ -2203,6 +2237,7 @@ def main():
             obj("Levels", children=levels),
             obj("BusTemplates", children=buses),
             walker,
+            spark(),
             hud(),
         ],
     }

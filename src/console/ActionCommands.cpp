@@ -161,16 +161,27 @@ CommandOutcome Call(ScenarioContext& context, const CommandArgs& args) {
     return context.CheckMissingReference();
 }
 
+// The blow's closing speed, in km/h as the speedometer reads, from 0 to a bus's wildest crash.
+constexpr double kMostClosingKmh = 300;
+
 CommandOutcome CheckContact(ScenarioContext& context, const CommandArgs& args) {
-    CommandOutcome count = ArgumentRules::Count(args, 2, 2, "contact PATH TAG");
-    return count.IsOk() ? ArgumentRules::CheckPath(context, args[0]) : count;
+    CommandOutcome count = ArgumentRules::Count(args, 2, 3, "contact PATH TAG [KMH]");
+    if (!count.IsOk()) return count;
+    if (args.size() == 3) {
+        const std::optional<double> kmh = ArgumentRules::Number(args[2]);
+        if (!kmh || *kmh < 0 || *kmh > kMostClosingKmh)
+            return CommandOutcome::Refused("KMH is a closing speed from 0 to 300 km/h, not " + args[2].text);
+    }
+    return ArgumentRules::CheckPath(context, args[0]);
 }
 
 CommandOutcome Contact(ScenarioContext& context, const CommandArgs& args) {
     GameObject* object = nullptr;
     CommandOutcome found = ArgumentRules::ResolveObject(context, args[0], object);
     if (!found.IsOk()) return found;
-    context.Engine().DeliverContactBegin(*object, kerbside::Contact{Ref<GameObject>{}, args[1].text});
+    kerbside::Contact contact{Ref<GameObject>{}, args[1].text, 0, object->Position()};
+    if (args.size() == 3) contact.closingSpeed = static_cast<float>(*ArgumentRules::Number(args[2]) / 3.6);
+    context.Engine().DeliverContactBegin(*object, contact);
     return context.CheckMissingReference();
 }
 
@@ -224,7 +235,7 @@ void AddActionCommands(ScenarioCommands& commands) {
     commands.Add("press", {"press Class.Method [INT]", CheckPress, Press});
     commands.Add("back", {"back", CheckBack, Back});
     commands.Add("call", {"call PATH.Method [INT|FLOAT]", CheckCall, Call});
-    commands.Add("contact", {"contact PATH TAG", CheckContact, Contact});
+    commands.Add("contact", {"contact PATH TAG [KMH]", CheckContact, Contact});
     commands.Add("trigger-stay", {"trigger-stay PATH TAG [STEPS]", CheckTriggerStay, TriggerStay});
     commands.Add("trigger-exit", {"trigger-exit PATH TAG", CheckTriggerExit, TriggerExit});
 }

@@ -89,7 +89,7 @@ void Runtime::DeliverInjections() {
     for (Injection& injection : due) {
         GameObject* object = injection.object.Get();
         if (!object) continue;
-        Contact contact{Ref<GameObject>{}, injection.tag};
+        Contact contact{Ref<GameObject>{}, injection.tag, 0, object->Position()};
         if (injection.exit) {
             DeliverTriggerExit(*object, contact);
             continue;

@@ -6,6 +6,7 @@
 #include "DriveInstruments.h"
 #include "DriveRating.h"
 #include "HealthFlash.h"
+#include "HitSparks.h"
 #include "HudBusControls.h"
 #include "LevelManager.h"
 #include "LimbSwing.h"
@@ -23,14 +24,26 @@
 namespace kerbside {
 
 std::vector<const ClassInfo*> LevelClasses() {
-    return {
-        &LevelManager::StaticClass(),        &ParkingCheck::StaticClass(),      &WalktoBus::StaticClass(),
-        &WalktoBus1::StaticClass(),          &CarDoor::StaticClass(),           &WheelRotation::StaticClass(),
-        &CarDriving::StaticClass(),          &CharacterControl::StaticClass(),  &MiniMap::StaticClass(),
-        &HudBusControls::StaticClass(),      &WalkerSwitch::StaticClass(),      &DriveRating::StaticClass(),
-        &DriveInstruments::StaticClass(),    &HealthFlash::StaticClass(),       &TrafficLight::StaticClass(),
-        &LimbSwing::StaticClass(),           &SteeringWheelTurn::StaticClass(), &SpeedNeedle::StaticClass(),
-        &SteeringAssistSwitch::StaticClass()};
+    return {&LevelManager::StaticClass(),
+            &ParkingCheck::StaticClass(),
+            &WalktoBus::StaticClass(),
+            &WalktoBus1::StaticClass(),
+            &CarDoor::StaticClass(),
+            &WheelRotation::StaticClass(),
+            &CarDriving::StaticClass(),
+            &CharacterControl::StaticClass(),
+            &MiniMap::StaticClass(),
+            &HudBusControls::StaticClass(),
+            &WalkerSwitch::StaticClass(),
+            &DriveRating::StaticClass(),
+            &DriveInstruments::StaticClass(),
+            &HealthFlash::StaticClass(),
+            &TrafficLight::StaticClass(),
+            &LimbSwing::StaticClass(),
+            &SteeringWheelTurn::StaticClass(),
+            &SpeedNeedle::StaticClass(),
+            &SteeringAssistSwitch::StaticClass(),
+            &HitSparks::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -24,6 +24,13 @@ namespace {
 
 constexpr int kObstacleDamage = 20;
 constexpr int kHeartPulseHealth = 40;
+// A blow to a solid costs health from 8 km/h closing along the contact's normal: a brush while
+// parking (walking pace) or a scrape along a wall at a shallow angle (30 km/h at 15 degrees closes
+// at 7.8 km/h) is only heard, a bus driven into a wall at any speed a driver means is a hit.
+constexpr float kSolidHitKmh = 8;
+// Contacts within this long of the last touch are the same scrape or the bounce of the same blow.
+constexpr double kOneEventSeconds = 0.5;
+constexpr float kKmhPerMetreASecond = 3.6f;
 constexpr float kDoorOpenDegrees = -70;
 constexpr std::array<std::string_view, 5> kBoardingNames = {"Car1", "Car2", "Car3", "Car4", "Car5"};
 
@@ -58,9 +65,10 @@ void ParkingCheck::Start() {
 
 void ParkingCheck::OnContactBegin(const Contact& contact) {
     if (contact.otherTag == "obstacle") {
-        world().Sound().Play(SoundId::Thud, &Owner(), ThudGain(contact.impulse));
+        world().Sound().Play(SoundId::Thud, &Owner(), ThudGain(contact));
         TakeObstacleHit();
     }
+    if (contact.otherTag == "solid") MeetSolid(contact);
     if (contact.otherTag == "hill") {
         world().Sound().Play(SoundId::Crunch, &Owner());
         FailLater("YOU CRASHED..!!");
@@ -68,9 +76,24 @@ void ParkingCheck::OnContactBegin(const Contact& contact) {
 }
 
 // A touch is still heard; a blow of a bus at town speed is heard at full strength.
-float ParkingCheck::ThudGain(float impulse) {
-    constexpr float kFullBlow = 20000;  // newton-seconds
-    return std::clamp(0.35f + impulse / kFullBlow, 0.35f, 1.0f);
+float ParkingCheck::ThudGain(const Contact& contact) {
+    constexpr float kFullBlowKmh = 30;
+    constexpr float kTouch = 0.25f;
+    const float kmh = contact.closingSpeed * kKmhPerMetreASecond;
+    return std::clamp(kTouch + (1 - kTouch) * kmh / kFullBlowKmh, kTouch, 1.0f);
+}
+
+// The same health, fail reason and heart as an obstacle's, for a blow; a brush is only heard.
+void ParkingCheck::MeetSolid(const Contact& contact) {
+    const double now = world().Time().time;
+    const bool blow =
+        contact.closingSpeed * kKmhPerMetreASecond >= kSolidHitKmh && now - lastSolidHit_ >= kOneEventSeconds;
+    const bool newTouch = now - lastSolidTouch_ >= kOneEventSeconds;
+    lastSolidTouch_ = now;
+    if (blow || newTouch) world().Sound().Play(SoundId::Thud, &Owner(), ThudGain(contact));
+    if (!blow) return;
+    lastSolidHit_ = now;
+    TakeObstacleHit();
 }
 
 void ParkingCheck::TakeObstacleHit() {

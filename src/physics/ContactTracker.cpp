@@ -23,6 +23,37 @@ bool Usable(ObjectId id) {
 
 }  // namespace
 
+// Static colliders never move, so only the others are noted: a few vehicles and loose objects
+// among a city's thousands of statics.
+void ContactTracker::NoteMotion(PhysicsWorld& world) {
+    std::swap(motionEarlier_, motionBefore_);
+    motionBefore_.clear();
+    const btCollisionObjectArray& objects = world.Dynamics().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btRigidBody* body = btRigidBody::upcast(objects[i]);
+        if (!body || body->isStaticObject()) continue;
+        motionBefore_[body] = {body->getCenterOfMassPosition(), body->getLinearVelocity(),
+                               body->getAngularVelocity()};
+    }
+}
+
+btVector3 ContactTracker::VelocityAt(const MotionOf& motions, const btCollisionObject* object,
+                                     const btVector3& point) {
+    const auto found = motions.find(object);
+    if (found == motions.end()) return btVector3(0, 0, 0);
+    const Motion& motion = found->second;
+    return motion.linear + motion.angular.cross(point - motion.centre);
+}
+
+// Bullet's normal points from the second body toward the first: the first closes on the second
+// while its velocity relative to it runs against the normal.
+float ContactTracker::ClosingSpeed(const MotionOf& motions, const btPersistentManifold& manifold,
+                                   const btManifoldPoint& point) {
+    const btVector3 relative = VelocityAt(motions, manifold.getBody0(), point.getPositionWorldOnA()) -
+                               VelocityAt(motions, manifold.getBody1(), point.getPositionWorldOnB());
+    return std::max(0.0f, static_cast<float>(-relative.dot(point.m_normalWorldOnB)));
+}
+
 ContactTracker::PairKey ContactTracker::KeyOf(const Pair& pair) {
     const std::uint64_t a = Key(pair.a.collider), b = Key(pair.b.collider);
     return {std::min(a, b), std::max(a, b), pair.trigger};
@@ -44,13 +75,18 @@ void ContactTracker::Collect(PhysicsWorld& world, const BodyRegistry& bodies) {
             Pair pair{{linkA->body->PartObject(linkA->trigger, point.m_index0), linkA->body->Owner()},
                       {linkB->body->PartObject(linkB->trigger, point.m_index1), linkB->body->Owner()},
                       linkA->trigger || linkB->trigger,
-                      point.getAppliedImpulse()};
+                      std::max(ClosingSpeed(motionBefore_, *manifold, point),
+                               ClosingSpeed(motionEarlier_, *manifold, point)),
+                      point.getPositionWorldOnB()};
             const PairKey key = KeyOf(pair);
             const bool wasTouching = touching_.contains(key);
             if (!wasTouching && point.getDistance() > kBeginDistance) continue;
             auto [entry, added] = now.emplace(key, pair);
             if (added && !wasTouching) begun.push_back(key);
-            entry->second.impulse = std::max(entry->second.impulse, pair.impulse);
+            if (pair.closingSpeed > entry->second.closingSpeed) {
+                entry->second.closingSpeed = pair.closingSpeed;
+                entry->second.point = pair.point;
+            }
         }
     }
     for (const PairKey& key : begun) {
@@ -70,14 +106,16 @@ bool ContactTracker::StillThere(const Side& side, const BodyRegistry& bodies) {
 }
 
 void ContactTracker::Emit(Kind kind, const Pair& pair) {
-    EmitTo(kind, pair.a, pair.b, pair.impulse);
-    EmitTo(kind, pair.b, pair.a, pair.impulse);
+    EmitTo(kind, pair.a, pair.b, pair);
+    EmitTo(kind, pair.b, pair.a, pair);
 }
 
-void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other, float impulse) {
+void ContactTracker::EmitTo(Kind kind, const Side& receiver, const Side& other, const Pair& pair) {
+    const float closing = pair.trigger ? 0 : pair.closingSpeed;
     for (ObjectId target : {receiver.collider, receiver.body}) {
         auto mark = std::make_tuple(Key(target), Key(other.collider), static_cast<int>(kind));
-        if (delivered_.insert(mark).second) events_.push_back({kind, target, other.collider, impulse});
+        if (delivered_.insert(mark).second)
+            events_.push_back({kind, target, other.collider, closing, FromBullet(pair.point)});
     }
 }
 
@@ -86,7 +124,9 @@ void ContactTracker::Deliver(Runtime& runtime) const {
         auto* receiver = static_cast<GameObject*>(Object::Resolve(event.receiver));
         auto* other = static_cast<GameObject*>(Object::Resolve(event.other));
         if (!receiver || !other || receiver->PendingDestroy() || other->PendingDestroy()) continue;
-        const Contact contact{Ref<GameObject>(other), other->Tag(), event.impulse};
+        // Only a contact begin (never a trigger's) meets at a point of its own.
+        const Vector3 point = event.kind == Kind::Begin ? event.point : receiver->Position();
+        const Contact contact{Ref<GameObject>(other), other->Tag(), event.closingSpeed, point};
         switch (event.kind) {
             case Kind::Begin:
                 runtime.DeliverContactBegin(*receiver, contact);

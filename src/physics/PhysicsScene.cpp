@@ -1,8 +1,11 @@
 #include "PhysicsScene.h"
 
+#include "BulletMath.h"
+#include "CollisionGroups.h"
 #include "DrivingControls.h"
 #include "VehicleSounds.h"
 #include "engine/Runtime.h"
+#include "platform/GameObject.h"
 #include "platform/VehicleGauge.h"
 
 namespace kerbside {
@@ -10,6 +13,7 @@ namespace kerbside {
 void PhysicsScene::Step(Runtime& runtime, float seconds) {
     bodies_.SyncBeforeStep(runtime.Graph(), runtime.StructureVersion(), runtime.Log(), seconds);
     DriveVehicles(runtime, seconds);
+    contacts_.NoteMotion(world_);
     world_.Step(seconds);
     bodies_.SyncAfterStep();
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
@@ -25,6 +29,42 @@ void PhysicsScene::Step(Runtime& runtime, float seconds) {
     }
     contacts_.Collect(world_, bodies_);
     contacts_.Deliver(runtime);
+}
+
+namespace {
+
+// The nearest fixed solid a swept ball meets, passing over the bodies of one object (the bus the
+// camera follows, which the ball starts inside).
+class FixedSolidHit final : public btCollisionWorld::ClosestConvexResultCallback {
+  public:
+    FixedSolidHit(const btVector3& from, const btVector3& to, ObjectId ignored)
+        : ClosestConvexResultCallback(from, to), ignored_(ignored) {
+        m_collisionFilterGroup = collision::kCharacter;  // what statics and kinematics meet
+        m_collisionFilterMask = collision::kStatic | collision::kKinematic;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!object->hasContactResponse()) return false;
+        const auto* link = static_cast<const BodyLink*>(object->getUserPointer());
+        return !link || link->body->Owner() != ignored_;
+    }
+
+  private:
+    ObjectId ignored_;
+};
+
+}  // namespace
+
+float PhysicsScene::ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored) {
+    if (Vector3::Distance(from, to) <= 0) return 1;
+    const btSphereShape ball(radius);
+    btTransform start = btTransform::getIdentity(), end = btTransform::getIdentity();
+    start.setOrigin(ToBullet(from));
+    end.setOrigin(ToBullet(to));
+    FixedSolidHit hit(start.getOrigin(), end.getOrigin(), ignored.Id());
+    world_.Dynamics().convexSweepTest(&ball, start, end, hit);
+    return hit.hasHit() ? static_cast<float>(hit.m_closestHitFraction) : 1;
 }
 
 // The autopilot's input, when it drives, replaces the devices' of the frame; traffic without a

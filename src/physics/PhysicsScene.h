@@ -8,6 +8,7 @@
 
 namespace kerbside {
 
+class GameObject;
 class Runtime;
 
 class PhysicsScene {
@@ -19,6 +20,7 @@ class PhysicsScene {
 
     void Step(Runtime& runtime, float seconds);
     std::size_t BodyCount() const { return bodies_.BodyCount(); }
+    float ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored);
 
   private:
     void DriveVehicles(Runtime& runtime, float seconds);

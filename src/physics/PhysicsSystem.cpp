@@ -13,4 +13,8 @@ void PhysicsSystem::SceneChanged(Runtime&) { scene_ = std::make_unique<PhysicsSc
 
 std::size_t PhysicsSystem::BodyCount() const { return scene_->BodyCount(); }
 
+float PhysicsSystem::ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored) {
+    return scene_->ClearShare(from, to, radius, ignored);
+}
+
 }  // namespace kerbside

@@ -3,19 +3,21 @@
 // exactly the step's length, writes moving bodies back, and then hands out the step's contact and
 // trigger events. At time scale 0 the
 // runtime calls no fixed step, so everything stands still. A new scene starts an empty world.
+// Between steps it answers sweeps through the world's fixed solids.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 
 #include "engine/EngineSystem.h"
+#include "platform/SolidSweep.h"
 
 namespace kerbside {
 
 class GameObject;
 class PhysicsScene;
 
-class PhysicsSystem final : public EngineSystem {
+class PhysicsSystem final : public EngineSystem, public SolidSweep {
   public:
     PhysicsSystem();
     ~PhysicsSystem() override;
@@ -24,6 +26,7 @@ class PhysicsSystem final : public EngineSystem {
     void SceneChanged(Runtime& runtime) override;
 
     std::size_t BodyCount() const;
+    float ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored) override;
 
   private:
     std::unique_ptr<PhysicsScene> scene_;

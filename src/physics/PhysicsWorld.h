@@ -1,7 +1,9 @@
 // The Bullet world and the parts it is made of, stepped once per fixed step in exactly kSubsteps
 // equal substeps: no interpolation, no catch-up substeps, so a run depends on the sequence of
-// steps alone. The substeps keep a bus at city speeds from sinking into what it hits: at 60 km/h
-// a 0.02 s step moves it a third of a metre, half that per substep.
+// steps alone. At 60 km/h a 0.02 s step moves a bus a third of a metre, half that per substep,
+// and Bullet only sees boxes touch once they overlap: so before each substep a moving body's
+// shapes are swept along its velocity, and a body that would pass into a fixed solid within the
+// substep has its speed toward it cut so that it arrives at the solid's face instead.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>

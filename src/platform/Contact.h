@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Ref.h"
+#include "Vector3.h"
 
 namespace kerbside {
 
@@ -12,9 +13,13 @@ class GameObject;
 struct Contact {
     Ref<GameObject> other;  // absent for contacts injected by the scenario console
     std::string otherTag;
-    // Newton-seconds the contact took in its first step, as hard as it hit; 0 for a trigger volume
-    // and for contacts the scenario console delivers.
-    float impulse = 0;
+    // Metres per second at which the two sides were closing along the contact's normal the moment
+    // they met, from their motion before the step (a blow head-on closes at the full speed, a
+    // scrape along a wall barely at all); 0 for a trigger volume, and as the scenario console says.
+    float closingSpeed = 0;
+    // Where they met, in world space: the point that closed fastest; for a trigger volume and for
+    // the scenario console's contacts, the receiver's own position.
+    Vector3 point;
 };
 
 }  // namespace kerbside

@@ -47,7 +47,7 @@ GameWindow::GameWindow(const GameWindowOptions& options, DebugLog& log, std::uni
     : options_(options),
       log_(log),
       window_(std::move(window)),
-      camera_(options.buses),
+      camera_(options.buses, options.solids),
       backgrounding_(options.ads),
       pointers_(adOverlay_, canvas_, options.ads),
       input_(*window_, painter_, pointers_, drivingOverlay_, walkingOverlay_, backgrounding_),

@@ -71,6 +71,7 @@ struct GameWindowOptions {
     // When set, each scene's first settled frame is saved there as SCENE.png.
     std::string screenshotDir;
     PlayerBusLink* buses = nullptr;
+    SolidSweep* solids = nullptr;  // what keeps the chase camera out of the city's walls
     AdLink* ads = nullptr;
 };
 

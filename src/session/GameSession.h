@@ -44,6 +44,7 @@ class GameSession {
     // The on-screen driving controls of a run without a window, for the scenario console's touches.
     HeadlessTouch& HeadlessTouches() { return headlessTouch_; }
     adsim::LocalMobileAds& Ads() { return *ads_; }
+    PhysicsSystem& Physics() { return *physics_; }
     // The window's screenshots and scripted touches and keys while the session has a window; null headless.
     FrameCapture* Capture() const { return capture_; }
     SyntheticInput* SyntheticEvents() const { return syntheticEvents_; }

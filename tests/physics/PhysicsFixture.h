@@ -24,7 +24,8 @@
 
 namespace kerbside::test {
 
-// Records "Object.Kind:otherTag@step" for every physics event.
+// Records "Object.Kind:otherTag@step" for every physics event, and the closing speed of each
+// contact begin.
 class ContactProbe : public Described<ContactProbe, Behaviour> {
   public:
     static const ClassInfo& StaticClass() {
@@ -33,8 +34,12 @@ class ContactProbe : public Described<ContactProbe, Behaviour> {
         return info;
     }
     static inline std::vector<std::string> journal;
+    static inline std::vector<float> closingSpeeds;
 
-    void OnContactBegin(const Contact& c) override { Note("Begin", c); }
+    void OnContactBegin(const Contact& c) override {
+        Note("Begin", c);
+        closingSpeeds.push_back(c.closingSpeed);
+    }
     void OnTriggerStay(const Contact& c) override { Note("Stay", c); }
     void OnTriggerExit(const Contact& c) override { Note("Exit", c); }
 
@@ -54,6 +59,7 @@ class PhysicsFixture : public ::testing::Test {
         RegisterPhysicsClasses(classes);
         classes.Add(ContactProbe::StaticClass());
         ContactProbe::journal.clear();
+        ContactProbe::closingSpeeds.clear();
     }
 
     // Boots a scene written from `objectsJson` (the "objects" array's contents).

@@ -14,7 +14,7 @@ namespace kerbside::test {
 namespace {
 
 constexpr float kObstacleZ = -60;          // the bus starts at z = -250, heading +z
-constexpr float kInsideTolerance = 0.25f;  // metres a box may sink into the other before it counts
+constexpr float kInsideTolerance = 0.05f;  // metres a box may sink into the other before it counts
 
 struct Obstacle {
     const char* name;
@@ -199,6 +199,45 @@ TEST_F(SolidContactTest, AKerbIsAStepTheBusMountsSlowlyAndThatSlowsIt) {
     Drive({0.25f, 0, 0, false});
     Until([&] { return Object("Bus").Position().z - halfLength_ > kerbFace + 1; }, 60);
     EXPECT_GT(Object("Bus").Position().z - halfLength_, kerbFace + 1) << "the bus could not climb the kerb";
+}
+
+// The contact tells the blow from the scrape: driven head-on into a wall the bus closes on it at its
+// speed; meeting a wall that runs 10 degrees across its path, at a tenth and a half of it
+// (sin 10 degrees is 0.17), whatever the scrape along it does next.
+TEST_F(SolidContactTest, AContactBeginTellsTheSpeedAtWhichTheBusClosedOnTheWall) {
+    struct Case {
+        const char* bus;
+        float kmh;
+        float wallYaw;
+        float lowestShare, highestShare;  // of the speed at the hit
+    };
+    for (const Case& run : {Case{"CityBus", 20, 0, 0.85f, 1.1f}, Case{"Coach", 40, 0, 0.85f, 1.1f},
+                            Case{"Minibus", 30, 0, 0.85f, 1.1f}, Case{"CityBus", 40, -10, 0.1f, 0.3f},
+                            Case{"Coach", 20, -10, 0.1f, 0.3f}}) {
+        SCOPED_TRACE(testing::Message()
+                     << run.bus << " at " << run.kmh << " km/h, wall turned " << run.wallYaw);
+        ContactProbe::closingSpeeds.clear();
+        // Head-on the wall's face is across the road; turned, it runs along the road and its near
+        // end reaches across the bus's right side.
+        const bool across = run.wallYaw == 0;
+        std::ostringstream wall;
+        wall << R"({"name": "Wall", "rotation": [0, )" << run.wallYaw << R"(, 0], "position": [)"
+             << (across ? 0 : 5) << ", 0, " << (across ? kObstacleZ : -120) << R"(], "components": [
+                 {"type": "ContactProbe"}, {"type": "BoxCollider", "size": )"
+             << (across ? "[14, 4, 1]" : "[1, 4, 60]") << R"(, "center": [0, 2, 0]}]})";
+        BootBus(run.bus, wall.str());
+        // The bus holds its speed up to the wall: the highest it reached is the speed it hit with.
+        float speedAtHit = -1;
+        for (int frame = 0; frame < 60 * 40 && ContactProbe::closingSpeeds.empty(); ++frame) {
+            speedAtHit = std::max(speedAtHit, Kmh());
+            Drive({Kmh() < run.kmh ? 1.0f : 0.0f, 0, 0, false});
+            Frames(1);
+        }
+        ASSERT_FALSE(ContactProbe::closingSpeeds.empty()) << "the bus never met the wall";
+        const float closingKmh = ContactProbe::closingSpeeds.front() * 3.6f;
+        EXPECT_GE(closingKmh, speedAtHit * run.lowestShare);
+        EXPECT_LE(closingKmh, speedAtHit * run.highestShare);
+    }
 }
 
 // Two identical drives into a wall, substeps, blows and all, end in the same pose.

@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0xfa55d1a660693002},
-        {"MainGameScene", "PickUpStop", 900, 0xca645765ebd613e8},
+        {"MainGameScene", "PickUpStop", 900, 0x931912f37a4c4b36},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

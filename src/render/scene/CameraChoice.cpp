@@ -85,7 +85,7 @@ CameraView CameraChoice::Follow(const GameObject& bus, float seconds) {
     if (wasCockpit_ || followed_.Get() != &bus) chase_.Reset();
     wasCockpit_ = false;
     followed_ = &bus;
-    const CameraPose pose = chase_.Follow(bus, seconds);
+    const CameraPose pose = chase_.Follow(bus, seconds, solids_);
     view.position = pose.position;
     view.rotation = pose.rotation;
     return view;

@@ -16,10 +16,12 @@ class Camera;
 class GameObject;
 class PlayerBusLink;
 class Runtime;
+class SolidSweep;
 
 class CameraChoice {
   public:
-    explicit CameraChoice(PlayerBusLink* buses) : buses_(buses) {}
+    explicit CameraChoice(PlayerBusLink* buses, SolidSweep* solids = nullptr)
+        : buses_(buses), solids_(solids) {}
 
     // Chooses the view for this frame; `seconds` of real time move the chase camera on.
     // `sceneCamera`, the scene's live Camera if it has one, is seen through when nothing is followed.
@@ -44,6 +46,7 @@ class CameraChoice {
     const GameObject* KnownWalkerEye(const Runtime& runtime);
 
     PlayerBusLink* buses_;
+    SolidSweep* solids_;
     ChaseCamera chase_;
     Ref<const GameObject> followed_;
     CameraView view_;

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
+#include "platform/SolidSweep.h"
 #include "platform/VehicleGauge.h"
 
 namespace kerbside {
@@ -29,11 +30,12 @@ Vector3 ChaseCamera::WantedSide(const GameObject& bus) const {
     return Horizontal(reversing ? bus.Forward() : -bus.Forward());
 }
 
-CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds) {
+CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds, SolidSweep* solids) {
     Vector3 behind = WantedSide(bus);
     if (behind.SquaredLength() < 0.5f) behind = initialised_ ? trailingDirection_ : Vector3{0, 0, -1};
     if (!initialised_) {
         trailingDirection_ = behind;
+        reach_ = 1;
         initialised_ = true;
     } else {
         // Exponential catch-up of the heading angle, the same feel at any frame rate; turning by
@@ -45,12 +47,25 @@ CameraPose ChaseCamera::Follow(const GameObject& bus, float seconds) {
         trailingDirection_ = {std::sin(swung), 0, std::cos(swung)};
     }
     const Vector3 root = bus.Position();
-    CameraPose pose;
-    const Vector3 shake = Shake(bus, seconds);
-    pose.position = root + trailingDirection_ * settings_.distance + Vector3{0, settings_.height, 0} + shake;
     const Vector3 target = root + Vector3{0, settings_.lookHeight, 0};
+    const Vector3 wanted = root + trailingDirection_ * settings_.distance + Vector3{0, settings_.height, 0};
+    const float reach = Reach(bus, target, wanted, seconds, solids);
+    CameraPose pose;
+    // Pulled in close to a wall the camera shakes less, so the shake never carries it into the wall.
+    pose.position = target + (wanted - target) * reach + Shake(bus, seconds) * reach;
     pose.rotation = Quaternion::LookRotation(target - pose.position);
     return pose;
+}
+
+// In at once, so no frame shows the inside of a wall; out gently, so passing a post does not
+// make the view jump in and out.
+float ChaseCamera::Reach(const GameObject& bus, Vector3 from, Vector3 to, float seconds, SolidSweep* solids) {
+    const float clear = solids ? solids->ClearShare(from, to, settings_.clearance, bus) : 1;
+    if (clear < reach_)
+        reach_ = clear;
+    else
+        reach_ += (clear - reach_) * (1 - std::exp(-settings_.easeOut * seconds));
+    return reach_;
 }
 
 Vector3 ChaseCamera::Shake(const GameObject& bus, float seconds) {
