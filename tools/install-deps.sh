@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 python3-numpy python3-matplotlib clang-format
   clang libclang-rt-14-dev
+  # the test command's static analysis (tools/check-tidy.sh)
+  clang-tidy
 )
 
 missing=()

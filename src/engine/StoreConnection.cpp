@@ -115,7 +115,6 @@ std::string PlayersWords(int code, const std::string& path) {
 
 }  // namespace
 
-
 // close_v2 frees the connection once its last statement is finalized, whatever the order.
 void StoreConnection::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
@@ -148,8 +147,7 @@ StoreConnection::Opening StoreConnection::Open(bool pathIsTheGames) {
     RestoreIndexPermission(path_);
     DropForeignLog();
     Connection connection = ConnectWritable();
-    if (connection.verdict == Verdict::Damaged && !store_file::HasDatabaseHeader(path_) &&
-        !pathIsTheGames) {
+    if (connection.verdict == Verdict::Damaged && !store_file::HasDatabaseHeader(path_) && !pathIsTheGames) {
         connection.verdict = Verdict::CannotWrite;
     }
     switch (connection.verdict) {
@@ -392,7 +390,6 @@ bool StoreConnection::PrepareStatements() {
     rollback_ = Prepare("ROLLBACK");
     return select_ && upsert_ && delete_ && deleteAll_ && touchIdentity_ && begin_ && commit_ && rollback_;
 }
-
 
 StoreConnection::Lookup StoreConnection::Read(std::string_view key) const {
     if (!select_) return {};
