@@ -27,8 +27,8 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 // without a second log line: opening has said why.
 void SqliteSettingsStore::OpenFile(const OpenOptions& options) {
     StoreConnection::Opening opening = connection_.Open(options.pathIsTheGames);
-    problemCode_ = opening.problem.code;
-    problem_ = std::move(opening.problemInPlayersWords);
+    problemCode_ = opening.problemCode;
+    problem_ = std::move(opening.problem);
     if (opening.salvaged.empty()) return;
     if (connection_.Writable())
         Commit(opening.salvaged, false);

@@ -132,8 +132,8 @@ StoreConnection::Opening StoreConnection::Open(bool pathIsTheGames) {
     std::error_code ignored;
     const bool regular = fs::is_regular_file(path_, ignored);
     if (!refusal.empty() && !(regular && pathIsTheGames)) {
-        opening.problem = {SQLITE_CANTOPEN, refusal};
-        opening.problemInPlayersWords =
+        opening.problemCode = SQLITE_CANTOPEN;
+        opening.problem =
             "Your progress cannot be saved: " + refusal +
             ". Move it out of the way and start the game again; until then nothing you earn is kept.";
         log_.Error("settings: cannot keep settings in " + refusal +
@@ -273,8 +273,8 @@ void StoreConnection::ReplaceDamaged(const Failure& why, Opening& opening) {
     std::error_code moveError;
     const std::string aside = store_file::MoveAside(path_, "damaged", moveError);
     if (moveError) {
-        opening.problem = why;
-        opening.problemInPlayersWords = InPlayersWords(why.code);
+        opening.problemCode = why.code;
+        opening.problem = InPlayersWords(why.code);
         log_.Error("settings: " + path_ + " is damaged (" + why.message +
                    ") and moving it aside failed: " + moveError.message() +
                    "; keeping settings in memory, changes made in this run will not be saved");
@@ -324,8 +324,8 @@ std::vector<StoreConnection::Change> StoreConnection::Salvage() const {
 // The player's progress is shown even when it cannot be saved; the writes of the run are kept in
 // memory and each later write tries to reach the disk again.
 void StoreConnection::OpenReadOnly(const Failure& why, Opening& opening) {
-    opening.problem = why;
-    opening.problemInPlayersWords = InPlayersWords(why.code);
+    opening.problemCode = why.code;
+    opening.problem = InPlayersWords(why.code);
     log_.Error(
         "settings: cannot save settings to " + path_ + " (" + why.message +
         "); showing the saved progress read-only, keeping changes in memory and saving them as soon as "

@@ -32,11 +32,11 @@ class StoreConnection {
         int code = 0;
         std::string message;
     };
-    // What opening found: why the store cannot save (empty when it can), and the values copied out of a
-    // damaged file into a fresh one, still to be saved.
+    // What opening found: why the store cannot save, in the player's words (empty when it can), and the
+    // values copied out of a damaged file into a fresh one, still to be saved.
     struct Opening {
-        Failure problem;
-        std::string problemInPlayersWords;
+        int problemCode = 0;
+        std::string problem;
         std::vector<Change> salvaged;
     };
     struct Lookup {
