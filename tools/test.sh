@@ -38,7 +38,7 @@ run_tests debug -E "$drawing"
 echo "== quick checks passed ($((SECONDS - started)) s); the rest follows"
 
 stage "clang-tidy"
-"$root/tools/check-tidy.sh" "$root/build/debug"
+"$root/tools/check-tidy.sh" "$root/build/tidy"
 # The unit tests and scripts ran in the Debug build and run again under the sanitizers below.
 configure_and_build checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON
 run_tests checked -R "$drawing"
