@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over every source file of src/, and fails on any
 # finding. It reads the compile commands of a build folder that it configures without building (default
-# build/tidy), without precompiled headers, which clang cannot read from GCC.
+# build/tidy), so it needs no build of its own.
 # Usage: tools/check-tidy.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/tidy}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKERBSIDE_PCH=OFF -DKERBSIDE_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKERBSIDE_BENCH=OFF >/dev/null
 tidy="$(command -v run-clang-tidy-14 || command -v run-clang-tidy || true)"
 [ -n "$tidy" ] || { echo "check-tidy: run-clang-tidy is missing (tools/install-deps.sh installs it)"; exit 2; }
 
