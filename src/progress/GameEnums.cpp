@@ -13,7 +13,10 @@ Progress Current() { return Progress::Of(World::Current()); }
 int GameEnums::TotalCoins() { return Current().TotalCoins(); }
 void GameEnums::SetTotalCoins(int value) { Current().SetTotalCoins(value); }
 std::string GameEnums::VehiclesUnlocked() { return Current().VehiclesUnlocked(); }
-void GameEnums::SetVehiclesUnlocked(std::string value) { Current().SetVehiclesUnlocked(value); }
+// The property binding takes a setter of its getter's value type.
+void GameEnums::SetVehiclesUnlocked(std::string value) {  // NOLINT(performance-unnecessary-value-param)
+    Current().SetVehiclesUnlocked(value);
+}
 int GameEnums::LevelsUnlocked() { return Current().LevelsUnlocked(); }
 void GameEnums::SetLevelsUnlocked(int value) { Current().SetLevelsUnlocked(value); }
 int GameEnums::LatestLevelUnlocked() { return Current().LatestLevelUnlocked(); }
