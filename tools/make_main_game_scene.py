@@ -38,8 +38,8 @@ HALF_STREET = 9       # street centre to kerb
 LANE = 3              # street centre to the middle of the right-hand lane
 TURN_RADIUS = 10      # of the lane arcs through crossings
 KERB_HEIGHT = 0.2
-STOP_LENGTH = 20      # trigger volumes along the lane
-STOP_WIDTH = 7
+STOP_LENGTH = 20      # a stop's bay along the kerb, and its trigger volume
+STOP_WIDTH = 3.0      # the bay out from the kerb: the widest bus and a hand's breadth to the kerb
 PICK_UP_COLOUR = [0.2, 0.85, 0.35, 1]
 DROP_OFF_COLOUR = [1.0, 0.78, 0.1, 1]
 PAR_SPEED = 6.5       # m/s: a good drive's average along the route, corners and stops included
@@ -1278,6 +1278,37 @@ def road_arrows(points, parent, parent_yaw, parent_height, color):
     return out
 
 
+def bay_centre(point, d):
+    """The middle of a stop's bay: beside the lane point, against the kerb on the lane's right."""
+    return add(point, right_of(d), HALF_STREET - LANE - STOP_WIDTH / 2)
+
+
+KERB_GAUGE_WIDTH = 0.6  # the band by the kerb where a bus's side must stand for the stop to answer
+
+
+def bay_guide(color):
+    """The bay painted on the road round its trigger volume (whose centre stands 2 m up): its
+    outline, and along the kerb the gauge, a band as wide as the room a bus may leave to the kerb,
+    with a tick every 2 m to judge the gap by."""
+    half_w, half_l = STOP_WIDTH / 2, STOP_LENGTH / 2
+    line = color[:3] + [0.9]
+    parts = [visual_box("OutlineRoad", vec(-half_w, -1.98, 0), (0.15, 0.02, STOP_LENGTH), line),
+             visual_box("OutlineFront", vec(0, -1.98, half_l), (STOP_WIDTH, 0.02, 0.15), line),
+             visual_box("OutlineBack", vec(0, -1.98, -half_l), (STOP_WIDTH, 0.02, 0.15), line),
+             visual_box("KerbGauge", vec(half_w - KERB_GAUGE_WIDTH / 2, -1.985, 0),
+                        (KERB_GAUGE_WIDTH, 0.02, STOP_LENGTH), color[:3] + [0.45]),
+             visual_box("KerbGaugeEdge", vec(half_w - KERB_GAUGE_WIDTH, -1.98, 0), (0.06, 0.02, STOP_LENGTH),
+                        [1, 1, 1, 0.8])]
+    for k in range(1, int(STOP_LENGTH / 2)):
+        parts.append(visual_box("GaugeTick%02d" % k, vec(half_w - KERB_GAUGE_WIDTH / 2, -1.978, k * 2 - half_l),
+                                (KERB_GAUGE_WIDTH, 0.02, 0.08), [1, 1, 1, 0.8]))
+    return [obj("BayGuide", children=parts)]
+
+
+def bus_bay():
+    return {"type": "BusBay", "kerbOffset": STOP_WIDTH / 2, "length": STOP_LENGTH}
+
+
 def kerb_paint(name, point, d, color):
     """The bay's kerb, painted along the stop's length."""
     edge = add(point, right_of(d), HALF_STREET - LANE - 0.2)
@@ -1326,17 +1357,19 @@ def passenger(name, walker, position, yaw, looks):
 def pick_up_group(point, d, leg=None):
     r = right_of(d)
     kerb = add(point, r, HALF_STREET - LANE + 2.5)
-    climb = add(point, r, 2.2)
+    # On the pavement by the kerb, where a bus drawn up in the bay has its boarding door: the
+    # passengers walk to it along the pavement, not across the road.
+    climb = add(add(point, r, HALF_STREET - LANE + 0.5), d, -3)
     first = add(kerb, d, -1.0)
     second = add(add(kerb, d, -3.5), r, 1.0)
     yaw = HEADING_DEGREES[dir_name(d)]
     shelter = add(add(kerb, r, 1.8), d, -4)
+    bay = bay_centre(point, d)
     return [
-        obj("PickUpStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="busstop",
-            components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
-                obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
-                    components=[mesh("cube", [0.2, 0.8, 0.3, 0.5], shadows=False)]),
-            ] + beacon(PICK_UP_COLOUR) + [obj("Arrows", children=road_arrows(leg, point, yaw, 2, PICK_UP_COLOUR))]),
+        obj("PickUpStop", vec(bay[0], 2, bay[1]), vec(0, yaw, 0), tag="busstop",
+            components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True), bus_bay()],
+            children=bay_guide(PICK_UP_COLOUR) + beacon(PICK_UP_COLOUR) +
+            [obj("Arrows", children=road_arrows(leg, bay, yaw, 2, PICK_UP_COLOUR))]),
         kerb_paint("KerbPaint", point, d, PICK_UP_COLOUR),
         prefab("Shelter", shelter_style(point), vec(shelter[0], KERB_HEIGHT, shelter[1]), vec(0, yaw + 90, 0)),
         obj("ClimbPoint", vec(climb[0], 0, climb[1])),
@@ -1348,11 +1381,11 @@ def pick_up_group(point, d, leg=None):
 
 def drop_off_stop(point, d, leg):
     yaw = HEADING_DEGREES[dir_name(d)]
-    return obj("DropOffStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="destination", active=False,
-               components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
-                   obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
-                       components=[mesh("cube", [0.95, 0.75, 0.1, 0.5], shadows=False)]),
-               ] + beacon(DROP_OFF_COLOUR) + [obj("Arrows", children=road_arrows(leg, point, yaw, 2, DROP_OFF_COLOUR))])
+    bay = bay_centre(point, d)
+    return obj("DropOffStop", vec(bay[0], 2, bay[1]), vec(0, yaw, 0), tag="destination", active=False,
+               components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True), bus_bay()],
+               children=bay_guide(DROP_OFF_COLOUR) + beacon(DROP_OFF_COLOUR) +
+               [obj("Arrows", children=road_arrows(leg, bay, yaw, 2, DROP_OFF_COLOUR))])
 
 
 def drop_off_shelter(point, d):
@@ -1669,6 +1702,8 @@ def hud():
         # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
         ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                             "color": [1, 0.9, 0.4, 1]}], anchor="Top"),
+        ui("BayAdvice", (0, 240, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
+                                                  "color": [1, 1, 1, 1]}], anchor="Top"),
         ui("Gauge", (0, -470, 0), 440, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
                                                "shape": "RoundedRectangle"}], anchor="Bottom", children=[
             ui("Speed", (-70, 0, 0), 260, 100, [{"type": "UIText", "text": "0 km/h", "fontSize": 56}]),
@@ -1710,6 +1745,7 @@ def hud():
         ui("HUD", (0, 0, 0), 1920, 1080, [{"type": "HudBusControls"},
                                           {"type": "DriveInstruments", "Speed": relay + "/Gauge/Speed",
                                            "Gear": relay + "/Gauge/Gear", "Way": relay + "/Way",
+                                           "BayAdvice": relay + "/BayAdvice",
                                            "Routes": LEVEL_ROUTES},
                                           {"type": "WalkerSwitch", "walker": "Walker"}], hud_children),
         ui("PausePage", (0, 0, 0), 1920, 1080, [{"type": "ControlModeChoice", "buttons": [

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "BusBay.h"
 #include "LevelManager.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
@@ -43,6 +44,7 @@ const ClassInfo& DriveInstruments::StaticClass() {
             c.Field("Speed", &DriveInstruments::Speed)
                 .Field("Gear", &DriveInstruments::Gear)
                 .Field("Way", &DriveInstruments::Way)
+                .Field("BayAdvice", &DriveInstruments::BayAdvice)
                 .Field("Routes", &DriveInstruments::Routes);
         });
     return info;
@@ -55,6 +57,7 @@ void DriveInstruments::Update() {
     if (!bus) return;
     ShowGauge(*bus);
     ShowWay(*bus);
+    if (BayAdvice) ShowBayAdvice(*bus);
 }
 
 void DriveInstruments::ShowGauge(const GameObject& bus) {
@@ -75,13 +78,28 @@ void DriveInstruments::ShowWay(const GameObject& bus) {
     }
     const LevelRoute::Place at = route.Project(bus.Position());
     const LevelRoute::Place target = route.Project(stop->Position());
-    const float left = std::max(0.0f, target.distance - at.distance);
     const std::string name = stop->Name() == "PickUpStop" ? "PICK-UP " : "DROP-OFF ";
-    const std::string turn = TurnAhead(route.Points(), at, target.distance);
     std::ostringstream way;
-    way << name << Metres(left);
-    if (!turn.empty()) way << "     " << turn;
+    if (LevelRoute::Passed(at, target)) {
+        way << "TURN BACK     " << name << Metres(at.distance - target.distance);
+    } else {
+        const std::string turn = TurnAhead(route.Points(), at, target.distance);
+        way << name << Metres(std::max(0.0f, target.distance - at.distance));
+        if (!turn.empty()) way << "     " << turn;
+    }
     Way->text = way.str();
+}
+
+// Only near the bay: elsewhere the way line has the driver's attention.
+void DriveInstruments::ShowBayAdvice(const GameObject& bus) {
+    const GameObject* stop = NextStop();
+    const BusBay* bay = stop ? stop->GetComponent<BusBay>() : nullptr;
+    if (!bay) {
+        BayAdvice->text.clear();
+        return;
+    }
+    const BusBay::Fit fit = bay->Measure(bus);
+    BayAdvice->text = bay->Near(fit) ? BusBay::Advice(fit) : "";
 }
 
 const GameObject* DriveInstruments::NextStop() const {

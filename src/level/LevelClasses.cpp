@@ -1,5 +1,6 @@
 #include "LevelClasses.h"
 
+#include "BusBay.h"
 #include "CarDoor.h"
 #include "CarDriving.h"
 #include "CharacterControl.h"
@@ -22,13 +23,25 @@
 namespace kerbside {
 
 std::vector<const ClassInfo*> LevelClasses() {
-    return {
-        &LevelManager::StaticClass(),     &ParkingCheck::StaticClass(),      &WalktoBus::StaticClass(),
-        &WalktoBus1::StaticClass(),       &CarDoor::StaticClass(),           &WheelRotation::StaticClass(),
-        &CarDriving::StaticClass(),       &CharacterControl::StaticClass(),  &MiniMap::StaticClass(),
-        &HudBusControls::StaticClass(),   &WalkerSwitch::StaticClass(),      &DriveRating::StaticClass(),
-        &DriveInstruments::StaticClass(), &HealthFlash::StaticClass(),       &TrafficLight::StaticClass(),
-        &LimbSwing::StaticClass(),        &SteeringWheelTurn::StaticClass(), &SpeedNeedle::StaticClass()};
+    return {&LevelManager::StaticClass(),
+            &ParkingCheck::StaticClass(),
+            &WalktoBus::StaticClass(),
+            &WalktoBus1::StaticClass(),
+            &CarDoor::StaticClass(),
+            &WheelRotation::StaticClass(),
+            &CarDriving::StaticClass(),
+            &CharacterControl::StaticClass(),
+            &MiniMap::StaticClass(),
+            &HudBusControls::StaticClass(),
+            &WalkerSwitch::StaticClass(),
+            &DriveRating::StaticClass(),
+            &DriveInstruments::StaticClass(),
+            &HealthFlash::StaticClass(),
+            &TrafficLight::StaticClass(),
+            &LimbSwing::StaticClass(),
+            &SteeringWheelTurn::StaticClass(),
+            &SpeedNeedle::StaticClass(),
+            &BusBay::StaticClass()};
 }
 
 }  // namespace kerbside

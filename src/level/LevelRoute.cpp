@@ -59,4 +59,11 @@ std::vector<Vector3> LevelRoute::Between(Place from, Place to) const {
     return stretch;
 }
 
+std::vector<Vector3> LevelRoute::Way(Place from, Place to) const {
+    if (to.distance >= from.distance) return Between(from, to);
+    std::vector<Vector3> back = Between(to, from);
+    std::reverse(back.begin(), back.end());
+    return back;
+}
+
 }  // namespace kerbside

@@ -19,6 +19,11 @@ constexpr float kCornerSpeed = 4.5f;     // m/s through a right-angle turn
 constexpr float kCreepSpeed = 1.2f;      // m/s for the last metres into a stop
 constexpr float kStoppedSpeed = 0.1f;    // m/s
 constexpr std::size_t kSearchAhead = 4;  // segments searched past the current one each frame
+// A volume beside the route (a bay at the kerb) is pulled into over this stretch before its centre,
+// and the bus runs straight for the last of it, so it stands in line with the kerb.
+constexpr float kPullInFrom = 48;  // metres before the volume's centre
+constexpr float kPullInTo = 16;
+constexpr float kMostPullIn = 8;  // farther off the route the volume is not beside it
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -119,7 +124,12 @@ std::optional<VehicleInput> Autopilot::Drive() {
                               ? Project(bus.Position(), segment_, std::min(last, segment_ + kSearchAhead))
                               : Project(bus.Position(), 0, last);
     // The target is sought from the bus onwards: a route may pass near the drop-off stop earlier on.
-    if (!located_) targetDistance_ = Project(target_.front().centre, at.segment, last).distance;
+    if (!located_) {
+        targetDistance_ = Project(target_.front().centre, at.segment, last).distance;
+        const float offset =
+            Vector3::Dot(Flat(target_.front().centre - PointAt(targetDistance_)), RightAt(targetDistance_));
+        targetOffset_ = std::fabs(offset) <= kMostPullIn ? offset : 0;
+    }
     located_ = true;
     segment_ = at.segment;
     along_ = at.distance;
@@ -157,7 +167,7 @@ float Autopilot::SpeedLimitAhead(float along, float speed) const {
 
 float Autopilot::Steering(const GameObject& bus, const VehicleController& controller, float speed) const {
     const float lookAhead = std::clamp(5 + 0.8f * std::fabs(speed), 6.0f, 18.0f);
-    const Vector3 aim = PointAt(along_ + lookAhead);
+    const Vector3 aim = AimAt(along_ + lookAhead);
     const Vector3 local = bus.Rotation().Inverse() * (aim - bus.Position());
     const float distance = std::max(1.0f, std::hypot(local.x, local.z));
     const float alpha = std::atan2(local.x, local.z);
@@ -201,6 +211,19 @@ Autopilot::Projection Autopilot::Project(Vector3 point, std::size_t from, std::s
         if (beyond > 0) best.distance = distanceAt_.back() + beyond;
     }
     return best;
+}
+
+// The route, drawn aside towards a volume beside it as the bus nears it.
+Vector3 Autopilot::AimAt(float distance) const {
+    const float t =
+        std::clamp((distance - (targetDistance_ - kPullInFrom)) / (kPullInFrom - kPullInTo), 0.0f, 1.0f);
+    return PointAt(distance) + RightAt(distance) * (targetOffset_ * t * t * (3 - 2 * t));
+}
+
+// Across the route at a distance along it: +x of a heading of +z.
+Vector3 Autopilot::RightAt(float distance) const {
+    const Vector3 ahead = Flat(PointAt(distance + 0.5f) - PointAt(distance - 0.5f)).Normalized();
+    return {ahead.z, 0, -ahead.x};
 }
 
 Vector3 Autopilot::PointAt(float distance) const {

@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0xc92c14c3392b4f5b},
+        {"MainGameScene", "PickUpStop", 900, 0xfa2f5b3da8e79c55},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

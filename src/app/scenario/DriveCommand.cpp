@@ -2,6 +2,8 @@
 // its pedals and steering only, until it is at rest inside the trigger volume of the object at PATH.
 // turn PATH DEGREES: a tester's hand turns the object about the world's up axis (a bus so turned is
 // put down at rest), to set up what a driver would take long to: a bus parked across its bay.
+// slide PATH METRES: the same hand moves the object sideways along its own right (left when
+// negative): a bus parked a lane out from the kerb.
 #include <optional>
 #include <sstream>
 
@@ -17,6 +19,7 @@ namespace {
 constexpr double kDefaultTimeout = 120;
 const char* const kUsage = "drive-to PATH [TIMEOUT]";
 const char* const kTurnUsage = "turn PATH DEGREES";
+const char* const kSlideUsage = "slide PATH METRES";
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -74,11 +77,29 @@ CommandOutcome Turn(ScenarioContext& context, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
+CommandOutcome CheckSlide(ScenarioContext& context, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 2, 2, kSlideUsage);
+    if (!count.IsOk()) return count;
+    if (!ArgumentRules::Number(args[1]))
+        return CommandOutcome::Refused("METRES is a number, not " + args[1].text);
+    return ArgumentRules::CheckPath(context, args[0]);
+}
+
+CommandOutcome Slide(ScenarioContext& context, const CommandArgs& args) {
+    GameObject* object = nullptr;
+    CommandOutcome found = ArgumentRules::ResolveObject(context, args[0], object);
+    if (!found.IsOk()) return found;
+    const float metres = static_cast<float>(*ArgumentRules::Number(args[1]));
+    object->SetPosition(object->Position() + object->Right() * metres);
+    return CommandOutcome::Ok();
+}
+
 }  // namespace
 
 void AddAutopilotCommands(ScenarioCommands& commands) {
     commands.Add("drive-to", {kUsage, CheckDriveTo, DriveTo});
     commands.Add("turn", {kTurnUsage, CheckTurn, Turn});
+    commands.Add("slide", {kSlideUsage, CheckSlide, Slide});
 }
 
 }  // namespace kerbside::scenario
