@@ -102,12 +102,14 @@ def obj(name, position=None, rotation=None, scale=None, components=None, childre
     return node
 
 
-def mesh(kind, color, shadows=True, seen_through=0):
+def mesh(kind, color, shadows=True, seen_through=0, glows=False):
     component = {"type": "MeshRenderer", "mesh": kind, "color": color}
     if not shadows:
         component["castShadows"] = False
     if seen_through:
         component["seenThrough"] = seen_through
+    if glows:
+        component["glows"] = True
     return component
 
 
@@ -1241,13 +1243,15 @@ ARROW_SPACING = 30   # metres between the chevrons painted along a route
 
 def beacon(color):
     """A tall light column and a downward arrow over a stop, as children of its trigger volume
-    (whose centre stands 2 m up): they go with the pick-up stop and come with the drop-off stop."""
+    (whose centre stands 2 m up): they go with the pick-up stop and come with the drop-off stop.
+    Both glow, so that they are seen from a level's start at night and through rain and fog."""
     return [
         # From above a bus's roof, so it never hides the bus parked under it.
         obj("Beacon", vec(0, (BEACON_FOOT + BEACON_HEIGHT) / 2 - 2, 0), scale=vec(2.5, BEACON_HEIGHT - BEACON_FOOT, 2.5),
-            components=[mesh("cylinder", color[:3] + [0.35], shadows=False, seen_through=BEACON_SEEN_THROUGH)]),
+            components=[mesh("cylinder", color[:3] + [0.35], shadows=False, seen_through=BEACON_SEEN_THROUGH,
+                             glows=True)]),
         obj("BeaconArrow", vec(0, BEACON_FOOT - 2 + 1.6, 0), vec(180, 0, 0), scale=vec(2.6, 3.2, 2.6),
-            components=[mesh("cone", color, shadows=False, seen_through=BEACON_SEEN_THROUGH)]),
+            components=[mesh("cone", color, shadows=False, seen_through=BEACON_SEEN_THROUGH, glows=True)]),
     ]
 
 
