@@ -1274,11 +1274,8 @@ def road_arrows(points, parent, parent_yaw, parent_height, color):
         next_at += ARROW_SPACING
         heading = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
         lx, lz = to_local(parent, parent_yaw, b)
-        bars = [obj(side, vec(x, 0, 0.3), vec(0, yaw, 0), scale=vec(0.35, 0.02, 1.84),
-                    components=[mesh("cube", color, shadows=False)])
-                for side, x, yaw in (("Left", -0.6, 40.6), ("Right", 0.6, -40.6))]
-        out.append(obj("Arrow%02d" % len(out), vec(lx, 0.03 - parent_height, lz), vec(0, heading - parent_yaw, 0),
-                       scale=vec(2, 1, 2), children=bars))
+        out.append(chevron("Arrow%02d" % len(out), color, vec(lx, 0.03 - parent_height, lz),
+                           vec(0, heading - parent_yaw, 0)))
     return out
 
 
@@ -1311,6 +1308,26 @@ def bay_guide(color):
 
 def bus_bay():
     return {"type": "BusBay", "kerbOffset": STOP_WIDTH / 2, "length": STOP_LENGTH}
+
+
+TURN_BACK_COLOUR = [1.0, 0.55, 0.15, 1]
+WAY_BACK_CHEVRONS = 6
+
+
+def chevron(name, color, position=None, rotation=None):
+    """An arrow painted on the road, two bars meeting at its tip, pointing along the object's +z."""
+    bars = [obj(side, vec(x, 0, 0.3), vec(0, yaw, 0), scale=vec(0.35, 0.02, 1.84),
+                components=[mesh("cube", color, shadows=False)])
+            for side, x, yaw in (("Left", -0.6, 40.6), ("Right", 0.6, -40.6))]
+    return obj(name, position, rotation, scale=vec(2, 1, 2), children=bars)
+
+
+def way_back():
+    """Chevrons that WayBackArrows lays on the road back to a stop the bus has driven past."""
+    chevrons = [chevron("Chevron%d" % n, TURN_BACK_COLOUR) for n in range(WAY_BACK_CHEVRONS)]
+    for c in chevrons:
+        c["active"] = False
+    return obj("WayBack", components=[{"type": "WayBackArrows", "Routes": LEVEL_ROUTES}], children=chevrons)
 
 
 def kerb_paint(name, point, d, color):
@@ -2185,6 +2202,7 @@ def main():
             traffic(),
             obj("Levels", children=levels),
             obj("BusTemplates", children=buses),
+            way_back(),
             walker,
             hud(),
         ],

@@ -6,6 +6,7 @@
 
 #include "BusBay.h"
 #include "LevelManager.h"
+#include "NextStop.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/VehicleGauge.h"
@@ -71,7 +72,7 @@ void DriveInstruments::ShowGauge(const GameObject& bus) {
 
 void DriveInstruments::ShowWay(const GameObject& bus) {
     const LevelRoute route = LevelRoute::Current(world(), Routes);
-    const GameObject* stop = NextStop();
+    const GameObject* stop = NextStop::In(world());
     if (!route.Usable() || !stop) {
         Way->text.clear();
         return;
@@ -92,7 +93,7 @@ void DriveInstruments::ShowWay(const GameObject& bus) {
 
 // Only near the bay: elsewhere the way line has the driver's attention.
 void DriveInstruments::ShowBayAdvice(const GameObject& bus) {
-    const GameObject* stop = NextStop();
+    const GameObject* stop = NextStop::In(world());
     const BusBay* bay = stop ? stop->GetComponent<BusBay>() : nullptr;
     if (!bay) {
         BayAdvice->text.clear();
@@ -100,12 +101,6 @@ void DriveInstruments::ShowBayAdvice(const GameObject& bus) {
     }
     const BusBay::Fit fit = bay->Measure(bus);
     BayAdvice->text = bay->Near(fit) ? BusBay::Advice(fit) : "";
-}
-
-const GameObject* DriveInstruments::NextStop() const {
-    if (const GameObject* pickUp = world().Find("PickUpStop")) return pickUp;
-    const GameObject& dropOff = LevelManager::Instance->DropOffStop();
-    return dropOff.ActiveInHierarchy() ? &dropOff : nullptr;
 }
 
 // The first turn ahead, before the stop: "LEFT IN 80 M". A corner's arc spreads its turn over a

@@ -36,7 +36,6 @@ class DriveInstruments : public Described<DriveInstruments, Behaviour> {
     static std::string TurnAhead(const std::vector<Vector3>& route, LevelRoute::Place bus,
                                  float stopDistance);
     static float HeadingChange(Vector3 from, Vector3 corner, Vector3 to);
-    const GameObject* NextStop() const;
     void ShowGauge(const GameObject& bus);
     void ShowWay(const GameObject& bus);
     void ShowBayAdvice(const GameObject& bus);

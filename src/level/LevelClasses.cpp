@@ -18,30 +18,20 @@
 #include "WalkerSwitch.h"
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
+#include "WayBackArrows.h"
 #include "WheelRotation.h"
 
 namespace kerbside {
 
 std::vector<const ClassInfo*> LevelClasses() {
-    return {&LevelManager::StaticClass(),
-            &ParkingCheck::StaticClass(),
-            &WalktoBus::StaticClass(),
-            &WalktoBus1::StaticClass(),
-            &CarDoor::StaticClass(),
-            &WheelRotation::StaticClass(),
-            &CarDriving::StaticClass(),
-            &CharacterControl::StaticClass(),
-            &MiniMap::StaticClass(),
-            &HudBusControls::StaticClass(),
-            &WalkerSwitch::StaticClass(),
-            &DriveRating::StaticClass(),
-            &DriveInstruments::StaticClass(),
-            &HealthFlash::StaticClass(),
-            &TrafficLight::StaticClass(),
-            &LimbSwing::StaticClass(),
-            &SteeringWheelTurn::StaticClass(),
-            &SpeedNeedle::StaticClass(),
-            &BusBay::StaticClass()};
+    return {
+        &LevelManager::StaticClass(),     &ParkingCheck::StaticClass(),      &WalktoBus::StaticClass(),
+        &WalktoBus1::StaticClass(),       &CarDoor::StaticClass(),           &WheelRotation::StaticClass(),
+        &CarDriving::StaticClass(),       &CharacterControl::StaticClass(),  &MiniMap::StaticClass(),
+        &HudBusControls::StaticClass(),   &WalkerSwitch::StaticClass(),      &DriveRating::StaticClass(),
+        &DriveInstruments::StaticClass(), &HealthFlash::StaticClass(),       &TrafficLight::StaticClass(),
+        &LimbSwing::StaticClass(),        &SteeringWheelTurn::StaticClass(), &SpeedNeedle::StaticClass(),
+        &BusBay::StaticClass(),           &WayBackArrows::StaticClass()};
 }
 
 }  // namespace kerbside
