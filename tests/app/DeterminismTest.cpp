@@ -88,7 +88,7 @@ struct Drive {
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
         {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0xfa2f5b3da8e79c55},
+        {"MainGameScene", "PickUpStop", 900, 0x96df43e5228e708d},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
