@@ -2,8 +2,9 @@
 # Takes the pictures of docs/drive.md in a window (Xvfb, software OpenGL) at one window size:
 # each level's light and weather at its start, each district (one with the beacon seen from afar), the
 # route on the mini-map and the instruments while driving, the bay of level 3's pick-up after the
-# autopilot's drive there, the street furniture and sky from level 1's start turned about, and the
-# level selection's tiles. Run it after a change to the city's look and commit the pictures with it.
+# autopilot's drive there, the street furniture and sky from level 1's start turned about, the bay
+# guide and the way back past a stop, a beacon at night in rain, and the level selection's tiles.
+# Run it after a change to the city's look and commit the pictures with it.
 # Usage: tools/drive-pictures.sh [BUILD_DIR] [OUT_DIR] [WxH]
 #        (defaults: build/checked, build/drive-pictures, 1280x720)
 set -euo pipefail
@@ -50,6 +51,15 @@ level() {
   # its next turn).
   level 12
   printf 'input w down\nwait 4\nscreenshot %s/drive-instruments.png\ninput w up\n' "$out"
+  # The bay guide: level 1's pick-up with the minibus pulled in a metre short of the kerb (the HUD
+  # says how far), then driven on past the stop (TURN BACK, the way back on the map and the road);
+  # level 14's pick-up beacon from its start, at night in the rain.
+  level 1
+  printf 'press LevelManager.HelpOkBtn\ndrive-to @PickUpStop 120\nshift LevelManager.Buses[0] -1 -3\nwait 1\n'
+  printf 'screenshot %s/drive-bay-guide.png\n' "$out"
+  printf 'shift LevelManager.Buses[0] -3.4 63\nwait 1\nscreenshot %s/drive-turn-back.png\n' "$out"
+  level 14
+  printf 'screenshot %s/drive-beacon-night-rain.png\n' "$out"
   # The level selection, the first levels played.
   printf 'store set TotalLevelsUnlocked 11\nstore set Stars1 3\nstore set Stars2 2\nstore set Stars5 1\n'
   printf 'load LevelSelection\nwait 2\nscreenshot %s/drive-level-selection.png\n' "$out"

@@ -40,6 +40,7 @@ TURN_RADIUS = 10      # of the lane arcs through crossings
 KERB_HEIGHT = 0.2
 STOP_LENGTH = 20      # a stop's bay along the kerb, and its trigger volume
 STOP_WIDTH = 3.0      # the bay out from the kerb: the widest bus and a hand's breadth to the kerb
+RATED_BAY_WIDTH = 7   # the stars' bay across, centred on the stop's
 PICK_UP_COLOUR = [0.2, 0.85, 0.35, 1]
 DROP_OFF_COLOUR = [1.0, 0.78, 0.1, 1]
 PAR_SPEED = 6.5       # m/s: a good drive's average along the route, corners and stops included
@@ -2177,8 +2178,9 @@ def main():
         kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
                                        "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
              for n, kind in enumerate(BUS_KINDS)]
+    # The stars' bay is the wider one they always had: a bus the stop answers stands well inside it.
     manager = obj("LevelManager", components=[{"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
-                                               "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH}, {
+                                               "bayLength": STOP_LENGTH, "bayWidth": RATED_BAY_WIDTH}, {
         "type": "LevelManager",
         "Levels": ["Levels/Level%02d" % (i + 1) for i in range(LEVEL_COUNT)],
         "Buses": ["BusTemplates/%s" % kind["name"] for kind in BUS_KINDS],
