@@ -52,12 +52,14 @@ level() {
   level 12
   printf 'input w down\nwait 4\nscreenshot %s/drive-instruments.png\ninput w up\n' "$out"
   # The bay guide: level 1's pick-up with the minibus pulled in a metre short of the kerb (the HUD
-  # says how far), then driven on past the stop (TURN BACK, the way back on the map and the road);
+  # says how far), then driven on past the stop (TURN BACK and the way back on the map) and turned
+# round (the chevrons on the road back);
   # level 14's pick-up beacon from its start, at night in the rain.
   level 1
   printf 'press LevelManager.HelpOkBtn\ndrive-to @PickUpStop 120\nshift LevelManager.Buses[0] -1 -3\nwait 1\n'
   printf 'screenshot %s/drive-bay-guide.png\n' "$out"
   printf 'shift LevelManager.Buses[0] -3.4 63\nwait 1\nscreenshot %s/drive-turn-back.png\n' "$out"
+  printf 'turn LevelManager.Buses[0] 180\nshift LevelManager.Buses[0] 3 0\nwait 1.5\nscreenshot %s/drive-way-back.png\n' "$out"
   level 14
   printf 'screenshot %s/drive-beacon-night-rain.png\n' "$out"
   # The level selection, the first levels played.

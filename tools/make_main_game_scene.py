@@ -1315,20 +1315,23 @@ TURN_BACK_COLOUR = [1.0, 0.55, 0.15, 1]
 WAY_BACK_CHEVRONS = 6
 
 
-def chevron(name, color, position=None, rotation=None):
-    """An arrow painted on the road, two bars meeting at its tip, pointing along the object's +z."""
+def chevron(name, color, position=None, rotation=None, size=2):
+    """An arrow painted on the road, two bars meeting at its tip, pointing along the object's +z. The
+    paint glows, as the beacon does: the route shows at night and through rain and fog."""
     bars = [obj(side, vec(x, 0, 0.3), vec(0, yaw, 0), scale=vec(0.35, 0.02, 1.84),
-                components=[mesh("cube", color, shadows=False)])
+                components=[mesh("cube", color, shadows=False, glows=True)])
             for side, x, yaw in (("Left", -0.6, 40.6), ("Right", 0.6, -40.6))]
-    return obj(name, position, rotation, scale=vec(2, 1, 2), children=bars)
+    return obj(name, position, rotation, scale=vec(size, 1, size), children=bars)
 
 
 def way_back():
     """Chevrons that WayBackArrows lays on the road back to a stop the bus has driven past."""
-    chevrons = [chevron("Chevron%d" % n, TURN_BACK_COLOUR) for n in range(WAY_BACK_CHEVRONS)]
+    # Larger than the route's: they are what a driver who missed the stop looks for.
+    chevrons = [chevron("Chevron%d" % n, TURN_BACK_COLOUR, size=3) for n in range(WAY_BACK_CHEVRONS)]
     for c in chevrons:
         c["active"] = False
-    return obj("WayBack", components=[{"type": "WayBackArrows", "Routes": LEVEL_ROUTES}], children=chevrons)
+    return obj("WayBack", components=[{"type": "WayBackArrows", "Routes": LEVEL_ROUTES, "oppositeLane": 2 * LANE}],
+               children=chevrons)
 
 
 def kerb_paint(name, point, d, color):

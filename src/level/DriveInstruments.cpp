@@ -82,7 +82,9 @@ void DriveInstruments::ShowWay(const GameObject& bus) {
     const std::string name = stop->Name() == "PickUpStop" ? "PICK-UP " : "DROP-OFF ";
     std::ostringstream way;
     if (LevelRoute::Passed(at, target)) {
-        way << "TURN BACK     " << name << Metres(at.distance - target.distance);
+        // Once the bus has turned round, the way line only counts down the way back.
+        const bool goingOn = Vector3::Dot(bus.Forward(), route.Heading(at)) > 0;
+        way << (goingOn ? "TURN BACK     " : "") << name << Metres(at.distance - target.distance);
     } else {
         const std::string turn = TurnAhead(route.Points(), at, target.distance);
         way << name << Metres(std::max(0.0f, target.distance - at.distance));

@@ -22,7 +22,8 @@ const ClassInfo& WayBackArrows::StaticClass() {
         DescribeClass<WayBackArrows>("WayBackArrows", [](ClassBuilder<WayBackArrows>& c) {
             c.Field("Routes", &WayBackArrows::Routes)
                 .Field("spacing", &WayBackArrows::spacing)
-                .Field("stopMargin", &WayBackArrows::stopMargin);
+                .Field("stopMargin", &WayBackArrows::stopMargin)
+                .Field("oppositeLane", &WayBackArrows::oppositeLane);
         });
     return info;
 }
@@ -58,7 +59,8 @@ void WayBackArrows::Lay(const std::vector<Vector3>& way) {
         if (!shown) continue;
         const Vector3 a = way[segment], b = way[segment + 1];
         const Vector3 direction = (b - a).Normalized();
-        const Vector3 point = a + direction * (nextAt - walked);
+        const Vector3 right{direction.z, 0, -direction.x};
+        const Vector3 point = a + direction * (nextAt - walked) + right * oppositeLane;
         chevron->SetPosition({point.x, kAboveRoad, point.z});
         const float heading = std::atan2(direction.x, direction.z) * 180 / std::numbers::pi_v<float>;
         chevron->SetRotation(Quaternion::Euler({0, heading, 0}));

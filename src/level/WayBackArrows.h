@@ -24,6 +24,9 @@ class WayBackArrows : public Described<WayBackArrows, Behaviour> {
     float spacing = 15;
     // Metres short of the stop's centre where the chevrons end: the bay's own paint takes over.
     float stopMargin = 12;
+    // Metres from the route's lane to the lane of the way back, on its right: the route keeps to
+    // the right-hand lane of its own way.
+    float oppositeLane = 6;
 
   private:
     std::vector<Vector3> WayBack() const;
