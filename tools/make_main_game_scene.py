@@ -1760,7 +1760,7 @@ def hud():
         ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": PANEL_COLOR, "shape": "RoundedRectangle"}]),
         ui("Title", (0, 250, 0), 1000, 100, [{"type": "UIText", "text": "HOW TO PLAY", "fontSize": 80}]),
         ui("Text", (0, 30, 0), 1150, 340, [{"type": "UIText", "fontSize": 34, "text":
-            "Drive to the green bus stop and press PARK.\nWait for the passengers to board,\n"
+            "Pull in to the kerb at the green bus stop and press PARK.\nWait for the passengers to board,\n"
             "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock.\n"
             "OPEN DOOR and CLOSE DOOR work the front door."}]),
         button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", PRIMARY_COLOR, text_size=PAGE_TEXT,
