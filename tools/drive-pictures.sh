@@ -3,9 +3,9 @@
 # each level's light and weather at its start, each district (one with the beacon seen from afar), the
 # route on the mini-map and the instruments while driving, the bay of level 3's pick-up after the
 # autopilot's drive there, the street furniture and sky from level 1's start turned about, the
-# chase camera beside a facade, and the level selection's tiles. The pictures stay in OUT_DIR; after
-# a change to the city's look, tools/doc-picture.sh makes from them the small copies docs/drive.md
-# shows.
+# chase camera beside a facade, the bay guide and the way back past a stop, a beacon at night in
+# rain, and the level selection's tiles. The pictures stay in OUT_DIR; after a change to the city's
+# look, tools/doc-picture.sh makes from them the small copies docs/drive.md shows.
 # Usage: tools/drive-pictures.sh [BUILD_DIR] [OUT_DIR] [WxH]
 #        (defaults: build/checked, build/drive-pictures, 1280x720)
 set -euo pipefail
@@ -59,6 +59,17 @@ level() {
   printf 'press LevelManager.HelpOkBtn\nturn @CityBus(Clone) 90\nwait 1\ninput up down\nwait 4\ninput up up\nwait 2\n'
   printf 'input down down\nwait 1.5\ninput down up\nwait 2\nturn @CityBus(Clone) -70\nwait 1\n'
   printf 'input up down\nwait 3\ninput up up\nwait 3\nscreenshot %s/drive-camera-beside-wall.png\n' "$out"
+  # The bay guide: level 1's pick-up with the minibus pulled in a metre short of the kerb (the HUD
+  # says how far), then driven on past the stop (TURN BACK and the way back on the map) and turned
+  # round (the chevrons on the road back); level 14's pick-up beacon from its start, at night in the
+  # rain.
+  level 1
+  printf 'press LevelManager.HelpOkBtn\ndrive-to @PickUpStop 120\nshift LevelManager.Buses[0] -1 -3\nwait 1\n'
+  printf 'screenshot %s/drive-bay-guide.png\n' "$out"
+  printf 'shift LevelManager.Buses[0] -3.4 63\nwait 1\nscreenshot %s/drive-turn-back.png\n' "$out"
+  printf 'turn LevelManager.Buses[0] 180\nshift LevelManager.Buses[0] 3 0\nwait 1.5\nscreenshot %s/drive-way-back.png\n' "$out"
+  level 14
+  printf 'screenshot %s/drive-beacon-night-rain.png\n' "$out"
   # The level selection, the first levels played.
   printf 'store set TotalLevelsUnlocked 11\nstore set Stars1 3\nstore set Stars2 2\nstore set Stars5 1\n'
   printf 'load LevelSelection\nwait 2\nscreenshot %s/drive-level-selection.png\n' "$out"

@@ -38,8 +38,9 @@ HALF_STREET = 9       # street centre to kerb
 LANE = 3              # street centre to the middle of the right-hand lane
 TURN_RADIUS = 10      # of the lane arcs through crossings
 KERB_HEIGHT = 0.2
-STOP_LENGTH = 20      # trigger volumes along the lane
-STOP_WIDTH = 7
+STOP_LENGTH = 20      # a stop's bay along the kerb, and its trigger volume
+STOP_WIDTH = 3.0      # the bay out from the kerb: the widest bus and a hand's breadth to the kerb
+RATED_BAY_WIDTH = 7   # the stars' bay across, centred on the stop's
 PICK_UP_COLOUR = [0.2, 0.85, 0.35, 1]
 DROP_OFF_COLOUR = [1.0, 0.78, 0.1, 1]
 PAR_SPEED = 6.5       # m/s: a good drive's average along the route, corners and stops included
@@ -102,12 +103,14 @@ def obj(name, position=None, rotation=None, scale=None, components=None, childre
     return node
 
 
-def mesh(kind, color, shadows=True, seen_through=0):
+def mesh(kind, color, shadows=True, seen_through=0, glows=False):
     component = {"type": "MeshRenderer", "mesh": kind, "color": color}
     if not shadows:
         component["castShadows"] = False
     if seen_through:
         component["seenThrough"] = seen_through
+    if glows:
+        component["glows"] = True
     return component
 
 
@@ -1277,13 +1280,15 @@ ARROW_SPACING = 30   # metres between the chevrons painted along a route
 
 def beacon(color):
     """A tall light column and a downward arrow over a stop, as children of its trigger volume
-    (whose centre stands 2 m up): they go with the pick-up stop and come with the drop-off stop."""
+    (whose centre stands 2 m up): they go with the pick-up stop and come with the drop-off stop.
+    Both glow, so that they are seen from a level's start at night and through rain and fog."""
     return [
         # From above a bus's roof, so it never hides the bus parked under it.
         obj("Beacon", vec(0, (BEACON_FOOT + BEACON_HEIGHT) / 2 - 2, 0), scale=vec(2.5, BEACON_HEIGHT - BEACON_FOOT, 2.5),
-            components=[mesh("cylinder", color[:3] + [0.35], shadows=False, seen_through=BEACON_SEEN_THROUGH)]),
+            components=[mesh("cylinder", color[:3] + [0.35], shadows=False, seen_through=BEACON_SEEN_THROUGH,
+                             glows=True)]),
         obj("BeaconArrow", vec(0, BEACON_FOOT - 2 + 1.6, 0), vec(180, 0, 0), scale=vec(2.6, 3.2, 2.6),
-            components=[mesh("cone", color, shadows=False, seen_through=BEACON_SEEN_THROUGH)]),
+            components=[mesh("cone", color, shadows=False, seen_through=BEACON_SEEN_THROUGH, glows=True)]),
     ]
 
 
@@ -1306,12 +1311,63 @@ def road_arrows(points, parent, parent_yaw, parent_height, color):
         next_at += ARROW_SPACING
         heading = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
         lx, lz = to_local(parent, parent_yaw, b)
-        bars = [obj(side, vec(x, 0, 0.3), vec(0, yaw, 0), scale=vec(0.35, 0.02, 1.84),
-                    components=[mesh("cube", color, shadows=False)])
-                for side, x, yaw in (("Left", -0.6, 40.6), ("Right", 0.6, -40.6))]
-        out.append(obj("Arrow%02d" % len(out), vec(lx, 0.03 - parent_height, lz), vec(0, heading - parent_yaw, 0),
-                       scale=vec(2, 1, 2), children=bars))
+        out.append(chevron("Arrow%02d" % len(out), color, vec(lx, 0.03 - parent_height, lz),
+                           vec(0, heading - parent_yaw, 0)))
     return out
+
+
+def bay_centre(point, d):
+    """The middle of a stop's bay: beside the lane point, against the kerb on the lane's right."""
+    return add(point, right_of(d), HALF_STREET - LANE - STOP_WIDTH / 2)
+
+
+KERB_GAUGE_WIDTH = 0.6  # the band by the kerb where a bus's side must stand for the stop to answer
+
+
+def bay_guide(color):
+    """The bay painted on the road round its trigger volume (whose centre stands 2 m up): its
+    outline, and along the kerb the gauge, a band as wide as the room a bus may leave to the kerb,
+    with a tick every 2 m to judge the gap by."""
+    half_w, half_l = STOP_WIDTH / 2, STOP_LENGTH / 2
+    line = color[:3] + [0.9]
+    parts = [visual_box("OutlineRoad", vec(-half_w, -1.98, 0), (0.15, 0.02, STOP_LENGTH), line),
+             visual_box("OutlineFront", vec(0, -1.98, half_l), (STOP_WIDTH, 0.02, 0.15), line),
+             visual_box("OutlineBack", vec(0, -1.98, -half_l), (STOP_WIDTH, 0.02, 0.15), line),
+             visual_box("KerbGauge", vec(half_w - KERB_GAUGE_WIDTH / 2, -1.985, 0),
+                        (KERB_GAUGE_WIDTH, 0.02, STOP_LENGTH), color[:3] + [0.45]),
+             visual_box("KerbGaugeEdge", vec(half_w - KERB_GAUGE_WIDTH, -1.98, 0), (0.06, 0.02, STOP_LENGTH),
+                        [1, 1, 1, 0.8])]
+    for k in range(1, int(STOP_LENGTH / 2)):
+        parts.append(visual_box("GaugeTick%02d" % k, vec(half_w - KERB_GAUGE_WIDTH / 2, -1.978, k * 2 - half_l),
+                                (KERB_GAUGE_WIDTH, 0.02, 0.08), [1, 1, 1, 0.8]))
+    return [obj("BayGuide", children=parts)]
+
+
+def bus_bay():
+    return {"type": "BusBay", "kerbOffset": STOP_WIDTH / 2, "length": STOP_LENGTH}
+
+
+TURN_BACK_COLOUR = [1.0, 0.55, 0.15, 1]
+WAY_BACK_CHEVRONS = 6
+
+
+def chevron(name, color, position=None, rotation=None, size=2):
+    """An arrow painted on the road, two bars meeting at its tip, pointing along the object's +z. The
+    paint glows, as the beacon does: the route shows at night and through rain and fog."""
+    bars = [obj(side, vec(x, 0, 0.3), vec(0, yaw, 0), scale=vec(0.35, 0.02, 1.84),
+                components=[mesh("cube", color, shadows=False, glows=True)])
+            for side, x, yaw in (("Left", -0.6, 40.6), ("Right", 0.6, -40.6))]
+    return obj(name, position, rotation, scale=vec(size, 1, size), children=bars)
+
+
+def way_back():
+    """Chevrons that WayBackArrows lays on the road back to a stop the bus has driven past."""
+    # Larger than the route's: they are what a driver who missed the stop looks for.
+    chevrons = [chevron("Chevron%d" % n, TURN_BACK_COLOUR, size=3) for n in range(WAY_BACK_CHEVRONS)]
+    for c in chevrons:
+        c["active"] = False
+    return obj("WayBack", components=[{"type": "WayBackArrows", "Routes": LEVEL_ROUTES, "oppositeLane": 2 * LANE}],
+               children=chevrons)
 
 
 def kerb_paint(name, point, d, color):
@@ -1362,17 +1418,19 @@ def passenger(name, walker, position, yaw, looks):
 def pick_up_group(point, d, leg=None):
     r = right_of(d)
     kerb = add(point, r, HALF_STREET - LANE + 2.5)
-    climb = add(point, r, 2.2)
+    # On the pavement by the kerb, where a bus drawn up in the bay has its boarding door: the
+    # passengers walk to it along the pavement, not across the road.
+    climb = add(add(point, r, HALF_STREET - LANE + 0.5), d, -3)
     first = add(kerb, d, -1.0)
     second = add(add(kerb, d, -3.5), r, 1.0)
     yaw = HEADING_DEGREES[dir_name(d)]
     shelter = add(add(kerb, r, 1.8), d, -4)
+    bay = bay_centre(point, d)
     return [
-        obj("PickUpStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="busstop",
-            components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
-                obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
-                    components=[mesh("cube", [0.2, 0.8, 0.3, 0.5], shadows=False)]),
-            ] + beacon(PICK_UP_COLOUR) + [obj("Arrows", children=road_arrows(leg, point, yaw, 2, PICK_UP_COLOUR))]),
+        obj("PickUpStop", vec(bay[0], 2, bay[1]), vec(0, yaw, 0), tag="busstop",
+            components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True), bus_bay()],
+            children=bay_guide(PICK_UP_COLOUR) + beacon(PICK_UP_COLOUR) +
+            [obj("Arrows", children=road_arrows(leg, bay, yaw, 2, PICK_UP_COLOUR))]),
         kerb_paint("KerbPaint", point, d, PICK_UP_COLOUR),
         prefab("Shelter", shelter_style(point), vec(shelter[0], KERB_HEIGHT, shelter[1]), vec(0, yaw + 90, 0)),
         obj("ClimbPoint", vec(climb[0], 0, climb[1])),
@@ -1384,11 +1442,11 @@ def pick_up_group(point, d, leg=None):
 
 def drop_off_stop(point, d, leg):
     yaw = HEADING_DEGREES[dir_name(d)]
-    return obj("DropOffStop", vec(point[0], 2, point[1]), vec(0, yaw, 0), tag="destination", active=False,
-               components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True)], children=[
-                   obj("Marker", vec(0, -1.98, 0), scale=vec(6.5, 0.02, STOP_LENGTH),
-                       components=[mesh("cube", [0.95, 0.75, 0.1, 0.5], shadows=False)]),
-               ] + beacon(DROP_OFF_COLOUR) + [obj("Arrows", children=road_arrows(leg, point, yaw, 2, DROP_OFF_COLOUR))])
+    bay = bay_centre(point, d)
+    return obj("DropOffStop", vec(bay[0], 2, bay[1]), vec(0, yaw, 0), tag="destination", active=False,
+               components=[box(vec(STOP_WIDTH, 4, STOP_LENGTH), trigger=True), bus_bay()],
+               children=bay_guide(DROP_OFF_COLOUR) + beacon(DROP_OFF_COLOUR) +
+               [obj("Arrows", children=road_arrows(leg, bay, yaw, 2, DROP_OFF_COLOUR))])
 
 
 def drop_off_shelter(point, d):
@@ -1733,6 +1791,8 @@ def hud():
         # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
         ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                             "color": [1, 0.9, 0.4, 1]}], anchor="Top"),
+        ui("BayAdvice", (0, 240, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
+                                                  "color": [1, 1, 1, 1]}], anchor="Top"),
         ui("Gauge", (0, -470, 0), 440, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
                                                "shape": "RoundedRectangle"}], anchor="Bottom", children=[
             ui("Speed", (-70, 0, 0), 260, 100, [{"type": "UIText", "text": "0 km/h", "fontSize": 56}]),
@@ -1765,7 +1825,7 @@ def hud():
         ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": PANEL_COLOR, "shape": "RoundedRectangle"}]),
         ui("Title", (0, 250, 0), 1000, 100, [{"type": "UIText", "text": "HOW TO PLAY", "fontSize": 80}]),
         ui("Text", (0, 30, 0), 1150, 340, [{"type": "UIText", "fontSize": 34, "text":
-            "Drive to the green bus stop and press PARK.\nWait for the passengers to board,\n"
+            "Pull in to the kerb at the green bus stop and press PARK.\nWait for the passengers to board,\n"
             "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock.\n"
             "OPEN DOOR and CLOSE DOOR work the front door."}]),
         button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", PRIMARY_COLOR, text_size=PAGE_TEXT,
@@ -1775,6 +1835,7 @@ def hud():
         ui("HUD", (0, 0, 0), 1920, 1080, [{"type": "HudBusControls"},
                                           {"type": "DriveInstruments", "Speed": relay + "/Gauge/Speed",
                                            "Gear": relay + "/Gauge/Gear", "Way": relay + "/Way",
+                                           "BayAdvice": relay + "/BayAdvice",
                                            "Routes": LEVEL_ROUTES},
                                           {"type": "WalkerSwitch", "walker": "Walker"},
                                           {"type": "SteeringAssistSwitch", "label": STEERING_ASSIST_LABEL}],
@@ -2209,8 +2270,9 @@ def main():
                                        "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"},
                     "HitSparks": {"Spark": "Spark"}}})
              for n, kind in enumerate(BUS_KINDS)]
+    # The stars' bay is the wider one they always had: a bus the stop answers stands well inside it.
     manager = obj("LevelManager", components=[dict({"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
-                                                    "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH},
+                                                    "bayLength": STOP_LENGTH, "bayWidth": RATED_BAY_WIDTH},
                                                    **ride_watch_fields(levels)), {
         "type": "LevelManager",
         "Levels": ["Levels/Level%02d" % (i + 1) for i in range(LEVEL_COUNT)],
@@ -2236,6 +2298,7 @@ def main():
             traffic(),
             obj("Levels", children=levels),
             obj("BusTemplates", children=buses),
+            way_back(),
             walker,
             spark(),
             hud(),

@@ -2,6 +2,8 @@
 // its pedals and steering only, until it is at rest inside the trigger volume of the object at PATH.
 // turn PATH DEGREES: a tester's hand turns the object about the world's up axis (a bus so turned is
 // put down at rest), to set up what a driver would take long to: a bus parked across its bay.
+// shift PATH RIGHT AHEAD: the same hand moves the object by RIGHT metres along its own right and
+// AHEAD along its own forward (negative: left, back): a bus a lane out from the kerb, or past a stop.
 #include <optional>
 #include <sstream>
 
@@ -17,6 +19,7 @@ namespace {
 constexpr double kDefaultTimeout = 120;
 const char* const kUsage = "drive-to PATH [TIMEOUT]";
 const char* const kTurnUsage = "turn PATH DEGREES";
+const char* const kShiftUsage = "shift PATH RIGHT AHEAD";
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -74,11 +77,31 @@ CommandOutcome Turn(ScenarioContext& context, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
+CommandOutcome CheckShift(ScenarioContext& context, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 3, 3, kShiftUsage);
+    if (!count.IsOk()) return count;
+    for (std::size_t i = 1; i < 3; ++i)
+        if (!ArgumentRules::Number(args[i]))
+            return CommandOutcome::Refused("a shift is in metres, a number, not " + args[i].text);
+    return ArgumentRules::CheckPath(context, args[0]);
+}
+
+CommandOutcome Shift(ScenarioContext& context, const CommandArgs& args) {
+    GameObject* object = nullptr;
+    CommandOutcome found = ArgumentRules::ResolveObject(context, args[0], object);
+    if (!found.IsOk()) return found;
+    const auto right = static_cast<float>(*ArgumentRules::Number(args[1]));
+    const auto ahead = static_cast<float>(*ArgumentRules::Number(args[2]));
+    object->SetPosition(object->Position() + object->Right() * right + object->Forward() * ahead);
+    return CommandOutcome::Ok();
+}
+
 }  // namespace
 
 void AddAutopilotCommands(ScenarioCommands& commands) {
     commands.Add("drive-to", {kUsage, CheckDriveTo, DriveTo});
     commands.Add("turn", {kTurnUsage, CheckTurn, Turn});
+    commands.Add("shift", {kShiftUsage, CheckShift, Shift});
 }
 
 }  // namespace kerbside::scenario

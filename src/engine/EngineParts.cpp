@@ -13,7 +13,8 @@ const ClassInfo& MeshRenderer::StaticClass() {
             c.Field("mesh", &MeshRenderer::mesh)
                 .Field("color", &MeshRenderer::color)
                 .Field("castShadows", &MeshRenderer::castShadows)
-                .Field("seenThrough", &MeshRenderer::seenThrough);
+                .Field("seenThrough", &MeshRenderer::seenThrough)
+                .Field("glows", &MeshRenderer::glows);
         });
     return info;
 }

@@ -23,6 +23,9 @@ class MeshRenderer : public Described<MeshRenderer> {
     // The opacity with which it shows through whatever stands in front of it, in the 3D view (not
     // the map): a marker to find from afar. 0, the default: hidden as anything else is.
     float seenThrough = 0;
+    // Drawn in its own colour, unlit and clear of the fog: a light to find the way by at night
+    // and in rain.
+    bool glows = false;
 };
 
 }  // namespace kerbside

@@ -4,7 +4,9 @@
 #include <numbers>
 #include <sstream>
 
+#include "BusBay.h"
 #include "LevelManager.h"
+#include "NextStop.h"
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/VehicleGauge.h"
@@ -43,6 +45,7 @@ const ClassInfo& DriveInstruments::StaticClass() {
             c.Field("Speed", &DriveInstruments::Speed)
                 .Field("Gear", &DriveInstruments::Gear)
                 .Field("Way", &DriveInstruments::Way)
+                .Field("BayAdvice", &DriveInstruments::BayAdvice)
                 .Field("Routes", &DriveInstruments::Routes);
         });
     return info;
@@ -55,6 +58,7 @@ void DriveInstruments::Update() {
     if (!bus) return;
     ShowGauge(*bus);
     ShowWay(*bus);
+    if (BayAdvice) ShowBayAdvice(*bus);
 }
 
 void DriveInstruments::ShowGauge(const GameObject& bus) {
@@ -68,26 +72,37 @@ void DriveInstruments::ShowGauge(const GameObject& bus) {
 
 void DriveInstruments::ShowWay(const GameObject& bus) {
     const LevelRoute route = LevelRoute::Current(world(), Routes);
-    const GameObject* stop = NextStop();
+    const GameObject* stop = NextStop::In(world());
     if (!route.Usable() || !stop) {
         Way->text.clear();
         return;
     }
     const LevelRoute::Place at = route.Project(bus.Position());
     const LevelRoute::Place target = route.Project(stop->Position());
-    const float left = std::max(0.0f, target.distance - at.distance);
     const std::string name = stop->Name() == "PickUpStop" ? "PICK-UP " : "DROP-OFF ";
-    const std::string turn = TurnAhead(route.Points(), at, target.distance);
     std::ostringstream way;
-    way << name << Metres(left);
-    if (!turn.empty()) way << "     " << turn;
+    if (LevelRoute::Passed(at, target)) {
+        // Once the bus has turned round, the way line only counts down the way back.
+        const bool goingOn = Vector3::Dot(bus.Forward(), route.Heading(at)) > 0;
+        way << (goingOn ? "TURN BACK     " : "") << name << Metres(at.distance - target.distance);
+    } else {
+        const std::string turn = TurnAhead(route.Points(), at, target.distance);
+        way << name << Metres(std::max(0.0f, target.distance - at.distance));
+        if (!turn.empty()) way << "     " << turn;
+    }
     Way->text = way.str();
 }
 
-const GameObject* DriveInstruments::NextStop() const {
-    if (const GameObject* pickUp = world().Find("PickUpStop")) return pickUp;
-    const GameObject& dropOff = LevelManager::Instance->DropOffStop();
-    return dropOff.ActiveInHierarchy() ? &dropOff : nullptr;
+// Only near the bay: elsewhere the way line has the driver's attention.
+void DriveInstruments::ShowBayAdvice(const GameObject& bus) {
+    const GameObject* stop = NextStop::In(world());
+    const BusBay* bay = stop ? stop->GetComponent<BusBay>() : nullptr;
+    if (!bay) {
+        BayAdvice->text.clear();
+        return;
+    }
+    const BusBay::Fit fit = bay->Measure(bus);
+    BayAdvice->text = bay->Near(fit) ? BusBay::Advice(fit) : "";
 }
 
 // The first turn ahead, before the stop: "LEFT IN 80 M". A corner's arc spreads its turn over a

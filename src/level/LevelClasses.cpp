@@ -1,5 +1,6 @@
 #include "LevelClasses.h"
 
+#include "BusBay.h"
 #include "CarDoor.h"
 #include "CarDriving.h"
 #include "CharacterControl.h"
@@ -19,6 +20,7 @@
 #include "WalkerSwitch.h"
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
+#include "WayBackArrows.h"
 #include "WheelRotation.h"
 
 namespace kerbside {
@@ -43,7 +45,9 @@ std::vector<const ClassInfo*> LevelClasses() {
             &SteeringWheelTurn::StaticClass(),
             &SpeedNeedle::StaticClass(),
             &SteeringAssistSwitch::StaticClass(),
-            &HitSparks::StaticClass()};
+            &HitSparks::StaticClass(),
+            &BusBay::StaticClass(),
+            &WayBackArrows::StaticClass()};
 }
 
 }  // namespace kerbside

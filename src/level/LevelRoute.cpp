@@ -59,4 +59,16 @@ std::vector<Vector3> LevelRoute::Between(Place from, Place to) const {
     return stretch;
 }
 
+Vector3 LevelRoute::Heading(Place place) const {
+    const std::size_t next = std::min(place.segment + 1, points_.size() - 1);
+    return (points_[next] - points_[next - 1]).Normalized();
+}
+
+std::vector<Vector3> LevelRoute::Way(Place from, Place to) const {
+    if (to.distance >= from.distance) return Between(from, to);
+    std::vector<Vector3> back = Between(to, from);
+    std::reverse(back.begin(), back.end());
+    return back;
+}
+
 }  // namespace kerbside

@@ -33,6 +33,15 @@ class LevelRoute {
     Place Project(Vector3 point) const;
     // The route from one place to a later one: both ends and the waypoints between.
     std::vector<Vector3> Between(Place from, Place to) const;
+    // The way the route runs at a place, flat and of unit length.
+    Vector3 Heading(Place place) const;
+    // The way from one place to another along the route, back along it when `to` lies behind.
+    std::vector<Vector3> Way(Place from, Place to) const;
+    // Whether the bus at `bus` has driven on past a stop at `stop` and has to turn round for it.
+    static bool Passed(Place bus, Place stop) { return bus.distance - stop.distance > kPassedMetres; }
+
+    // Past a stop's centre by more than half a bay and a bus's length: no reversing into it from there.
+    static constexpr float kPassedMetres = 22;
 
   private:
     Vector3 At(Place place) const;

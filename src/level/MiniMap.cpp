@@ -62,8 +62,8 @@ void MiniMap::TrackRoute() {
     shown_.routeAhead.clear();
     const LevelRoute route = LevelRoute::Current(world(), Routes);
     if (!shown_.hasNextStop || !route.Usable()) return;
-    shown_.routeAhead =
-        route.Between(route.Project(shown_.busPosition), route.Project(shown_.nextStopPosition));
+    // Past the stop the way to it runs back along the route.
+    shown_.routeAhead = route.Way(route.Project(shown_.busPosition), route.Project(shown_.nextStopPosition));
 }
 
 }  // namespace kerbside

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "BusBay.h"
 #include "DriveRating.h"
 #include "LevelManager.h"
 #include "WalktoBus.h"
@@ -114,6 +115,10 @@ void ParkingCheck::FailLater(const char* reason) {
 // Repeated in every physics step inside the stop: the identical door request leaves the running
 // tween alone, so the door opens once.
 void ParkingCheck::OnTriggerStay(const Contact& contact) {
+    if (!StandsInBay(contact)) {
+        OnTriggerExit(contact);
+        return;
+    }
     if (contact.otherTag == "busstop") {
         if (ParkButton) ParkButton->SetActive(true);
         if (!doorHeard_ && RightDoor) {
@@ -124,6 +129,20 @@ void ParkingCheck::OnTriggerStay(const Contact& contact) {
         world().Tweens().Start(*RightDoor, RotateTo(Axes::Y(), {0, kDoorOpenDegrees, 0}, 1));
     }
     if (contact.otherTag == "destination" && DestButton) DestButton->SetActive(true);
+}
+
+// A stop answers a bus drawn up at its kerb, not one that merely overlaps its bay. A volume without
+// a bay (and a stay the scenario console delivers, which names no volume) answers any bus inside.
+bool ParkingCheck::StandsInBay(const Contact& contact) const {
+    const GameObject* stop = contact.other.Get();
+    const BusBay* bay = stop ? stop->GetComponent<BusBay>() : nullptr;
+    return !bay || bay->Measure(BusRoot()).Inside();
+}
+
+const GameObject& ParkingCheck::BusRoot() const {
+    const GameObject* root = &Owner();
+    while (root->Parent()) root = root->Parent();
+    return *root;
 }
 
 void ParkingCheck::OnTriggerExit(const Contact& contact) {

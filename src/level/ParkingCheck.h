@@ -46,6 +46,8 @@ class ParkingCheck : public Described<ParkingCheck, Behaviour> {
     void BoardPassengers();
     void SetPlayerBusFrozen(bool frozen);
     void DestroyActiveObjectNamed(const char* name);
+    bool StandsInBay(const Contact& contact) const;
+    const GameObject& BusRoot() const;
 
     int Health = 100;
     // The door is heard opening once each time the bus pulls into the stop, not at every step there.

@@ -19,6 +19,21 @@ constexpr float kCornerSpeed = 4.5f;     // m/s through a right-angle turn
 constexpr float kCreepSpeed = 1.2f;      // m/s for the last metres into a stop
 constexpr float kStoppedSpeed = 0.1f;    // m/s
 constexpr std::size_t kSearchAhead = 4;  // segments searched past the current one each frame
+// A volume beside the route (a bay at the kerb) is pulled into over this stretch before its centre,
+// and the bus runs straight for the last of it, so it stands in line with the kerb.
+constexpr float kPullInFrom = 48;  // metres before the volume's centre
+constexpr float kPullInTo = 16;
+// A pull-in begins only once the bus is out of the last turn before the volume, so it never swings
+// across the kerb of a corner it is still taking.
+constexpr float kPullInAfterTurn = 14;  // metres past the turn's waypoint
+constexpr float kLeastPullIn = 16;      // metres a pull-in takes at the least
+constexpr float kCornerSpan = 10;  // metres before and after a waypoint that its turn is measured over
+constexpr float kTurnDegrees = 10;      // a waypoint turning more than this is part of a turn
+// Pedals as a bus driver works them with passengers standing: full throttle and a stamp on the brake
+// throw them, so the autopilot keeps to about 1.5 m/s² either way.
+constexpr float kMostThrottle = 0.7f;
+constexpr float kMostBrake = 0.45f;
+constexpr float kMostPullIn = 8;  // farther off the route the volume is not beside it
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -119,7 +134,13 @@ std::optional<VehicleInput> Autopilot::Drive() {
                               ? Project(bus.Position(), segment_, std::min(last, segment_ + kSearchAhead))
                               : Project(bus.Position(), 0, last);
     // The target is sought from the bus onwards: a route may pass near the drop-off stop earlier on.
-    if (!located_) targetDistance_ = Project(target_.front().centre, at.segment, last).distance;
+    if (!located_) {
+        targetDistance_ = Project(target_.front().centre, at.segment, last).distance;
+        const float offset =
+            Vector3::Dot(Flat(target_.front().centre - PointAt(targetDistance_)), RightAt(targetDistance_));
+        targetOffset_ = std::fabs(offset) <= kMostPullIn ? offset : 0;
+        pullInFrom_ = PullInStart(targetDistance_);
+    }
     located_ = true;
     segment_ = at.segment;
     along_ = at.distance;
@@ -147,7 +168,7 @@ float Autopilot::SpeedLimitAhead(float along, float speed) const {
     const float horizon = along + 15 + speed * speed / (2 * kComfortBraking);
     float limit = cruise_;
     for (std::size_t i = segment_ + 1; i + 1 < route_.size() && distanceAt_[i] <= horizon; ++i) {
-        const float turn = TurnDegrees(route_[i] - route_[i - 1], route_[i + 1] - route_[i]);
+        const float turn = TurnAround(distanceAt_[i]);
         const float corner = cruise_ + (kCornerSpeed - cruise_) * std::clamp(turn / 90, 0.0f, 1.0f);
         const float distance = std::max(0.0f, distanceAt_[i] - along - 4);
         limit = std::min(limit, std::sqrt(corner * corner + 2 * kComfortBraking * distance));
@@ -157,7 +178,7 @@ float Autopilot::SpeedLimitAhead(float along, float speed) const {
 
 float Autopilot::Steering(const GameObject& bus, const VehicleController& controller, float speed) const {
     const float lookAhead = std::clamp(5 + 0.8f * std::fabs(speed), 6.0f, 18.0f);
-    const Vector3 aim = PointAt(along_ + lookAhead);
+    const Vector3 aim = AimAt(along_ + lookAhead);
     const Vector3 local = bus.Rotation().Inverse() * (aim - bus.Position());
     const float distance = std::max(1.0f, std::hypot(local.x, local.z));
     const float alpha = std::atan2(local.x, local.z);
@@ -177,8 +198,8 @@ float Autopilot::Steering(const GameObject& bus, const VehicleController& contro
 
 VehicleInput Autopilot::Pedals(float speed, float wanted) const {
     const float error = wanted - speed;
-    if (error > 0) return {std::clamp(0.15f + 0.6f * error, 0.0f, 1.0f), 0, 0, false};
-    if (error < -0.3f) return {0, std::clamp(-0.4f * error, 0.0f, 1.0f), 0, false};
+    if (error > 0) return {std::clamp(0.15f + 0.6f * error, 0.0f, kMostThrottle), 0, 0, false};
+    if (error < -0.3f) return {0, std::clamp(-0.4f * error, 0.0f, kMostBrake), 0, false};
     return {};
 }
 
@@ -201,6 +222,36 @@ Autopilot::Projection Autopilot::Project(Vector3 point, std::size_t from, std::s
         if (beyond > 0) best.distance = distanceAt_.back() + beyond;
     }
     return best;
+}
+
+// The route, drawn aside towards a volume beside it as the bus nears it.
+Vector3 Autopilot::AimAt(float distance) const {
+    const float t = std::clamp((distance - pullInFrom_) / (targetDistance_ - kPullInTo - pullInFrom_), 0.0f, 1.0f);
+    return PointAt(distance) + RightAt(distance) * (targetOffset_ * t * t * (3 - 2 * t));
+}
+
+// Where the pull-in towards a volume at `target` along the route begins: its full length before the
+// volume, or later when a turn comes within it.
+float Autopilot::PullInStart(float target) const {
+    float start = target - kPullInFrom;
+    for (std::size_t i = 1; i + 1 < route_.size() && distanceAt_[i] < target; ++i) {
+        const float turn = TurnDegrees(route_[i] - route_[i - 1], route_[i + 1] - route_[i]);
+        if (turn > kTurnDegrees) start = std::max(start, distanceAt_[i] + kPullInAfterTurn);
+    }
+    return std::min(start, target - kPullInTo - kLeastPullIn);
+}
+
+// How far the route turns about a distance along it, over a corner's span: a corner rounded into
+// several waypoints turns as much as a sharp one.
+float Autopilot::TurnAround(float distance) const {
+    const Vector3 at = PointAt(distance);
+    return TurnDegrees(at - PointAt(distance - kCornerSpan), PointAt(distance + kCornerSpan) - at);
+}
+
+// Across the route at a distance along it: +x of a heading of +z.
+Vector3 Autopilot::RightAt(float distance) const {
+    const Vector3 ahead = Flat(PointAt(distance + 0.5f) - PointAt(distance - 0.5f)).Normalized();
+    return {ahead.z, 0, -ahead.x};
 }
 
 Vector3 Autopilot::PointAt(float distance) const {

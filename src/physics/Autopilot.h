@@ -1,7 +1,8 @@
 // Drives a bus along a level's route through its pedals and steering only, as a player would, and
 // brings it to rest inside a target trigger volume. Steering aims at a point a speed-dependent
 // distance ahead on the route (pure pursuit); speed is held to the route's cruise speed, lowered
-// ahead of turns and, near the target, to what lets the bus stop at the volume's centre.
+// ahead of turns and, near the target, to what lets the bus stop at the volume's centre. A volume
+// beside the route, such as a bay at the kerb, is pulled into and driven along in line.
 // One Drive call per frame gives that frame's input; the caller hands it to the VehicleController.
 #pragma once
 
@@ -51,6 +52,10 @@ class Autopilot {
     };
     Projection Project(Vector3 point, std::size_t from, std::size_t to) const;
     Vector3 PointAt(float distance) const;
+    Vector3 AimAt(float distance) const;
+    float PullInStart(float target) const;
+    float TurnAround(float distance) const;
+    Vector3 RightAt(float distance) const;
     float SpeedLimitAhead(float along, float speed) const;
     float Steering(const GameObject& bus, const VehicleController& controller, float speed) const;
     VehicleInput Pedals(float speed, float wanted) const;
@@ -61,6 +66,8 @@ class Autopilot {
     std::vector<Box> target_;
     float cruise_;
     float targetDistance_ = 0;
+    float targetOffset_ = 0;  // of the volume's centre, to the right of the route
+    float pullInFrom_ = 0;    // distance along the route where the pull-in begins
     std::size_t segment_ = 0;
     bool located_ = false;
     bool arrived_ = false;

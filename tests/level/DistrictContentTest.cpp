@@ -20,10 +20,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kBlock = 100;       // crossing to crossing
-constexpr double kHalfStreet = 9;    // street centre to kerb
-constexpr double kKerbHalf = 41;     // a block's half width inside its kerbs
-constexpr double kStopToBlock = 11;  // from a stop's lane point across the pavement into its block
+constexpr double kBlock = 100;        // crossing to crossing
+constexpr double kHalfStreet = 9;     // street centre to kerb
+constexpr double kKerbHalf = 41;      // a block's half width inside its kerbs
+constexpr double kStopToBlock = 6.6;  // from the middle of a stop's bay across the pavement into its block
 
 // A level starts and picks up in its first district and drops off in its last; a level of one
 // district keeps to it. The first levels stay in the old town, later ones cross the city. Levels

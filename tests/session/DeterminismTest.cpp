@@ -87,8 +87,8 @@ struct Drive {
 
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
-        {"PhysicsTestTrack", "BusStop", 900, 0xfa55d1a660693002},
-        {"MainGameScene", "PickUpStop", 900, 0x931912f37a4c4b36},
+        {"PhysicsTestTrack", "BusStop", 900, 0x5fdb69cb7ba6f37a},
+        {"MainGameScene", "PickUpStop", 900, 0x200371d1cd40b447},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);

@@ -9,6 +9,8 @@ SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, Sc
     if (pass == ScenePass::Shadow) return {SurfaceKind::Plain, {}, pass};
     // The overdraw view keeps each surface's vertex shader, which places some (contact shadows).
     if (pass == ScenePass::Overdraw) return {surface, {}, pass};
+    // A light shows its own colour: nothing lights it and no surface decorates it.
+    if (pass == ScenePass::Glow) return {SurfaceKind::Plain, {}, pass};
     if (surface != SurfaceKind::WindowRows) lights.litWindows = false;
     return {surface, lights, pass};
 }
@@ -40,7 +42,8 @@ const ShaderProgram* ScenePrograms::Build(SceneProgramKey key, std::string& erro
                                 "\n#define HEADLIGHTS " + (key.lights.headlights ? "1" : "0") +
                                 "\n#define LIT_WINDOWS " + (key.lights.litWindows ? "1" : "0") +
                                 "\n#define SHADOW_PASS " + (key.pass == ScenePass::Shadow ? "1" : "0") +
-                                "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") + "\n";
+                                "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") +
+                                "\n#define GLOW " + (key.pass == ScenePass::Glow ? "1" : "0") + "\n";
     auto program = std::make_unique<ShaderProgram>();
     const bool built = program->Build(path_, (defines + scene_shaders::kVertex).c_str(),
                                       (defines + scene_shaders::kFragment).c_str(), error);

@@ -18,7 +18,7 @@ namespace kerbside {
 
 class DebugLog;
 
-enum class ScenePass { Lit, Shadow, Overdraw };
+enum class ScenePass { Lit, Shadow, Overdraw, Glow };
 
 // What the night adds to the light.
 struct SceneLights {

@@ -19,6 +19,8 @@ namespace kerbside {
 namespace {
 
 constexpr float kFarPlane = 700;
+constexpr Color kMapSunLight{0.7f, 0.66f, 0.58f, 1};
+constexpr Color kMapAmbient{0.62f, 0.66f, 0.74f, 1};
 constexpr std::string_view kCabInterior = "Cockpit";
 
 // Shapes smaller than this on screen are drawn in their coarse or far form (few facets, a few
@@ -184,7 +186,7 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
         int mesh = MeshIndex(renderer->mesh, log);
         const MeshRange& range = meshes_[static_cast<std::size_t>(mesh)];
         const float radius = range.boundingRadius * LongestAxis(world);
-        if (!view.Sees(center, radius)) continue;
+        if (!(renderer->glows ? view.SeesThroughFog(center, radius) : view.Sees(center, radius))) continue;
         if (range.coarse >= 0 && ((!detail_.fineRoundShapes && !range.farForm) ||
                                   view.PixelsAcross(center, radius) < kCoarseBelowPixels))
             mesh = range.coarse;
@@ -193,14 +195,16 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
         const Color c = renderer->color;
         std::copy_n(&c.r, 4, instance.color);
         Batch& batch = batches_[static_cast<std::size_t>(mesh)];
-        batch.lists[c.a < 1                        ? kTransparent
-                    : IsGroundSlab(instance.model) ? kGround
-                                                   : kOpaque]
+        batch
+            .lists[renderer->glows                ? kGlowing
+                   : c.a < 1                      ? kTransparent
+                   : IsGroundSlab(instance.model) ? kGround
+                                                  : kOpaque]
             .push_back(instance);
         if (CastsShadow(*renderer, world)) batch.lists[kShadowCasters].push_back(instance);
         if (renderer->seenThrough > 0) {
             instance.color[3] = std::min(renderer->seenThrough, 1.0f);
-            batch.lists[kSeenThrough].push_back(instance);
+            batch.lists[renderer->glows ? kGlowingSeenThrough : kSeenThrough].push_back(instance);
         }
     }
     for (const auto& child : object.Children())
@@ -287,9 +291,12 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
                                      const CameraView& camera) {
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    // A map is read, not lived in: it keeps the light of day whatever the level's hour.
+    const bool map = camera.orthographicHalfHeight > 0;
+    const Color sun = map ? kMapSunLight : air_.sunLight, ambient = map ? kMapAmbient : air_.ambient;
     glUniform3f(program.Uniform("uTowardSun"), air_.towardSun.x, air_.towardSun.y, air_.towardSun.z);
-    glUniform3f(program.Uniform("uSunColor"), air_.sunLight.r, air_.sunLight.g, air_.sunLight.b);
-    glUniform3f(program.Uniform("uAmbient"), air_.ambient.r, air_.ambient.g, air_.ambient.b);
+    glUniform3f(program.Uniform("uSunColor"), sun.r, sun.g, sun.b);
+    glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
     glUniform3f(program.Uniform("uFogColor"), air_.sky.r, air_.sky.g, air_.sky.b);
     // A top-down map sees everything from far above; fog there would only grey it out.
@@ -382,7 +389,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
         stats.instances += static_cast<int>(batch.lists[kOpaque].size() + batch.lists[kGround].size() +
-                                            batch.lists[kTransparent].size());
+                                            batch.lists[kTransparent].size() + batch.lists[kGlowing].size());
     lastInstances_ = stats.instances;
     if (stats.instances == 0) return stats;
 
@@ -433,10 +440,12 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glDisable(GL_STENCIL_TEST);
 
     stats.drawCalls += DrawAll(kTransparent, ScenePass::Lit, viewProjection, camera, log);
+    stats.drawCalls += DrawAll(kGlowing, ScenePass::Glow, viewProjection, camera, log);
     // Only where something nearer was drawn: the part of a marker that a building hides.
     if (ortho <= 0) {
         glDepthFunc(GL_GREATER);
         stats.drawCalls += DrawAll(kSeenThrough, ScenePass::Lit, viewProjection, camera, log);
+        stats.drawCalls += DrawAll(kGlowingSeenThrough, ScenePass::Glow, viewProjection, camera, log);
         glDepthFunc(GL_LESS);
     }
     glDepthMask(GL_TRUE);

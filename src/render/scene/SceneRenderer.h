@@ -107,6 +107,8 @@ class SceneRenderer {
         kTransparent,
         kShadowCasters,
         kSeenThrough,  // again, faintly, where something hides them
+        kGlowing,      // lights: unlit, unfogged, blended over the rest
+        kGlowingSeenThrough,
         kLists
     };
     struct Batch {

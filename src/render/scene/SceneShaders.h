@@ -14,7 +14,7 @@
 // contact shadow darkens the pavement around it, as a vehicle's does the road under it. The
 // patterns fade their fine grain out with distance, where it would only shimmer.
 //
-// HEADLIGHTS, LIT_WINDOWS, SHADOW_PASS and OVERDRAW choose the variant (ScenePrograms): a software
+// HEADLIGHTS, LIT_WINDOWS, SHADOW_PASS, OVERDRAW and GLOW choose the variant (ScenePrograms): a software
 // renderer runs both sides of a branch for every pixel. The overdraw view adds a constant per
 // fragment, so the blended sum counts them.
 #pragma once
@@ -304,6 +304,10 @@ void main() {
     float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
 #if SHADOW_PASS
     fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
+    return;
+#endif
+#if GLOW
+    fragColor = vColor;
     return;
 #endif
 #if SURFACE == 6

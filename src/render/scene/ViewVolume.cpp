@@ -29,9 +29,12 @@ ViewVolume::ViewVolume(const Matrix4& viewProjection, Vector3 eye, int pixelsHig
 }
 
 bool ViewVolume::Sees(Vector3 center, float radius) const {
+    return (center - eye_).Length() - radius <= farthest_ && SeesThroughFog(center, radius);
+}
+
+bool ViewVolume::SeesThroughFog(Vector3 center, float radius) const {
     for (const Plane& plane : planes_)
         if (Vector3::Dot(plane.normal, center) + plane.offset < -radius) return false;
-    if ((center - eye_).Length() - radius > farthest_) return false;
     return PixelsAcross(center, radius) >= 1;
 }
 

@@ -18,6 +18,8 @@ class ViewVolume {
 
     // True when a sphere may show on screen a pixel wide or more.
     bool Sees(Vector3 center, float radius) const;
+    // The same for a light, which shows through the fog: only the view's bounds turn it away.
+    bool SeesThroughFog(Vector3 center, float radius) const;
     // About how many pixels across a sphere shows.
     float PixelsAcross(Vector3 center, float radius) const;
 

@@ -115,8 +115,8 @@ TEST_F(MiniMapMarkersTest, MarkersFollowTheBusAndTheStops) {
     EXPECT_FALSE(markers.towardNextStop);
 }
 
-// The line runs from the bus's place on the route to the next stop's, along the route's corners,
-// and stops at the map's edge.
+// The line runs from the bus's place on the route to the next stop's, along the route's corners
+// (back along them when the bus has passed the stop), and stops at the map's edge.
 TEST_F(MiniMapMarkersTest, TheRouteToTheNextStopIsALineCutAtTheMapsEdge) {
     ASSERT_TRUE(runtime->Boot("Level"));
     Frames(1);  // the level manager opens the level
@@ -141,6 +141,14 @@ TEST_F(MiniMapMarkersTest, TheRouteToTheNextStopIsALineCutAtTheMapsEdge) {
     ASSERT_EQ(markers.route.size(), 2u);
     ExpectAt(markers.route[0].from, {kCenter.x - 10 * kUnitsPerMetre, kCenter.y},
              "the route 10 m to the left");
+
+    // Driven on past the stop, the line runs back to it.
+    runtime->Find("PickUpStop")->SetPosition({100, 0, 180});
+    Bus().SetPosition({100, 0, 220});
+    markers = MarkersAfterAFrame();
+    ASSERT_EQ(markers.route.size(), 1u);
+    ExpectSegment(markers.route[0], kCenter, {kCenter.x, kCenter.y - 40 * kUnitsPerMetre},
+                  "back to the stop");
 
     // With no stop to drive to, no line.
     runtime->Destroy(*runtime->Find("PickUpStop"));
