@@ -6,13 +6,37 @@ web-app manifest.
     tools/serve-web.py [--port 8080] [--dir build/web/page] [--bind 127.0.0.1] [--no-isolation]
 
 --no-isolation leaves the isolation headers out, as many hosts do: the page then runs the variant
-without threads.
+without threads. A file with a brotli (.br) or gzip (.gz) copy beside it, as the build writes them,
+is answered with the copy the browser accepts. Only files inside the page folder are served: a path
+that resolves outside it (through .., or a symbolic link) is not found, and a malformed one is
+refused.
 """
 import argparse
 import functools
+import http
 import http.server
 import os
 import sys
+
+# The build's compressed copies, best first: brotli is about a quarter smaller than gzip on the game.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header allows (q=0 refuses one)."""
+    accepted = set()
+    for item in (header or "").split(","):
+        name, _, parameters = item.strip().partition(";")
+        quality = parameters.strip()
+        if quality.startswith("q="):
+            try:
+                if float(quality[2:]) <= 0:
+                    continue
+            except ValueError:
+                continue
+        if name:
+            accepted.add(name.strip().lower())
+    return accepted
 
 
 class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
@@ -24,6 +48,54 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
         ".data": "application/octet-stream",
     }
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if "\0" in path:
+            self.send_error(http.HTTPStatus.BAD_REQUEST, "Malformed path")
+            return None
+        if not self.inside_page(path):
+            self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        if os.path.isdir(path):
+            if not os.path.isfile(os.path.join(path, "index.html")):
+                # A folder without a page is not listed: its names are nobody's business.
+                self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+                return None
+            if not self.path.split("?", 1)[0].endswith("/"):
+                return super().send_head()
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        return self.send_file(path)
+
+    def inside_page(self, path):
+        page = os.path.realpath(self.directory)
+        return os.path.commonpath([page, os.path.realpath(path)]) == page
+
+    # The file, or the compressed copy beside it that the browser accepts, with the original's type.
+    def send_file(self, path):
+        copies = [(name, path + suffix) for name, suffix in ENCODINGS]
+        copies = [(name, copy) for name, copy in copies if os.path.isfile(copy) and self.inside_page(copy)]
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
+        encoding, served = next(((name, copy) for name, copy in copies if name in accepted), (None, path))
+        try:
+            f = open(served, "rb")
+        except OSError:
+            self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        size = os.fstat(f.fileno()).st_size
+        self.send_response(http.HTTPStatus.OK)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(size))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        if copies:
+            # Caches between here and the browser must keep each coding apart.
+            self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
 
     def end_headers(self):
         if self.server.isolated:
