@@ -41,6 +41,10 @@ add_link_options(-sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 # cost 40-70 ms of the start on SwiftShader.
 add_link_options(-sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 
+# The page's compressed copies: a first visit moves a fifth of the bytes.
+find_program(KERBSIDE_BROTLI brotli REQUIRED)
+find_program(KERBSIDE_GZIP gzip REQUIRED)
+
 # node runs the test program; node 20's own fetch would make emscripten's loader fetch the .wasm
 # file by URL, which node cannot.
 find_program(KERBSIDE_NODE node REQUIRED)
@@ -84,11 +88,10 @@ function(kerbside_web_page name suffix environment)
 endfunction()
 
 # The rest of the page, on every build (the threaded files may be newer than this build's): the
-# threaded variant's files, the static files, and the service worker's list of all of them (both
-# variants: a page the service worker serves is isolated, one served without the headers is not),
-# versioned by their contents. Both variants pack the same assets into the same bytes, so the page
-# has one index.data, which the threaded script is pointed at (web/shell.html); the step fails
-# should the two packs ever differ.
+# threaded variant's files, the static files, and the service worker's list of them (each variant's
+# apart: it keeps only the one the browser runs), versioned by their contents. Both variants pack
+# the same assets into the same bytes, so the page has one index.data, which the threaded script is
+# pointed at (web/shell.html); the step fails should the two packs ever differ.
 function(kerbside_web_page_files)
   set(page_dir ${CMAKE_BINARY_DIR}/page)
   set(web_dir ${CMAKE_SOURCE_DIR}/web)
@@ -105,9 +108,11 @@ function(kerbside_web_page_files)
   list(JOIN threaded_files "|" threaded_list)
   add_custom_target(kerbside_page_files ALL ${copies}
     COMMAND ${CMAKE_COMMAND} -E compare_files ${KERBSIDE_WEB_THREADS_PAGE}/index-threads.data ${page_dir}/index.data
-    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir}
-      "-DFILES=index.html|index.js|index.wasm|index.data|${threaded_list}|${static_list}"
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} "-DFILES=index.html|index.data|${static_list}"
+      "-DSINGLE_FILES=index.js|index.wasm" "-DTHREADED_FILES=${threaded_list}"
       -P ${CMAKE_SOURCE_DIR}/cmake/WebCacheList.cmake
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} -DBROTLI=${KERBSIDE_BROTLI} -DGZIP=${KERBSIDE_GZIP}
+      -P ${CMAKE_SOURCE_DIR}/cmake/WebCompress.cmake
     DEPENDS kerbside_page VERBATIM)
 endfunction()
 

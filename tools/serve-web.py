@@ -74,10 +74,14 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
         page = os.path.realpath(self.directory)
         return os.path.commonpath([page, os.path.realpath(path)]) == page
 
+    # A copy older than its file is left of an earlier build (or a hand edit) and would serve stale bytes.
+    def current_copy(self, copy, path):
+        return os.path.isfile(copy) and self.inside_page(copy) and os.path.getmtime(copy) >= os.path.getmtime(path)
+
     # The file, or the compressed copy beside it that the browser accepts, with the original's type.
     def send_file(self, path):
         copies = [(name, path + suffix) for name, suffix in ENCODINGS]
-        copies = [(name, copy) for name, copy in copies if os.path.isfile(copy) and self.inside_page(copy)]
+        copies = [(name, copy) for name, copy in copies if self.current_copy(copy, path)]
         accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
         encoding, served = next(((name, copy) for name, copy in copies if name in accepted), (None, path))
         try:

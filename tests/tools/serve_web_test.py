@@ -3,6 +3,7 @@
 compressed copies the build writes beside files and for paths that try to leave the folder."""
 
 import http.client
+import os
 import subprocess
 import sys
 import tempfile
@@ -19,6 +20,8 @@ PAGE = {
     "only-gzip.wasm": b"plain wasm",
     "only-gzip.wasm.gz": b"gzip wasm",
     "levels/level1.json": b"{}",
+    "edited.js": b"edited script",
+    "edited.js.br": b"stale brotli script",
 }
 
 # path, Accept-Encoding, status, Content-Encoding, body (None: not compared)
@@ -31,6 +34,7 @@ CASES = [
     ("/game.js", "identity", 200, None, b"plain script"),
     ("/only-gzip.wasm", "br, gzip", 200, "gzip", b"gzip wasm"),
     ("/levels/level1.json", "br, gzip", 200, None, b"{}"),
+    ("/edited.js", "br", 200, None, b"edited script"),
     ("/levels", None, 404, None, None),
     ("/levels/", None, 404, None, None),
     ("/game.js%00.txt", None, 400, None, None),
@@ -53,6 +57,8 @@ class ServeWebTest(unittest.TestCase):
         for name, data in PAGE.items():
             (page / name).parent.mkdir(parents=True, exist_ok=True)
             (page / name).write_bytes(data)
+        # A copy older than its file is left of an earlier build.
+        os.utime(page / "edited.js.br", (1, 1))
         (base / "outside").mkdir()
         (base / "outside" / "secret.txt").write_bytes(b"secret")
         (page / "secret-link.txt").symlink_to(base / "outside" / "secret.txt")
