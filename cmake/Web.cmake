@@ -76,15 +76,36 @@ function(kerbside_web_page name suffix environment)
   add_executable(kerbside_page ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
   target_link_libraries(kerbside_page PRIVATE kerbside_app)
   set_target_properties(kerbside_page PROPERTIES OUTPUT_NAME ${name} SUFFIX ${suffix} RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+  set(font ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf)
+  kerbside_web_font(${font} small_font)
   target_link_options(kerbside_page PRIVATE
     -sENVIRONMENT=${environment} -sMINIFY_HTML=0 -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets" "SHELL:--exclude-file ${font}"
+    "SHELL:--preload-file ${small_font}@${font}")
   if(suffix STREQUAL .html)
     target_link_options(kerbside_page PRIVATE "SHELL:--shell-file ${web_dir}/shell.html")
   endif()
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET kerbside_page APPEND PROPERTY LINK_DEPENDS
-    ${web_dir}/pre.js ${web_dir}/shell.html ${asset_files})
+    ${web_dir}/pre.js ${web_dir}/shell.html ${asset_files} ${small_font})
+endfunction()
+
+# The page's font holds only the glyphs the game can show (its texts are in English, with Latin-1,
+# punctuation, arrows and the euro to spare): the whole font was four fifths of the compressed assets.
+# A character outside the set draws as the font's missing-glyph box, as one missing from the font would.
+function(kerbside_web_font font out)
+  find_program(KERBSIDE_FONT_SUBSET pyftsubset REQUIRED)
+  get_filename_component(name ${font} NAME)
+  set(small ${CMAKE_BINARY_DIR}/page-font/${name})
+  get_filename_component(folder ${small} DIRECTORY)
+  add_custom_command(OUTPUT ${small}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${KERBSIDE_FONT_SUBSET} ${font} --output-file=${small} --drop-tables+=FFTM
+      --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+2190-2193,U+20AC,U+2122,U+2212,U+FFFD
+    DEPENDS ${font} VERBATIM)
+  add_custom_target(kerbside_page_font DEPENDS ${small})
+  add_dependencies(kerbside_page kerbside_page_font)
+  set(${out} ${small} PARENT_SCOPE)
 endfunction()
 
 # The rest of the page, on every build (the threaded files may be newer than this build's): the

@@ -12,6 +12,7 @@ that resolves outside it (through .., or a symbolic link) is not found, and a ma
 refused.
 """
 import argparse
+import email.utils
 import functools
 import http
 import http.server
@@ -84,15 +85,20 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
         copies = [(name, copy) for name, copy in copies if self.current_copy(copy, path)]
         accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
         encoding, served = next(((name, copy) for name, copy in copies if name in accepted), (None, path))
+        modified = int(os.path.getmtime(path))
+        if self.unchanged_since(modified):
+            self.send_response(http.HTTPStatus.NOT_MODIFIED)
+            self.end_headers()
+            return None
         try:
             f = open(served, "rb")
         except OSError:
             self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
             return None
-        size = os.fstat(f.fileno()).st_size
         self.send_response(http.HTTPStatus.OK)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Length", str(size))
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Last-Modified", self.date_time_string(modified))
         if encoding:
             self.send_header("Content-Encoding", encoding)
         if copies:
@@ -100,6 +106,16 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return f
+
+    # The browser revalidates each file (no-cache); what it already holds is not sent again.
+    def unchanged_since(self, modified):
+        since = self.headers.get("If-Modified-Since")
+        if not since or "If-None-Match" in self.headers:
+            return False
+        try:
+            return email.utils.parsedate_to_datetime(since).timestamp() >= modified
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
 
     def end_headers(self):
         if self.server.isolated:

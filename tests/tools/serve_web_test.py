@@ -98,6 +98,14 @@ class ServeWebTest(unittest.TestCase):
                     self.assertEqual(response.getheader("Content-Type"), TYPES[path])
                     self.assertEqual(response.getheader("Vary"), "Accept-Encoding")
 
+    def test_a_file_the_browser_holds_is_not_sent_again(self):
+        response, _ = self.request("/game.js", "br")
+        since = response.getheader("Last-Modified")
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
+        connection.request("GET", "/game.js", headers={"Accept-Encoding": "br", "If-Modified-Since": since})
+        self.assertEqual(connection.getresponse().status, 304)
+        connection.close()
+
     def test_the_server_answers_after_a_malformed_path(self):
         self.assertEqual(self.request("/%00", None)[0].status, 400)
         self.assertEqual(self.request("/game.js", None)[0].status, 200)
