@@ -5,6 +5,7 @@
 // steered by deviceorientation events), the browser's Back pausing the level; then a reload keeps the
 // progress (no consent form again), QUIT on the main menu says the tab may be closed and the way
 // back leads to the game again, a browser without WebGL 2 is told so,
+// the browser's storage missing, refusing or full leaves the game playing with its saving notice up,
 // and with the server gone the service worker's copy still starts the game. Every step's
 // screenshot must show content. The page is served with the cross-origin isolation headers, so the
 // game's threads run on web workers; a server without them gets the variant without threads, and
@@ -518,6 +519,87 @@ async function withoutIsolation(browser) {
   }
 }
 
+// The browser's storage failing in each way a player meets: the game still starts and plays on, its
+// saving notice says that progress cannot be kept, and what was saved before is not lost. Each case is
+// a fresh visit (its own browser context); `before` runs in the page ahead of its scripts, `during`
+// breaks the storage once the menu is up and `mend` ends the fault.
+const kNotKept = /Saving problem shown: Your progress cannot be kept in this browser/;
+const kStorageFaults = [
+  {
+    name: "no IndexedDB",
+    before: () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }),
+  },
+  {
+    name: "IndexedDB refuses to open",
+    before: () => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException("The open was refused.", "UnknownError");
+      };
+    },
+  },
+  {
+    name: "storage full",
+    during: () => {
+      window.kerbsidePut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => {
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      };
+    },
+    mend: () => {
+      IDBObjectStore.prototype.put = window.kerbsidePut;
+    },
+  },
+];
+
+async function storageFault(browser, url, fault) {
+  const size = { ...kSizes[1], name: `storage-${fault.name.replace(/\W+/g, "-")}` };
+  console.log(`== ${fault.name}`);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport(size.viewport);
+    await page.setUserAgent(size.userAgent);
+    const watch = watchConsole(page);
+    if (fault.before) await page.evaluateOnNewDocument(fault.before);
+    await page.goto(url, { waitUntil: "load" });
+    const seconds = await menuInteractiveSeconds(watch).catch(() => -1);
+    check(seconds > 0, `${fault.name}: the game starts (menu after ${seconds} s)`);
+    if (fault.before) {
+      const told = await watch.waitFor(kNotKept, 10000).then(() => true, () => false);
+      check(told, `${fault.name}: the saving notice says progress cannot be kept`);
+      await sleep(1000);
+      await shot(page, size, "notice");
+    } else {
+      // Something saved before the fault: the consent, given once the form is up.
+      check(await consentFormShows(page, size), `${fault.name}: the consent form shows`);
+      await tap(page, size, "consent");
+      await sleep(2000);
+      await page.evaluate(fault.during);
+      // A write while the storage fails: a setting changed.
+      await tap(page, size, "play");
+      await sleep(1500);
+      await tap(page, size, "settings");
+      await sleep(1500);
+      await tap(page, size, "controlsTilt");
+      const told = await watch.waitFor(kNotKept, 10000).then(() => true, () => false);
+      check(told, `${fault.name}: the saving notice says progress cannot be kept`);
+      await sleep(500);
+      await shot(page, size, "notice");
+      await page.evaluate(fault.mend);
+      const kept = await watch.waitFor(/Saving problem over: Your progress is being kept again/, 15000).then(() => true, () => false);
+      check(kept, `${fault.name}: once the storage works again, the notice says progress is kept again`);
+      watch.clear();
+      await page.reload({ waitUntil: "load" });
+      await menuInteractiveSeconds(watch);
+      await sleep(3000);
+      check((await brightness(page, size, kConsentProbe)) < kConsentGone, `${fault.name}: after a reload the consent given is kept`);
+    }
+    checkConsole(watch, fault.name);
+  } finally {
+    await context.close();
+  }
+}
+
 // No script errors, and the page's thread never blocked on a wait (a threaded build's runtime warns
 // of each kind once: a join or a condition wait on the page's thread).
 function checkConsole(watch, what) {
@@ -571,6 +653,7 @@ async function main() {
       checkConsole(run.watch, size.name);
     }
     if (options.isolated) await withoutIsolation(browser);
+    for (const fault of kStorageFaults) await storageFault(browser, url, fault);
     await withoutWebGl2(url, chromium, args);
     server.kill();
     await sleep(300);
