@@ -36,9 +36,13 @@ Module["kerbsideStorageProblem"] = "";
       notKept("this browser offers no IndexedDB");
       return;
     }
+    addRunDependency("kerbside-storage");
+    holdTheStore(read);
+  });
+
+  function read() {
     FS.mount(IDBFS, {}, "/libsdl");
     mounted = true;
-    addRunDependency("kerbside-storage");
     var answered = false;
     function readDone(error) {
       if (answered) return;
@@ -52,7 +56,62 @@ Module["kerbsideStorageProblem"] = "";
     }
     setTimeout(function () { readDone("IndexedDB did not answer"); }, kReadPatience);
     FS.syncfs(true, readDone);
-  });
+  }
+
+  // One tab holds the store at a time (the Web Locks API), so that two tabs' copies never overwrite
+  // each other's progress. A second tab waits on its cover and offers to take the game over: the
+  // first then makes its last copy, stops copying and lets go, and the second reads what it left.
+  var kLock = "kerbside-store";
+  var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(kLock) : null;
+  function holdTheStore(then) {
+    if (!navigator.locks || !channel) {
+      then();
+      return;
+    }
+    var hold = function (letGo) {
+      channel.onmessage = function (event) {
+        if (event.data !== "take-over") return;
+        lastCopy(function () {
+          mounted = false;
+          letGo();
+          if (Module["onKerbsideHandedOver"]) Module["onKerbsideHandedOver"]();
+        });
+      };
+      then();
+    };
+    navigator.locks.request(kLock, { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        if (Module["onKerbsideOpenElsewhere"]) {
+          Module["onKerbsideOpenElsewhere"](function takeOver() {
+            navigator.locks.request(kLock, function () {
+              return new Promise(hold);
+            });
+            channel.postMessage("take-over");
+          });
+        }
+        return undefined;
+      }
+      return new Promise(hold);
+    });
+  }
+
+  // Waits for the copy under way, then makes one more of whatever it did not hold.
+  function lastCopy(done) {
+    if (!mounted) {
+      done();
+      return;
+    }
+    if (saving) {
+      afterCopy = function () { lastCopy(done); };
+      return;
+    }
+    saving = true;
+    FS.syncfs(false, function (error) {
+      saving = false;
+      if (error) console.error("kerbside: the last copy before another tab took over failed: " + error);
+      done();
+    });
+  }
 
   // IDBFS keeps its database open; one the browser has closed (storage cleared) refuses every later
   // transaction, so after a failure the next copy opens it afresh.
@@ -62,6 +121,7 @@ Module["kerbsideStorageProblem"] = "";
 
   var saving = false;
   var again = false;
+  var afterCopy = null;
   var persistenceAsked = false;
   var retry = null;
   // One copy at a time; writes made during a copy are saved by one more copy after it. A failed
@@ -89,6 +149,12 @@ Module["kerbsideStorageProblem"] = "";
         Module["kerbsideStorageProblem"] = "";
       }
       if (Module["onKerbsideSaved"]) Module["onKerbsideSaved"](error);
+      if (afterCopy) {
+        var next = afterCopy;
+        afterCopy = null;
+        next();
+        return;
+      }
       if (again) {
         again = false;
         save();

@@ -600,6 +600,54 @@ async function storageFault(browser, url, fault) {
   }
 }
 
+// Two tabs of the game: the second waits on its cover, saying the game is open in another tab, and
+// starts only when the player takes it over; the first then says it was taken over, and what it had
+// saved (the consent) is what the second starts with. Play here, on the first, takes it back.
+async function twoTabs(browser, url) {
+  const size = { ...kSizes[1], name: "two-tabs" };
+  console.log("== two tabs");
+  const context = await browser.createBrowserContext();
+  const open = async () => {
+    const page = await context.newPage();
+    await page.setViewport(size.viewport);
+    await page.setUserAgent(size.userAgent);
+    return { page, watch: watchConsole(page) };
+  };
+  const shown = (page, id) => page.evaluate((id) => !document.getElementById(id).classList.contains("gone"), id);
+  try {
+    const first = await open();
+    await first.page.goto(url, { waitUntil: "load" });
+    await menuInteractiveSeconds(first.watch);
+    check(await consentFormShows(first.page, size), "two tabs: the first tab shows the consent form");
+    await tap(first.page, size, "consent");
+    await sleep(1500);
+    const second = await open();
+    await second.page.goto(url, { waitUntil: "load" });
+    await sleep(3000);
+    const status = await second.page.evaluate(() => document.getElementById("status").textContent);
+    check(/open in another tab/.test(status) && (await shown(second.page, "take-over")),
+          `two tabs: the second says the game is open in another tab and offers to take over ("${status}")`);
+    check(!second.watch.lines.some((line) => /main menu interactive/.test(line)), "two tabs: the second has not started");
+    await second.page.bringToFront();
+    await second.page.click("#take-over");
+    const started = await menuInteractiveSeconds(second.watch).catch(() => -1);
+    check(started > 0, "two tabs: taken over, the second tab starts the game");
+    check(await shown(first.page, "elsewhere"), "two tabs: the first tab says the game is open in another tab now");
+    await sleep(3000);
+    await shot(second.page, size, "taken-over");
+    check((await brightness(second.page, size, kConsentProbe)) < kConsentGone, "two tabs: the second tab has the consent the first saved");
+    first.watch.clear();
+    await first.page.bringToFront();
+    await first.page.click("#play-here");
+    const back = await menuInteractiveSeconds(first.watch).catch(() => -1);
+    check(back > 0 && (await shown(second.page, "elsewhere")), "two tabs: Play here takes the game back to the first tab");
+    checkConsole(first.watch, "two tabs, the first");
+    checkConsole(second.watch, "two tabs, the second");
+  } finally {
+    await context.close();
+  }
+}
+
 // No script errors, and the page's thread never blocked on a wait (a threaded build's runtime warns
 // of each kind once: a join or a condition wait on the page's thread).
 function checkConsole(watch, what) {
@@ -654,6 +702,7 @@ async function main() {
     }
     if (options.isolated) await withoutIsolation(browser);
     for (const fault of kStorageFaults) await storageFault(browser, url, fault);
+    await twoTabs(browser, url);
     await withoutWebGl2(url, chromium, args);
     server.kill();
     await sleep(300);
