@@ -125,9 +125,11 @@ function(kerbside_web_page_files)
   foreach(file ${threaded_files})
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KERBSIDE_WEB_THREADS_PAGE}/${file} ${page_dir}/${file})
   endforeach()
+  kerbside_web_icons(${web_dir}/icon.svg ${page_dir} icon_files icons)
+  list(APPEND static_files ${icon_files})
   list(JOIN static_files "|" static_list)
   list(JOIN threaded_files "|" threaded_list)
-  add_custom_target(kerbside_page_files ALL ${copies}
+  add_custom_target(kerbside_page_files ALL ${copies} ${icons}
     COMMAND ${CMAKE_COMMAND} -E compare_files ${KERBSIDE_WEB_THREADS_PAGE}/index-threads.data ${page_dir}/index.data
     COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} "-DFILES=index.html|index.data|${static_list}"
       "-DSINGLE_FILES=index.js|index.wasm" "-DTHREADED_FILES=${threaded_list}"
@@ -135,6 +137,21 @@ function(kerbside_web_page_files)
     COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} -DBROTLI=${KERBSIDE_BROTLI} -DGZIP=${KERBSIDE_GZIP}
       -P ${CMAKE_SOURCE_DIR}/cmake/WebCompress.cmake
     DEPENDS kerbside_page VERBATIM)
+endfunction()
+
+# The PNG icons that home screens ask for, drawn from the SVG at build time: iOS's apple-touch-icon
+# (180 px, opaque: iOS rounds the corners itself), Android's 192 px, and a 512 px maskable one whose
+# bus keeps to the middle 80 % (a launcher may cut the rest away into a circle).
+function(kerbside_web_icons svg page_dir out_files out_commands)
+  find_program(KERBSIDE_RSVG rsvg-convert REQUIRED)
+  set(background "#101820")
+  set(${out_files} icon-180.png icon-192.png icon-512.png PARENT_SCOPE)
+  set(${out_commands}
+    COMMAND ${KERBSIDE_RSVG} -w 180 -h 180 -b ${background} -o ${page_dir}/icon-180.png ${svg}
+    COMMAND ${KERBSIDE_RSVG} -w 192 -h 192 -o ${page_dir}/icon-192.png ${svg}
+    COMMAND ${KERBSIDE_RSVG} -w 410 -h 410 --page-width 512 --page-height 512 --left 51 --top 51
+      -b ${background} -o ${page_dir}/icon-512.png ${svg}
+    PARENT_SCOPE)
 endfunction()
 
 # The page played in headless Chromium (tests/web): consent, menus, a level driven by touch, a

@@ -648,6 +648,27 @@ async function twoTabs(browser, url) {
   }
 }
 
+// The home screens' icons: the manifest's PNGs and the page's apple-touch-icon are served, and each
+// is a PNG of the size it claims.
+async function icons(url) {
+  const pngSize = async (name) => {
+    const response = await fetch(new URL(name, url));
+    const bytes = Buffer.from(await response.arrayBuffer());
+    if (!response.ok || bytes.toString("latin1", 1, 4) !== "PNG") return "not a PNG";
+    return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+  };
+  const manifest = await (await fetch(new URL("manifest.webmanifest", url))).json();
+  const html = await (await fetch(url)).text();
+  const apple = /rel="apple-touch-icon" href="([^"]+)"/.exec(html);
+  const wanted = manifest.icons.filter((icon) => icon.type === "image/png").map((icon) => [icon.src, icon.sizes]);
+  wanted.push([apple ? apple[1] : "(none)", "180x180"]);
+  check(manifest.icons.some((icon) => icon.purpose === "maskable" && icon.sizes === "512x512"), "icons: a maskable one of 512 px");
+  for (const [name, sizes] of wanted) {
+    const seen = await pngSize(name);
+    check(seen === sizes, `icons: ${name} is a PNG of ${sizes} (${seen})`);
+  }
+}
+
 // No script errors, and the page's thread never blocked on a wait (a threaded build's runtime warns
 // of each kind once: a join or a condition wait on the page's thread).
 function checkConsole(watch, what) {
@@ -703,6 +724,7 @@ async function main() {
     if (options.isolated) await withoutIsolation(browser);
     for (const fault of kStorageFaults) await storageFault(browser, url, fault);
     await twoTabs(browser, url);
+    await icons(url);
     await withoutWebGl2(url, chromium, args);
     server.kill();
     await sleep(300);
