@@ -41,6 +41,7 @@ Module["kerbsideStorageProblem"] = "";
   });
 
   function read() {
+    leaveOutIndexFiles();
     FS.mount(IDBFS, {}, "/libsdl");
     mounted = true;
     var answered = false;
@@ -111,6 +112,25 @@ Module["kerbsideStorageProblem"] = "";
       if (error) console.error("kerbside: the last copy before another tab took over failed: " + error);
       done();
     });
+  }
+
+  // The store's -shm file is an index of its -wal that SQLite rebuilds from the -wal when it opens:
+  // a copy of it (64 KB changed at every write) is never needed, and one left in IndexedDB by an
+  // older page is removed by the next copy.
+  function withoutIndexFiles(set) {
+    for (var name in set.entries) {
+      if (/-shm$/.test(name)) delete set.entries[name];
+    }
+    return set;
+  }
+  // IDBFS is defined only once the runtime's libraries are, after this file.
+  function leaveOutIndexFiles() {
+    var localSet = IDBFS.getLocalSet;
+    IDBFS.getLocalSet = function (mount, callback) {
+      localSet(mount, function (error, set) {
+        callback(error, error ? set : withoutIndexFiles(set));
+      });
+    };
   }
 
   // IDBFS keeps its database open; one the browser has closed (storage cleared) refuses every later

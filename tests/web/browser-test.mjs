@@ -6,7 +6,9 @@
 // progress (no consent form again), QUIT on the main menu says the tab may be closed and the way
 // back leads to the game again, a browser without WebGL 2 is told so,
 // the browser's storage missing, refusing or full leaves the game playing with its saving notice up,
-// and with the server gone the service worker's copy still starts the game. Every step's
+// a second tab waits until it takes the game over, the icons are PNGs of their sizes, a new deploy
+// is offered at the next menu screen, and with the server gone the service worker's copy still
+// starts the game. Every step's
 // screenshot must show content. The page is served with the cross-origin isolation headers, so the
 // game's threads run on web workers; a server without them gets the variant without threads, and
 // once its service worker serves the page, the threaded one.
@@ -641,10 +643,74 @@ async function twoTabs(browser, url) {
     await first.page.click("#play-here");
     const back = await menuInteractiveSeconds(first.watch).catch(() => -1);
     check(back > 0 && (await shown(second.page, "elsewhere")), "two tabs: Play here takes the game back to the first tab");
+    const copied = await first.page.evaluate(() => new Promise((resolve) => {
+      const request = indexedDB.open("/libsdl");
+      request.onsuccess = () => {
+        const keys = request.result.transaction("FILE_DATA").objectStore("FILE_DATA").getAllKeys();
+        keys.onsuccess = () => resolve(keys.result);
+      };
+    }));
+    check(copied.some((name) => /\.db$/.test(name)) && !copied.some((name) => /-shm$/.test(name)),
+          `two tabs: the store is copied, its -shm index never (${copied.filter((n) => /db/.test(n)).join(", ")})`);
     checkConsole(first.watch, "two tabs, the first");
     checkConsole(second.watch, "two tabs, the second");
   } finally {
     await context.close();
+  }
+}
+
+// A new deploy reaches a player who has the offline copy: after the deploy a reload still plays the
+// kept version, the new one is copied meanwhile, and at the next menu screen the page offers to
+// restart; the restart plays the new version, and the old copy is gone.
+async function updateArrives(browser) {
+  console.log("== a new deploy");
+  const size = { ...kSizes[0], name: "update" };
+  const folder = fs.mkdtempSync(path.join(options.out, "deploy-"));
+  fs.cpSync(options.page, folder, { recursive: true });
+  const { server, url } = await startServer(folder, options.isolated);
+  const context = await browser.createBrowserContext();
+  const deployed = () => page.evaluate(() => !!document.querySelector('meta[name="kerbside-deploy"]'));
+  let page = null;
+  try {
+    page = await context.newPage();
+    await page.setViewport(size.viewport);
+    const watch = watchConsole(page);
+    await page.goto(url, { waitUntil: "load" });
+    await menuInteractiveSeconds(watch);
+    check(await consentFormShows(page, size), "update: the consent form shows");
+    await tap(page, size, "consent");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1500);
+    // The deploy: another page and another list of files (a stale compressed copy is not served).
+    const html = path.join(folder, "index.html");
+    fs.writeFileSync(html, fs.readFileSync(html, "utf8").replace("<head>", '<head>\n<meta name="kerbside-deploy">'));
+    const list = path.join(folder, "service-worker-files.js");
+    fs.writeFileSync(list, fs.readFileSync(list, "utf8").replace(/KERBSIDE_VERSION = "[^"]*"/, 'KERBSIDE_VERSION = "deployed"'));
+    watch.clear();
+    await page.reload({ waitUntil: "load" });
+    await menuInteractiveSeconds(watch);
+    check(!(await deployed()), "update: the reload after the deploy still plays the kept version");
+    const ready = await watch.waitFor(/a new version is ready/, 30000).then(() => true, () => false);
+    check(ready, "update: the new version is copied and ready");
+    const offered = () => page.evaluate(() => !document.getElementById("update").classList.contains("gone"));
+    check(!(await offered()), "update: nothing is offered before the next screen");
+    // The menu's buttons fly in for their first 2.8 s.
+    await sleep(3000);
+    await tap(page, size, "play");
+    await sleep(2000);
+    await shot(page, size, "offered");
+    check(await offered(), "update: the next screen offers to restart into the new version");
+    watch.clear();
+    await page.click("#restart");
+    await menuInteractiveSeconds(watch);
+    check(await deployed(), "update: the restart plays the new version");
+    const kept = await page.evaluate(() => caches.keys());
+    check(kept.length === 1 && kept[0] === "kerbside-deployed", `update: only the new copy is kept (${kept.join(", ")})`);
+    checkConsole(watch, "update");
+  } finally {
+    await context.close();
+    server.kill();
+    fs.rmSync(folder, { recursive: true, force: true });
   }
 }
 
@@ -725,6 +791,7 @@ async function main() {
     for (const fault of kStorageFaults) await storageFault(browser, url, fault);
     await twoTabs(browser, url);
     await icons(url);
+    await updateArrives(browser);
     await withoutWebGl2(url, chromium, args);
     server.kill();
     await sleep(300);
