@@ -41,6 +41,10 @@ add_link_options(-sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 # cost 40-70 ms of the start on SwiftShader.
 add_link_options(-sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 
+# The page's compressed copies: a first visit moves a fifth of the bytes.
+find_program(KERBSIDE_BROTLI brotli REQUIRED)
+find_program(KERBSIDE_GZIP gzip REQUIRED)
+
 # node runs the test program; node 20's own fetch would make emscripten's loader fetch the .wasm
 # file by URL, which node cannot.
 find_program(KERBSIDE_NODE node REQUIRED)
@@ -73,23 +77,43 @@ function(kerbside_web_page name suffix environment)
   target_include_directories(kerbside_page PRIVATE ${CMAKE_BINARY_DIR}/layers/app)
   target_link_libraries(kerbside_page PRIVATE kerbside_app)
   set_target_properties(kerbside_page PROPERTIES OUTPUT_NAME ${name} SUFFIX ${suffix} RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+  set(font ${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans-Bold.ttf)
+  kerbside_web_font(${font} small_font)
   target_link_options(kerbside_page PRIVATE
     -sENVIRONMENT=${environment} -sMINIFY_HTML=0 -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets")
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets" "SHELL:--exclude-file ${font}"
+    "SHELL:--preload-file ${small_font}@${font}")
   if(suffix STREQUAL .html)
     target_link_options(kerbside_page PRIVATE "SHELL:--shell-file ${web_dir}/shell.html")
   endif()
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET kerbside_page APPEND PROPERTY LINK_DEPENDS
-    ${web_dir}/pre.js ${web_dir}/shell.html ${asset_files})
+    ${web_dir}/pre.js ${web_dir}/shell.html ${asset_files} ${small_font})
+endfunction()
+
+# The page's font holds only the glyphs the game can show (its texts are in English, with Latin-1,
+# punctuation, arrows and the euro to spare): the whole font was four fifths of the compressed assets.
+# A character outside the set draws as the font's missing-glyph box, as one missing from the font would.
+function(kerbside_web_font font out)
+  find_program(KERBSIDE_FONT_SUBSET pyftsubset REQUIRED)
+  get_filename_component(name ${font} NAME)
+  set(small ${CMAKE_BINARY_DIR}/page-font/${name})
+  get_filename_component(folder ${small} DIRECTORY)
+  add_custom_command(OUTPUT ${small}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${KERBSIDE_FONT_SUBSET} ${font} --output-file=${small} --drop-tables+=FFTM
+      --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+2190-2193,U+20AC,U+2122,U+2212,U+FFFD
+    DEPENDS ${font} VERBATIM)
+  add_custom_target(kerbside_page_font DEPENDS ${small})
+  add_dependencies(kerbside_page kerbside_page_font)
+  set(${out} ${small} PARENT_SCOPE)
 endfunction()
 
 # The rest of the page, on every build (the threaded files may be newer than this build's): the
-# threaded variant's files, the static files, and the service worker's list of all of them (both
-# variants: a page the service worker serves is isolated, one served without the headers is not),
-# versioned by their contents. Both variants pack the same assets into the same bytes, so the page
-# has one index.data, which the threaded script is pointed at (web/shell.html); the step fails
-# should the two packs ever differ.
+# threaded variant's files, the static files, and the service worker's list of them (each variant's
+# apart: it keeps only the one the browser runs), versioned by their contents. Both variants pack
+# the same assets into the same bytes, so the page has one index.data, which the threaded script is
+# pointed at (web/shell.html); the step fails should the two packs ever differ.
 function(kerbside_web_page_files)
   set(page_dir ${CMAKE_BINARY_DIR}/page)
   set(web_dir ${CMAKE_SOURCE_DIR}/web)
@@ -102,14 +126,33 @@ function(kerbside_web_page_files)
   foreach(file ${threaded_files})
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KERBSIDE_WEB_THREADS_PAGE}/${file} ${page_dir}/${file})
   endforeach()
+  kerbside_web_icons(${web_dir}/icon.svg ${page_dir} icon_files icons)
+  list(APPEND static_files ${icon_files})
   list(JOIN static_files "|" static_list)
   list(JOIN threaded_files "|" threaded_list)
-  add_custom_target(kerbside_page_files ALL ${copies}
+  add_custom_target(kerbside_page_files ALL ${copies} ${icons}
     COMMAND ${CMAKE_COMMAND} -E compare_files ${KERBSIDE_WEB_THREADS_PAGE}/index-threads.data ${page_dir}/index.data
-    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir}
-      "-DFILES=index.html|index.js|index.wasm|index.data|${threaded_list}|${static_list}"
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} "-DFILES=index.html|index.data|${static_list}"
+      "-DSINGLE_FILES=index.js|index.wasm" "-DTHREADED_FILES=${threaded_list}"
       -P ${CMAKE_SOURCE_DIR}/cmake/WebCacheList.cmake
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} -DBROTLI=${KERBSIDE_BROTLI} -DGZIP=${KERBSIDE_GZIP}
+      -P ${CMAKE_SOURCE_DIR}/cmake/WebCompress.cmake
     DEPENDS kerbside_page VERBATIM)
+endfunction()
+
+# The PNG icons that home screens ask for, drawn from the SVG at build time: iOS's apple-touch-icon
+# (180 px, opaque: iOS rounds the corners itself), Android's 192 px, and a 512 px maskable one whose
+# bus keeps to the middle 80 % (a launcher may cut the rest away into a circle).
+function(kerbside_web_icons svg page_dir out_files out_commands)
+  find_program(KERBSIDE_RSVG rsvg-convert REQUIRED)
+  set(background "#101820")
+  set(${out_files} icon-180.png icon-192.png icon-512.png PARENT_SCOPE)
+  set(${out_commands}
+    COMMAND ${KERBSIDE_RSVG} -w 180 -h 180 -b ${background} -o ${page_dir}/icon-180.png ${svg}
+    COMMAND ${KERBSIDE_RSVG} -w 192 -h 192 -o ${page_dir}/icon-192.png ${svg}
+    COMMAND ${KERBSIDE_RSVG} -w 410 -h 410 --page-width 512 --page-height 512 --left 51 --top 51
+      -b ${background} -o ${page_dir}/icon-512.png ${svg}
+    PARENT_SCOPE)
 endfunction()
 
 # The page played in headless Chromium (tests/web): consent, menus, a level driven by touch, a

@@ -6,13 +6,38 @@ web-app manifest.
     tools/serve-web.py [--port 8080] [--dir build/web/page] [--bind 127.0.0.1] [--no-isolation]
 
 --no-isolation leaves the isolation headers out, as many hosts do: the page then runs the variant
-without threads.
+without threads. A file with a brotli (.br) or gzip (.gz) copy beside it, as the build writes them,
+is answered with the copy the browser accepts. Only files inside the page folder are served: a path
+that resolves outside it (through .., or a symbolic link) is not found, and a malformed one is
+refused.
 """
 import argparse
+import email.utils
 import functools
+import http
 import http.server
 import os
 import sys
+
+# The build's compressed copies, best first: brotli is about a quarter smaller than gzip on the game.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header allows (q=0 refuses one)."""
+    accepted = set()
+    for item in (header or "").split(","):
+        name, _, parameters = item.strip().partition(";")
+        quality = parameters.strip()
+        if quality.startswith("q="):
+            try:
+                if float(quality[2:]) <= 0:
+                    continue
+            except ValueError:
+                continue
+        if name:
+            accepted.add(name.strip().lower())
+    return accepted
 
 
 class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
@@ -24,6 +49,73 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
         ".data": "application/octet-stream",
     }
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if "\0" in path:
+            self.send_error(http.HTTPStatus.BAD_REQUEST, "Malformed path")
+            return None
+        if not self.inside_page(path):
+            self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        if os.path.isdir(path):
+            if not os.path.isfile(os.path.join(path, "index.html")):
+                # A folder without a page is not listed: its names are nobody's business.
+                self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+                return None
+            if not self.path.split("?", 1)[0].endswith("/"):
+                return super().send_head()
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        return self.send_file(path)
+
+    def inside_page(self, path):
+        page = os.path.realpath(self.directory)
+        return os.path.commonpath([page, os.path.realpath(path)]) == page
+
+    # A copy older than its file is left of an earlier build (or a hand edit) and would serve stale bytes.
+    def current_copy(self, copy, path):
+        return os.path.isfile(copy) and self.inside_page(copy) and os.path.getmtime(copy) >= os.path.getmtime(path)
+
+    # The file, or the compressed copy beside it that the browser accepts, with the original's type.
+    def send_file(self, path):
+        copies = [(name, path + suffix) for name, suffix in ENCODINGS]
+        copies = [(name, copy) for name, copy in copies if self.current_copy(copy, path)]
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
+        encoding, served = next(((name, copy) for name, copy in copies if name in accepted), (None, path))
+        modified = int(os.path.getmtime(path))
+        if self.unchanged_since(modified):
+            self.send_response(http.HTTPStatus.NOT_MODIFIED)
+            self.end_headers()
+            return None
+        try:
+            f = open(served, "rb")
+        except OSError:
+            self.send_error(http.HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        self.send_response(http.HTTPStatus.OK)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        if copies:
+            # Caches between here and the browser must keep each coding apart.
+            self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
+
+    # The browser revalidates each file (no-cache); what it already holds is not sent again.
+    def unchanged_since(self, modified):
+        since = self.headers.get("If-Modified-Since")
+        if not since or "If-None-Match" in self.headers:
+            return False
+        try:
+            return email.utils.parsedate_to_datetime(since).timestamp() >= modified
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
 
     def end_headers(self):
         if self.server.isolated:

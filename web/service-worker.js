@@ -1,14 +1,16 @@
 // Keeps the game's files so that it starts offline and from the home screen. The build writes
 // the list of files, and a version made from their contents, into service-worker-files.js; a new
-// version replaces the old copy whole.
+// version replaces the old copy whole. Of the two variants only the one the page runs under this
+// worker is kept (the page names it in the worker's address): the other would double the download.
 importScripts("service-worker-files.js");
 
 var CACHE = "kerbside-" + self.KERBSIDE_VERSION;
+var VARIANT = new URL(self.location.href).searchParams.get("variant") === "threads" ? "threads" : "single";
 
 self.addEventListener("install", function (event) {
   event.waitUntil(
     caches.open(CACHE).then(function (cache) {
-      return cache.addAll(self.KERBSIDE_FILES);
+      return cache.addAll(self.KERBSIDE_FILES.concat(self.KERBSIDE_VARIANT_FILES[VARIANT]));
     }).then(function () {
       return self.skipWaiting();
     })

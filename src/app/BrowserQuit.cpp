@@ -13,7 +13,8 @@ EM_JS(void, CoverPage, (), {
     if (Module["onKerbsideQuit"]) Module["onKerbsideQuit"]();
 });
 
-// The page lowers its cover when the player asks for the game again.
+// The page lowers its cover when the player asks for the game again; it also covers a tab whose
+// game another tab has taken over.
 EM_JS(int, PageCovered, (), { return Module["kerbsideCovered"] ? 1 : 0; });
 
 }  // namespace
@@ -26,8 +27,9 @@ void BrowserQuit::Install(Runtime& runtime) {
 }
 
 void BrowserQuit::Hold(Runtime& runtime) {
-    if (!covered_) return;
-    covered_ = PageCovered() != 0;
+    const bool covered = PageCovered() != 0;
+    if (!covered && !covered_) return;
+    covered_ = covered;
     // Held every frame while covered, whatever the window's focus did meanwhile (it lifts its own
     // pause on focus); once back, the window's own pause decides again from its next event.
     runtime.SetExternalPause(covered_);

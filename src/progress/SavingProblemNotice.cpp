@@ -7,6 +7,10 @@
 
 namespace kerbside {
 
+namespace {
+constexpr const char* kSavedAgain = "Your progress is being kept again.";
+}
+
 const ClassInfo& SavingProblemNotice::StaticClass() {
     static const ClassInfo info =
         DescribeClass<SavingProblemNotice>("SavingProblemNotice", [](ClassBuilder<SavingProblemNotice>& c) {
@@ -18,14 +22,16 @@ const ClassInfo& SavingProblemNotice::StaticClass() {
 }
 
 // Checked every frame, since a disk may fill in the middle of a level as well as before the start.
+// A problem is told once; another one is told too, and so is the end of one (a player who was told
+// that progress is lost must learn that it is kept again).
 void SavingProblemNotice::Update() {
-    if (shown_) return;
     const std::string problem = world().Store().SavingProblem();
-    if (problem.empty()) return;
-    shown_ = true;
-    message->text = problem;
+    if (problem == told_) return;
+    const bool recovered = problem.empty();
+    told_ = problem;
+    message->text = recovered ? kSavedAgain : problem;
     panel->SetActive(true);
-    world().Log().Debug("Saving problem shown: " + problem);
+    world().Log().Debug((recovered ? "Saving problem over: " : "Saving problem shown: ") + message->text);
 }
 
 void SavingProblemNotice::Close() { panel->SetActive(false); }

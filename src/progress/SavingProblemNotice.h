@@ -1,7 +1,10 @@
-// Tells the player, once per run and over whatever screen is up, that progress is not reaching the
-// device and what to do about it: the store's own words. Lives on an object kept across scenes; the
-// panel stays until the player closes it, and the store keeps retrying meanwhile.
+// Tells the player, once per problem and over whatever screen is up, that progress is not reaching
+// the device and what to do about it (the store's own words), and that it is kept again once it is.
+// Lives on an object kept across scenes; the panel stays until the player closes it, and the store
+// keeps retrying meanwhile.
 #pragma once
+
+#include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassInfo.h"
@@ -21,7 +24,7 @@ class SavingProblemNotice : public Described<SavingProblemNotice, Behaviour> {
     Ref<UIText> message;
 
   private:
-    bool shown_ = false;
+    std::string told_;  // the problem last told; none at the start
 };
 
 }  // namespace kerbside

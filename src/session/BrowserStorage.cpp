@@ -2,6 +2,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/threading.h>
+
+#include <string>
 
 #include "SyncedStore.h"
 #endif
@@ -21,10 +24,19 @@ void SaveToBrowser() {
     });
 }
 
+// The page's words for why its copies fail (web/pre.js), read where the page's storage lives: its
+// own thread, which is where the saving notice asks.
+std::string CopyProblem() {
+    if (!emscripten_is_main_browser_thread()) return {};
+    char text[512] = {};
+    EM_ASM({ stringToUTF8(Module["kerbsideStorageProblem"] || "", $0, $1); }, text, sizeof text);
+    return text;
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) {
-    return std::make_unique<SyncedStore>(std::move(store), SaveToBrowser);
+    return std::make_unique<SyncedStore>(std::move(store), SaveToBrowser, CopyProblem);
 }
 #else
 std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) { return store; }

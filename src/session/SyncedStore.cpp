@@ -2,8 +2,9 @@
 
 namespace kerbside {
 
-SyncedStore::SyncedStore(std::unique_ptr<SettingsStore> inner, std::function<void()> afterWrite)
-    : inner_(std::move(inner)), afterWrite_(std::move(afterWrite)) {}
+SyncedStore::SyncedStore(std::unique_ptr<SettingsStore> inner, std::function<void()> afterWrite,
+                         std::function<std::string()> copyProblem)
+    : inner_(std::move(inner)), afterWrite_(std::move(afterWrite)), copyProblem_(std::move(copyProblem)) {}
 
 std::int32_t SyncedStore::GetInt(std::string_view key, std::int32_t fallback) const {
     return inner_->GetInt(key, fallback);
@@ -58,7 +59,10 @@ bool SyncedStore::Group(const std::function<void()>& writes) {
     return ran;
 }
 
-std::string SyncedStore::SavingProblem() const { return inner_->SavingProblem(); }
+std::string SyncedStore::SavingProblem() const {
+    std::string problem = inner_->SavingProblem();
+    return problem.empty() && copyProblem_ ? copyProblem_() : problem;
+}
 
 void SyncedStore::Written() {
     {

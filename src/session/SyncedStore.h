@@ -1,6 +1,7 @@
 // A store that calls `afterWrite` once each write, or each outermost group of writes, is committed.
 // A browser keeps files in memory until they are copied to its own storage (IndexedDB): the page
 // build copies them after every durable write, so that a closed tab or a reload loses nothing.
+// `copyProblem` says why those copies fail, if they do, in the player's words.
 #pragma once
 
 #include <functional>
@@ -14,7 +15,8 @@ namespace kerbside {
 
 class SyncedStore : public SettingsStore {
   public:
-    SyncedStore(std::unique_ptr<SettingsStore> inner, std::function<void()> afterWrite);
+    SyncedStore(std::unique_ptr<SettingsStore> inner, std::function<void()> afterWrite,
+                std::function<std::string()> copyProblem = {});
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override;
     std::string GetString(std::string_view key, std::string_view fallback = "") const override;
@@ -32,6 +34,7 @@ class SyncedStore : public SettingsStore {
 
     std::unique_ptr<SettingsStore> inner_;
     std::function<void()> afterWrite_;
+    std::function<std::string()> copyProblem_;
     std::mutex mutex_;
     int groupDepth_ = 0;
     std::thread::id groupThread_;

@@ -1,11 +1,14 @@
 // The browser saves the player's files after each durable write: once per write outside a group,
 // once per outermost group, and never halfway through a group, when the group's writes are not yet
 // committed. A group that throws commits nothing, and the writes after it are saved again. Another
-// thread's write while a group runs is its own.
+// thread's write while a group runs is its own. The player hears of the store's own problem first,
+// and otherwise of the copies'.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/MemorySettingsStore.h"
@@ -34,7 +37,33 @@ class UnlockedGroups : public MemorySettingsStore {
     }
 };
 
+// A store that cannot write its own files.
+class Refusing : public MemorySettingsStore {
+  public:
+    explicit Refusing(std::string problem) : problem_(std::move(problem)) {}
+    std::string SavingProblem() const override { return problem_; }
+
+  private:
+    std::string problem_;
+};
+
 }  // namespace
+
+TEST(SyncedStoreTest, TellsTheStoresProblemFirstThenTheCopies) {
+    struct Case {
+        std::string store, copies, told;
+    };
+    for (const Case& c : std::vector<Case>{{"", "", ""},
+                                           {"", "not kept here", "not kept here"},
+                                           {"disk full", "", "disk full"},
+                                           {"disk full", "not kept here", "disk full"}}) {
+        SyncedStore store(
+            std::make_unique<Refusing>(c.store), [] {}, [&] { return c.copies; });
+        EXPECT_EQ(store.SavingProblem(), c.told) << "store '" << c.store << "', copies '" << c.copies << "'";
+    }
+    SyncedStore withoutCopies(std::make_unique<Refusing>(""), [] {});
+    EXPECT_EQ(withoutCopies.SavingProblem(), "");
+}
 
 TEST(SyncedStoreTest, SavesAfterEachWriteAndOnceAfterEachOutermostGroup) {
     Recorded r;

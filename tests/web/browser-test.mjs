@@ -5,7 +5,10 @@
 // steered by deviceorientation events), the browser's Back pausing the level; then a reload keeps the
 // progress (no consent form again), QUIT on the main menu says the tab may be closed and the way
 // back leads to the game again, a browser without WebGL 2 is told so,
-// and with the server gone the service worker's copy still starts the game. Every step's
+// the browser's storage missing, refusing or full leaves the game playing with its saving notice up,
+// a second tab waits until it takes the game over, the icons are PNGs of their sizes, a new deploy
+// is offered at the next menu screen, and with the server gone the service worker's copy still
+// starts the game. Every step's
 // screenshot must show content. The page is served with the cross-origin isolation headers, so the
 // game's threads run on web workers; a server without them gets the variant without threads, and
 // once its service worker serves the page, the threaded one.
@@ -518,6 +521,220 @@ async function withoutIsolation(browser) {
   }
 }
 
+// The browser's storage failing in each way a player meets: the game still starts and plays on, its
+// saving notice says that progress cannot be kept, and what was saved before is not lost. Each case is
+// a fresh visit (its own browser context); `before` runs in the page ahead of its scripts, `during`
+// breaks the storage once the menu is up and `mend` ends the fault.
+const kNotKept = /Saving problem shown: Your progress cannot be kept in this browser/;
+const kStorageFaults = [
+  {
+    name: "no IndexedDB",
+    before: () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }),
+  },
+  {
+    name: "IndexedDB refuses to open",
+    before: () => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException("The open was refused.", "UnknownError");
+      };
+    },
+  },
+  {
+    name: "storage full",
+    during: () => {
+      window.kerbsidePut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => {
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      };
+    },
+    mend: () => {
+      IDBObjectStore.prototype.put = window.kerbsidePut;
+    },
+  },
+];
+
+async function storageFault(browser, url, fault) {
+  const size = { ...kSizes[1], name: `storage-${fault.name.replace(/\W+/g, "-")}` };
+  console.log(`== ${fault.name}`);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport(size.viewport);
+    await page.setUserAgent(size.userAgent);
+    const watch = watchConsole(page);
+    if (fault.before) await page.evaluateOnNewDocument(fault.before);
+    await page.goto(url, { waitUntil: "load" });
+    const seconds = await menuInteractiveSeconds(watch).catch(() => -1);
+    check(seconds > 0, `${fault.name}: the game starts (menu after ${seconds} s)`);
+    if (fault.before) {
+      const told = await watch.waitFor(kNotKept, 10000).then(() => true, () => false);
+      check(told, `${fault.name}: the saving notice says progress cannot be kept`);
+      await sleep(1000);
+      await shot(page, size, "notice");
+    } else {
+      // Something saved before the fault: the consent, given once the form is up.
+      check(await consentFormShows(page, size), `${fault.name}: the consent form shows`);
+      await tap(page, size, "consent");
+      await sleep(2000);
+      await page.evaluate(fault.during);
+      // A write while the storage fails: a setting changed.
+      await tap(page, size, "play");
+      await sleep(1500);
+      await tap(page, size, "settings");
+      await sleep(1500);
+      await tap(page, size, "controlsTilt");
+      const told = await watch.waitFor(kNotKept, 10000).then(() => true, () => false);
+      check(told, `${fault.name}: the saving notice says progress cannot be kept`);
+      await sleep(500);
+      await shot(page, size, "notice");
+      await page.evaluate(fault.mend);
+      const kept = await watch.waitFor(/Saving problem over: Your progress is being kept again/, 15000).then(() => true, () => false);
+      check(kept, `${fault.name}: once the storage works again, the notice says progress is kept again`);
+      watch.clear();
+      await page.reload({ waitUntil: "load" });
+      await menuInteractiveSeconds(watch);
+      await sleep(3000);
+      check((await brightness(page, size, kConsentProbe)) < kConsentGone, `${fault.name}: after a reload the consent given is kept`);
+    }
+    checkConsole(watch, fault.name);
+  } finally {
+    await context.close();
+  }
+}
+
+// Two tabs of the game: the second waits on its cover, saying the game is open in another tab, and
+// starts only when the player takes it over; the first then says it was taken over, and what it had
+// saved (the consent) is what the second starts with. Play here, on the first, takes it back.
+async function twoTabs(browser, url) {
+  const size = { ...kSizes[1], name: "two-tabs" };
+  console.log("== two tabs");
+  const context = await browser.createBrowserContext();
+  const open = async () => {
+    const page = await context.newPage();
+    await page.setViewport(size.viewport);
+    await page.setUserAgent(size.userAgent);
+    return { page, watch: watchConsole(page) };
+  };
+  const shown = (page, id) => page.evaluate((id) => !document.getElementById(id).classList.contains("gone"), id);
+  try {
+    const first = await open();
+    await first.page.goto(url, { waitUntil: "load" });
+    await menuInteractiveSeconds(first.watch);
+    check(await consentFormShows(first.page, size), "two tabs: the first tab shows the consent form");
+    await tap(first.page, size, "consent");
+    await sleep(1500);
+    const second = await open();
+    await second.page.goto(url, { waitUntil: "load" });
+    await sleep(3000);
+    const status = await second.page.evaluate(() => document.getElementById("status").textContent);
+    check(/open in another tab/.test(status) && (await shown(second.page, "take-over")),
+          `two tabs: the second says the game is open in another tab and offers to take over ("${status}")`);
+    check(!second.watch.lines.some((line) => /main menu interactive/.test(line)), "two tabs: the second has not started");
+    await second.page.bringToFront();
+    await second.page.click("#take-over");
+    const started = await menuInteractiveSeconds(second.watch).catch(() => -1);
+    check(started > 0, "two tabs: taken over, the second tab starts the game");
+    check(await shown(first.page, "elsewhere"), "two tabs: the first tab says the game is open in another tab now");
+    await sleep(3000);
+    await shot(second.page, size, "taken-over");
+    check((await brightness(second.page, size, kConsentProbe)) < kConsentGone, "two tabs: the second tab has the consent the first saved");
+    first.watch.clear();
+    await first.page.bringToFront();
+    await first.page.click("#play-here");
+    const back = await menuInteractiveSeconds(first.watch).catch(() => -1);
+    check(back > 0 && (await shown(second.page, "elsewhere")), "two tabs: Play here takes the game back to the first tab");
+    const copied = await first.page.evaluate(() => new Promise((resolve) => {
+      const request = indexedDB.open("/libsdl");
+      request.onsuccess = () => {
+        const keys = request.result.transaction("FILE_DATA").objectStore("FILE_DATA").getAllKeys();
+        keys.onsuccess = () => resolve(keys.result);
+      };
+    }));
+    check(copied.some((name) => /\.db$/.test(name)) && !copied.some((name) => /-shm$/.test(name)),
+          `two tabs: the store is copied, its -shm index never (${copied.filter((n) => /db/.test(n)).join(", ")})`);
+    checkConsole(first.watch, "two tabs, the first");
+    checkConsole(second.watch, "two tabs, the second");
+  } finally {
+    await context.close();
+  }
+}
+
+// A new deploy reaches a player who has the offline copy: after the deploy a reload still plays the
+// kept version, the new one is copied meanwhile, and at the next menu screen the page offers to
+// restart; the restart plays the new version, and the old copy is gone.
+async function updateArrives(browser) {
+  console.log("== a new deploy");
+  const size = { ...kSizes[0], name: "update" };
+  const folder = fs.mkdtempSync(path.join(options.out, "deploy-"));
+  fs.cpSync(options.page, folder, { recursive: true });
+  const { server, url } = await startServer(folder, options.isolated);
+  const context = await browser.createBrowserContext();
+  const deployed = () => page.evaluate(() => !!document.querySelector('meta[name="kerbside-deploy"]'));
+  let page = null;
+  try {
+    page = await context.newPage();
+    await page.setViewport(size.viewport);
+    const watch = watchConsole(page);
+    await page.goto(url, { waitUntil: "load" });
+    await menuInteractiveSeconds(watch);
+    check(await consentFormShows(page, size), "update: the consent form shows");
+    await tap(page, size, "consent");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1500);
+    // The deploy: another page and another list of files (a stale compressed copy is not served).
+    const html = path.join(folder, "index.html");
+    fs.writeFileSync(html, fs.readFileSync(html, "utf8").replace("<head>", '<head>\n<meta name="kerbside-deploy">'));
+    const list = path.join(folder, "service-worker-files.js");
+    fs.writeFileSync(list, fs.readFileSync(list, "utf8").replace(/KERBSIDE_VERSION = "[^"]*"/, 'KERBSIDE_VERSION = "deployed"'));
+    watch.clear();
+    await page.reload({ waitUntil: "load" });
+    await menuInteractiveSeconds(watch);
+    check(!(await deployed()), "update: the reload after the deploy still plays the kept version");
+    const ready = await watch.waitFor(/a new version is ready/, 30000).then(() => true, () => false);
+    check(ready, "update: the new version is copied and ready");
+    const offered = () => page.evaluate(() => !document.getElementById("update").classList.contains("gone"));
+    check(!(await offered()), "update: nothing is offered before the next screen");
+    // The menu's buttons fly in for their first 2.8 s.
+    await sleep(3000);
+    await tap(page, size, "play");
+    await sleep(2000);
+    await shot(page, size, "offered");
+    check(await offered(), "update: the next screen offers to restart into the new version");
+    watch.clear();
+    await page.click("#restart");
+    await menuInteractiveSeconds(watch);
+    check(await deployed(), "update: the restart plays the new version");
+    const kept = await page.evaluate(() => caches.keys());
+    check(kept.length === 1 && kept[0] === "kerbside-deployed", `update: only the new copy is kept (${kept.join(", ")})`);
+    checkConsole(watch, "update");
+  } finally {
+    await context.close();
+    server.kill();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The home screens' icons: the manifest's PNGs and the page's apple-touch-icon are served, and each
+// is a PNG of the size it claims.
+async function icons(url) {
+  const pngSize = async (name) => {
+    const response = await fetch(new URL(name, url));
+    const bytes = Buffer.from(await response.arrayBuffer());
+    if (!response.ok || bytes.toString("latin1", 1, 4) !== "PNG") return "not a PNG";
+    return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+  };
+  const manifest = await (await fetch(new URL("manifest.webmanifest", url))).json();
+  const html = await (await fetch(url)).text();
+  const apple = /rel="apple-touch-icon" href="([^"]+)"/.exec(html);
+  const wanted = manifest.icons.filter((icon) => icon.type === "image/png").map((icon) => [icon.src, icon.sizes]);
+  wanted.push([apple ? apple[1] : "(none)", "180x180"]);
+  check(manifest.icons.some((icon) => icon.purpose === "maskable" && icon.sizes === "512x512"), "icons: a maskable one of 512 px");
+  for (const [name, sizes] of wanted) {
+    const seen = await pngSize(name);
+    check(seen === sizes, `icons: ${name} is a PNG of ${sizes} (${seen})`);
+  }
+}
+
 // No script errors, and the page's thread never blocked on a wait (a threaded build's runtime warns
 // of each kind once: a join or a condition wait on the page's thread).
 function checkConsole(watch, what) {
@@ -571,6 +788,10 @@ async function main() {
       checkConsole(run.watch, size.name);
     }
     if (options.isolated) await withoutIsolation(browser);
+    for (const fault of kStorageFaults) await storageFault(browser, url, fault);
+    await twoTabs(browser, url);
+    await icons(url);
+    await updateArrives(browser);
     await withoutWebGl2(url, chromium, args);
     server.kill();
     await sleep(300);
