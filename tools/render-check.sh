@@ -7,6 +7,8 @@
 # that the text of every scene with text shows. The 19.5:9 shape is a phone's own density (420 pixels
 # an inch, --dpi), so the controls there are laid out grown for thumbs as on a phone.
 # Usage: tools/render-check.sh [BUILD_DIR] [OUT_DIR]    (defaults: build/release, build/render-check)
+# RENDER_CHECK_SHAPES and RENDER_CHECK_PATHS pick some of the shapes and GL paths, so that ctest can run
+# the check as several tests side by side, each well within its time limit.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
@@ -18,9 +20,17 @@ shopt -s nullglob
 # name=size[@dpi] of each screen shape; the first is the one whose text is compared with and without.
 # RENDER_CHECK_SHAPES="16x9 21x9" checks only those (a sanitized build, several times slower).
 shapes=()
-for entry in 16x9=1920x1080 19.5x9=2340x1080@420 21x9=2520x1080 4x3=1440x1080 9x19.5=1080x2340; do
+all_shapes=(16x9=1920x1080 19.5x9=2340x1080@420 21x9=2520x1080 4x3=1440x1080 9x19.5=1080x2340)
+text_shape="${all_shapes[0]%%=*}"
+for entry in "${all_shapes[@]}"; do
   case " ${RENDER_CHECK_SHAPES:-${entry%%=*}} " in *" ${entry%%=*} "*) shapes+=("$entry") ;; esac
 done
+paths=()
+for path in core gles; do
+  case " ${RENDER_CHECK_PATHS:-$path} " in *" $path "*) paths+=("$path") ;; esac
+done
+[ ${#shapes[@]} -gt 0 ] && [ ${#paths[@]} -gt 0 ] ||
+  { echo "render-check: no shape of \"${RENDER_CHECK_SHAPES:-}\" in no path of \"${RENDER_CHECK_PATHS:-}\""; exit 2; }
 
 # One script visits every scene: consent already given, no interstitial and no banner, so that
 # nothing covers the scene it is there to show (the window tour shows the ads). The pages that open
@@ -60,8 +70,14 @@ write_script() {
     echo "frames 2"
   done
 }
-write_script yes >"$out/every-scene-with-text.scn"
-write_script no >"$out/every-scene.scn"
+# Checks running side by side share the scripts: each writes them whole under another name first.
+for with_text in yes no; do
+  script="$out/every-scene.scn"
+  [ "$with_text" = yes ] && script="$out/every-scene-with-text.scn"
+  draft="$(mktemp "$script.XXXXXX")"
+  write_script "$with_text" >"$draft"
+  mv -f "$draft" "$script"
+done
 
 # One shape in one GL path: the run, then its checks. Prints what failed; returns 1 then.
 check_shape() {
@@ -92,19 +108,19 @@ check_shape() {
   return $status
 }
 
-# The two GL paths of a shape run side by side; the shapes one after the other.
+# The GL paths of a shape run side by side; the shapes one after the other.
 status=0
-first=yes
 for entry in "${shapes[@]}"; do
   shape="${entry%%=*}" size="${entry#*=}"
-  echo "== $shape ($size)"
-  check_shape core "$shape" "$size" "$first" >"$out/core-$shape.txt" 2>&1 &
-  core=$!
-  check_shape gles "$shape" "$size" "$first" >"$out/gles-$shape.txt" 2>&1 &
-  gles=$!
-  wait $core || status=1
-  wait $gles || status=1
-  cat "$out/core-$shape.txt" "$out/gles-$shape.txt"
   first=no
+  [ "$shape" = "$text_shape" ] && first=yes
+  echo "== $shape ($size)"
+  runs=()
+  for path in "${paths[@]}"; do
+    check_shape "$path" "$shape" "$size" "$first" >"$out/$path-$shape.txt" 2>&1 &
+    runs+=($!)
+  done
+  for run in "${runs[@]}"; do wait "$run" || status=1; done
+  for path in "${paths[@]}"; do cat "$out/$path-$shape.txt"; done
 done
 exit $status

@@ -1,37 +1,57 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test (installing what it needs first): the unit tests and
-# scenario scripts in a normal build, again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the ads tests under ThreadSanitizer, the browser build (its scenario scripts under node, and the
-# page played in headless Chromium), then a few seconds of each fuzzer and a short loop of killed
-# writers.
+# Builds the game and runs every test (installing what it needs first). The quick checks come first,
+# so that a slip shows in a few minutes: the layout and layer checks, then a Debug build's unit tests
+# and scenario scripts. Then the rest: clang-tidy over src/, the normal build's drawing checks (every
+# scene in both GL paths, the window scripts), everything again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the ads tests under ThreadSanitizer, the browser build (its scenario
+# scripts under node, and the page played in headless Chromium), a few seconds of each fuzzer and a
+# short loop of killed writers.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+started=$SECONDS
+stage() { echo "== $1 ($((SECONDS - started)) s in)"; }
+
 "$root/tools/install-deps.sh" play test
-echo "== layout"
-"$root/tools/check-format.sh"
-echo "== layers"
-"$root/tools/check-layers.py"
 
-run_suite() {
-  local name="$1" filter="$2"; shift 2
-  local dir="$root/build/$name"
-  echo "== $name build"
-  cmake -S "$root" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j"$jobs"
-  echo "== $name tests"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600 ${filter:+-R "$filter"} </dev/null)
+configure_and_build() {
+  local name="$1"; shift
+  stage "$name build"
+  cmake -S "$root" -B "$root/build/$name" "$@" >/dev/null
+  cmake --build "$root/build/$name" -j"$jobs"
 }
+# run_tests NAME CTEST_ARGS...: the build's tests that the arguments pick.
+run_tests() {
+  local name="$1"; shift
+  stage "$name tests"
+  (cd "$root/build/$name" && ctest --output-on-failure -j"$jobs" --timeout 600 "$@" </dev/null)
+}
+# The tests that need a window: the quick stage leaves them to the normal build.
+drawing='^(render-check|window)'
 
-run_suite checked "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON
-run_suite sanitized "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON -DKERBSIDE_BENCH=OFF
-echo "== threads build and ads tests"
+stage "layout"
+"$root/tools/check-format.sh"
+stage "layers"
+"$root/tools/check-layers.py"
+configure_and_build debug -DCMAKE_BUILD_TYPE=Debug -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=OFF
+run_tests debug -E "$drawing"
+echo "== quick checks passed ($((SECONDS - started)) s); the rest follows"
+
+stage "clang-tidy"
+"$root/tools/check-tidy.sh" "$root/build/debug"
+# The unit tests and scripts ran in the Debug build and run again under the sanitizers below.
+configure_and_build checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON
+run_tests checked -R "$drawing"
+configure_and_build sanitized -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON \
+  -DKERBSIDE_BENCH=OFF
+run_tests sanitized
+stage "threads build and ads tests"
 "$root/tools/test-threads.sh" "$root/build/threads"
-echo "== web build and tests (scenario scripts under node, the page in headless Chromium)"
+stage "web build and tests (scenario scripts under node, the page in headless Chromium)"
 "$root/tools/build-web.sh" "$root/build/web"
 (cd "$root/build/web" && ctest --output-on-failure -j"$jobs" --timeout 900 </dev/null)
-echo "== fuzzing, briefly (tools/fuzz.sh runs longer)"
+stage "fuzzing, briefly (tools/fuzz.sh runs longer)"
 "$root/tools/fuzz.sh" 5
-echo "== killed writers, short form (tools/kill-loop.py runs the full one)"
+stage "killed writers, short form (tools/kill-loop.py runs the full one)"
 "$root/tools/kill-loop.py" 20 --game "$root/build/checked/kerbside"
-echo "All test suites passed."
+echo "All test suites passed in $((SECONDS - started)) s."

@@ -89,7 +89,9 @@ void GoogleAdMobController::RequestBannerAd() {
 }
 
 void GoogleAdMobController::AttachBannerHandlers(ads::BannerView& banner) {
-    auto line = [this](std::string text) { return callbacks_.Guard([this, text] { PrintStatus(text); }); };
+    auto line = [this](const std::string& text) {
+        return callbacks_.Guard([this, text] { PrintStatus(text); });
+    };
     banner.OnBannerAdLoaded.Add(line("Banner ad loaded."));
     banner.OnBannerAdLoadFailed.Add(callbacks_.Guard([this](const ads::AdError& error) {
         PrintStatus("Banner ad failed to load with error: " + error.GetMessage());
@@ -193,10 +195,11 @@ void GoogleAdMobController::AttachFullScreenHandlers(ads::FullScreenAd& ad, cons
         return callbacks_.Guard([this, line = kind + text] { PrintStatus(line); });
     };
     ad.OnAdFullScreenContentOpened.Add(line(" ad opening."));
-    ad.OnAdFullScreenContentClosed.Add(callbacks_.Guard([this, line = kind + " ad closed.", afterClosed] {
-        PrintStatus(line);
-        if (afterClosed) afterClosed();
-    }));
+    ad.OnAdFullScreenContentClosed.Add(
+        callbacks_.Guard([this, line = kind + " ad closed.", afterClosed = std::move(afterClosed)] {
+            PrintStatus(line);
+            if (afterClosed) afterClosed();
+        }));
     ad.OnAdImpressionRecorded.Add(line(" ad recorded an impression."));
     ad.OnAdClicked.Add(line(" ad recorded a click."));
     ad.OnAdFullScreenContentFailed.Add(

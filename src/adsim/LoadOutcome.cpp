@@ -20,7 +20,7 @@ std::optional<LoadOutcome> LoadOutcome::Parse(std::string_view word, std::string
     if (!result) return std::nullopt;
     LoadOutcome outcome{*result, {}};
     if (outcome.DeliversError())
-        outcome.message = message.empty() ? std::string(kDefaultErrorMessage) : message;
+        outcome.message = message.empty() ? std::string(kDefaultErrorMessage) : std::move(message);
     else if (!message.empty())
         return std::nullopt;
     return outcome;

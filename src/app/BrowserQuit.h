@@ -18,7 +18,7 @@ class BrowserQuit {
     void Hold(Runtime& runtime);
 
   private:
-    bool covered_ = false;
+    [[maybe_unused]] bool covered_ = false;  // read by the browser build alone
 };
 
 }  // namespace kerbside

@@ -9,8 +9,8 @@
 
 namespace kerbside {
 
-AsyncLoadJob::AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder,
-                           std::string sceneName)
+AsyncLoadJob::AsyncLoadJob(const ClassRegistry& classes, const std::string& file,
+                           const std::string& prefabFolder, std::string sceneName)
     : sceneName_(std::move(sceneName)) {
     // Where no thread can be had (none at all, or the process at its limit), the scene is read now;
     // so too where the thread would start late (a browser's worker still loading the game): the

@@ -24,7 +24,7 @@ namespace kerbside {
 
 class AsyncLoadJob : public AsyncSceneLoad {
   public:
-    AsyncLoadJob(const ClassRegistry& classes, std::string file, std::string prefabFolder,
+    AsyncLoadJob(const ClassRegistry& classes, const std::string& file, const std::string& prefabFolder,
                  std::string sceneName);
     ~AsyncLoadJob() override;
 

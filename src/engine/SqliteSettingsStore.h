@@ -9,12 +9,8 @@
 // is kept in memory for the run, shown by every read, reported once on the log and by SavingProblem(),
 // and saved with the next write that can reach the disk. A group's writes are kept or saved together.
 //
-// Opening checks the file before trusting it: only a regular file, and only a SQLite database (or, at
-// the game's own path, a file the game made) is ever moved aside. A hot journal is rolled back and a
-// write is tried in a transaction that is rolled back; a file that still refuses or fails its check is
-// moved aside and what can be read from it is copied into a fresh database. A write-ahead log that
-// belongs to another database is moved aside before it can be replayed. A store that can be read but not
-// written is opened read-only, so the player's progress is still shown.
+// Opening, checking and recovering the file is StoreConnection's part; the writes not on the disk yet
+// are WriteJournal's.
 #pragma once
 
 #include <atomic>
@@ -23,14 +19,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "engine/StoreConnection.h"
+#include "engine/WriteJournal.h"
 #include "platform/DebugLog.h"
 #include "platform/SettingsStore.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace kerbside {
 
@@ -62,81 +56,26 @@ class SqliteSettingsStore : public SettingsStore {
     std::optional<std::uint64_t> WriteCount() const override { return writes_.load(); }
 
   private:
-    struct DatabaseCloser {
-        void operator()(sqlite3* database) const;
-    };
-    struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-    using Value = std::variant<std::int32_t, std::string>;
-
-    struct Change {
-        enum class Kind { Set, Delete, DeleteAll } kind;
-        std::string key;
-        Value value;
-    };
-    struct Failure {
-        int code = 0;
-        std::string message;
-    };
-    enum class Verdict { Writable, CannotWrite, Damaged };
-    struct Connection {
-        Verdict verdict = Verdict::CannotWrite;
-        Failure failure;
-        Database database;
-    };
+    using Change = WriteJournal::Change;
+    using Failure = StoreConnection::Failure;
 
     SqliteSettingsStore(std::string path, DebugLog& log);
 
     void OpenFile(const OpenOptions& options);
-    Connection ConnectWritable() const;
-    Connection Classified(Database database, int code) const;
-    void DropForeignLog();
-    void ReplaceDamaged(const Failure& why);
-    void OpenReadOnly(const Failure& why);
-    bool UseConnection(Database database, bool writable);
-    bool PrepareStatements();
-    Statement Prepare(const char* sql) const;
-
-    struct Lookup {
-        bool exists = false;
-        std::optional<Value> value;  // nothing for an integer outside 32 bits, which this store never writes
-    };
-    const Change* LatestChange(std::string_view key) const;
-    Lookup ReadStored(std::string_view key) const;
-    Lookup Read(std::string_view key) const;
+    StoreConnection::Lookup Read(std::string_view key) const;
     void Record(Change change);
     void Commit(const std::vector<Change>& changes, bool transactionOpen);
-    bool Apply(const Change& change);
-    bool Step(sqlite3_stmt* statement);
-    bool TryReconnect();
     void Keep(const std::vector<Change>& changes, const Failure& why);
-    Failure LastFailure() const;
 
-    std::string path_;
     DebugLog& log_;
-    Database database_;
-    bool writable_ = false;
+    StoreConnection connection_;
     // Recursive because Group holds the lock while `writes` calls the setters.
     mutable std::recursive_mutex mutex_;
     std::atomic<std::uint64_t> writes_{0};
     int groupDepth_ = 0;
-    std::vector<Change> groupChanges_;
-    // Writes not on the disk yet, oldest first, each key once.
-    std::vector<Change> unsaved_;
+    WriteJournal journal_;
     std::string problem_;
     int problemCode_ = 0;
-
-    Statement select_;
-    Statement upsert_;
-    Statement delete_;
-    Statement deleteAll_;
-    Statement touchIdentity_;
-    Statement begin_;
-    Statement commit_;
-    Statement rollback_;
 };
 
 }  // namespace kerbside

@@ -13,7 +13,10 @@ SettingsStore& Store() { return World::Current().Store(); }
 int GameEnums::TotalCoins() { return Store().GetInt("coins", 0); }
 void GameEnums::SetTotalCoins(int value) { Store().SetInt("coins", value); }
 std::string GameEnums::VehiclesUnlocked() { return Store().GetString("vehicle", "100000000000000"); }
-void GameEnums::SetVehiclesUnlocked(std::string value) { Store().SetString("vehicle", value); }
+// The property binding takes a setter of its getter's value type.
+void GameEnums::SetVehiclesUnlocked(std::string value) {  // NOLINT(performance-unnecessary-value-param)
+    Store().SetString("vehicle", value);
+}
 int GameEnums::LevelsUnlocked() { return Store().GetInt("levels", 1); }
 void GameEnums::SetLevelsUnlocked(int value) { Store().SetInt("levels", value); }
 int GameEnums::LatestLevelUnlocked() { return Store().GetInt("latestlevelunlocked", 0); }

@@ -7,15 +7,35 @@ namespace kerbside::test {
 
 using Journal = std::vector<std::string>;
 
+// Cancels its own Pong from a delayed call, noting both calls in the probe's journal.
+class PongCanceller : public Described<PongCanceller, Behaviour> {
+  public:
+    static const ClassInfo& StaticClass() {
+        static const ClassInfo info =
+            DescribeClass<PongCanceller>("PongCanceller", [](ClassBuilder<PongCanceller>& c) {
+                c.Method("Pong", &PongCanceller::Pong).Method("CancelPong", &PongCanceller::CancelPong);
+            });
+        return info;
+    }
+    void Pong() { Probe::journal.push_back("C.Pong"); }
+    void CancelPong() {
+        Probe::journal.push_back("C.CancelPong");
+        CancelInvoke("Pong");
+    }
+};
+
 class DelayedCallTest : public EngineFixture {
   protected:
     void SetUp() override {
-        WriteScene("One", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
+        WriteScene("One", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]},
+            {"name": "C", "components": [{"type": "PongCanceller"}]}]})");
+        classes.Add(PongCanceller::StaticClass());
         StartRuntime();
         ASSERT_TRUE(runtime->Boot("One"));
         Frames(1);
         TakeJournal();
         a = runtime->Find("A")->GetComponent<Probe>();
+        canceller = runtime->Find("C")->GetComponent<PongCanceller>();
     }
     // Frames until the probe pinged or pinged `limit` frames without; the number of frames run.
     int FramesUntil(const std::string& entry, int limit) {
@@ -26,7 +46,15 @@ class DelayedCallTest : public EngineFixture {
         }
         return -1;
     }
+    // The delayed calls taken from the journal, without the probe's updates.
+    Journal DelayedCallsRun() {
+        Journal calls;
+        for (const auto& line : TakeJournal())
+            if (line != "A.Update") calls.push_back(line);
+        return calls;
+    }
     Probe* a = nullptr;
+    PongCanceller* canceller = nullptr;
 };
 
 TEST_F(DelayedCallTest, SixtyFramesMakeExactlyOneSecond) {
@@ -61,6 +89,25 @@ TEST_F(DelayedCallTest, CancelDropsEveryPendingCallOfThatName) {
     for (const auto& line : TakeJournal())
         if (line != "A.Update") calls.push_back(line);
     EXPECT_EQ(calls, (Journal{"A.Pong"}));
+}
+
+// Both calls come due within one frame: a cancel made by the earlier call reaches the later one,
+// already taken from the pending list for this frame; one made by the later call is too late.
+TEST_F(DelayedCallTest, ACallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
+    struct Case {
+        float cancelAt;
+        float pongAt;
+        Journal calls;
+    };
+    for (const Case& c :
+         {Case{0.004f, 0.008f, {"C.CancelPong"}}, Case{0.008f, 0.004f, {"C.Pong", "C.CancelPong"}}}) {
+        runtime->Invoke(*canceller, "CancelPong", c.cancelAt);
+        runtime->Invoke(*canceller, "Pong", c.pongAt);
+        Frames(1);
+        EXPECT_EQ(DelayedCallsRun(), c.calls)
+            << "cancel at " << c.cancelAt << " s, Pong at " << c.pongAt << " s";
+        EXPECT_EQ(runtime->DelayedCalls().PendingCount(), 0u);
+    }
 }
 
 TEST_F(DelayedCallTest, TimeScaleZeroHoldsDelayedCallsAndUnscaledTimeGoesOn) {

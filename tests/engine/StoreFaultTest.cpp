@@ -90,6 +90,29 @@ TEST_F(StoreFaultTest, AReadOnlyFolderShowsTheRealProgressKeepsWritesAndSavesThe
     EXPECT_EQ(reopened->GetInt("sound"), 1);
 }
 
+// The kept value and the first write after the disk recovers are of the same key: the kept one is
+// the older and must not be saved over the newer.
+TEST_F(StoreFaultTest, AfterTheDiskRecoversTheNewestValueOfAKeptKeyWins) {
+    test::TmpfsMount disk(1 << 20);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Error();
+    const std::string path = disk.File("progress.db");
+    SeedProgress(path);
+    ASSERT_TRUE(disk.SetReadOnly(true));
+
+    auto store = Open(path);
+    store->SetInt("coins", 5000);
+    store->SetString("bus", "kept");
+    ASSERT_NE(store->SavingProblem(), "");
+    ASSERT_TRUE(disk.SetReadOnly(false));
+    store->SetInt("coins", 6000);
+    EXPECT_EQ(store->SavingProblem(), "");
+    EXPECT_EQ(store->GetInt("coins"), 6000);
+    store.reset();
+    auto reopened = Open(path);
+    EXPECT_EQ(reopened->GetInt("coins"), 6000);
+    EXPECT_EQ(reopened->GetString("bus"), "kept");
+}
+
 // From a full disk to free space, page by page: each group lands whole or is kept whole with one line.
 TEST_F(StoreFaultTest, OnAFillingDiskEveryGroupIsAllOrNothingWithOneErrorLine) {
     test::TmpfsMount disk(256 << 10);

@@ -47,7 +47,6 @@ class WorldResolution {
     bool FrameEnded();
 
   private:
-    GlPath path_ = GlPath::Core33;
     WorldScaling scaling_ = WorldScaling::Fixed(1);
     std::optional<std::pair<int, int>> setting_;  // and quality
     RenderTarget target_;

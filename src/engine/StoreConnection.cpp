@@ -1,0 +1,470 @@
+#include "engine/StoreConnection.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "engine/StoreFile.h"
+
+namespace kerbside {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kProbeWaitMs = 50;
+
+// synchronous=FULL makes each commit wait for the WAL to reach the disk: a saved setting is never lost,
+// not even to a power cut, at the price of one fsync per write. The identity row is written again by
+// every commit (see StoreFile.h) and checkpointed into the file once, when it is made.
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS settings ("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  value NOT NULL CHECK (typeof(value) IN ('integer', 'text'))"
+    ") WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS store_identity (id TEXT NOT NULL, commits INTEGER NOT NULL);";
+constexpr const char* kHasIdentity = "SELECT 1 FROM store_identity";
+constexpr const char* kMakeIdentity =
+    "INSERT INTO store_identity VALUES (lower(hex(randomblob(16))), 0);"
+    "PRAGMA wal_checkpoint(TRUNCATE);";
+// A write that is rolled back: it reaches the locks and the file's header checks without changing a thing.
+constexpr const char* kWriteProbe = "BEGIN IMMEDIATE; UPDATE store_identity SET commits = commits; ROLLBACK;";
+
+// Resets a cached statement when a call is done with it, so its bound key (a view of the caller's
+// string) never outlives the call and the next use starts clean.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // An empty view may have a null data pointer, which SQLite would store as NULL rather than "".
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                        SQLITE_UTF8);
+}
+
+int Primary(int code) { return code & 0xff; }
+
+bool HasRow(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const bool found = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
+                       sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+bool IsDamage(int code) { return Primary(code) == SQLITE_CORRUPT || Primary(code) == SQLITE_NOTADB; }
+
+bool PathWritable(const std::string& path) {
+    std::error_code ignored;
+    const fs::path folder = fs::path(path).parent_path();
+    const bool folderWritable = access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    return folderWritable && (!fs::exists(path, ignored) || access(path.c_str(), W_OK) == 0);
+}
+
+// A read-only run may leave the shared-memory index without write permission; it holds nothing that
+// is not in the log, and the owner may give the permission back.
+void RestoreIndexPermission(const std::string& path) {
+    const std::string index = path + "-shm";
+    struct stat info {};
+    if (stat(index.c_str(), &info) != 0 || access(index.c_str(), W_OK) == 0) return;
+    if (info.st_uid == geteuid()) chmod(index.c_str(), info.st_mode | S_IWUSR);
+}
+
+std::string PlayersWords(int code, const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    switch (Primary(code)) {
+        case SQLITE_FULL:
+            return "Your progress cannot be saved: the device's storage is full. Free some space; the game "
+                   "saves as soon as it can.";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "Your progress cannot be saved: another copy of the game is using the save file. Close "
+                   "the "
+                   "other copy; the game saves as soon as it can.";
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "Your progress cannot be saved: the folder " + (folder.empty() ? "." : folder) +
+                   " cannot be written. Check its permissions and free space; the game saves as soon as it "
+                   "can.";
+        default:
+            return "Your progress cannot be saved: the save file " + path +
+                   " cannot be written. The game keeps trying; what you earn stays for this run.";
+    }
+}
+
+}  // namespace
+
+// close_v2 frees the connection once its last statement is finalized, whatever the order.
+void StoreConnection::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+
+void StoreConnection::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+StoreConnection::StoreConnection(std::string path, DebugLog& log) : path_(std::move(path)), log_(log) {}
+
+std::string StoreConnection::InPlayersWords(int code) const { return PlayersWords(code, path_); }
+
+StoreConnection::Opening StoreConnection::Open(bool pathIsTheGames) {
+    Opening opening;
+    const std::string refusal = store_file::Refusal(path_);
+    std::error_code ignored;
+    const bool regular = fs::is_regular_file(path_, ignored);
+    if (!refusal.empty() && !(regular && pathIsTheGames)) {
+        opening.problemCode = SQLITE_CANTOPEN;
+        opening.problem =
+            "Your progress cannot be saved: " + refusal +
+            ". Move it out of the way and start the game again; until then nothing you earn is kept.";
+        log_.Error("settings: cannot keep settings in " + refusal +
+                   "; keeping them in memory, changes made in this run will not be saved");
+        return opening;
+    }
+    if (!refusal.empty()) {
+        ReplaceDamaged({SQLITE_NOTADB, "it is not a SQLite database"}, opening);
+        return opening;
+    }
+    RestoreIndexPermission(path_);
+    DropForeignLog();
+    Connection connection = ConnectWritable();
+    if (connection.verdict == Verdict::Damaged && !store_file::HasDatabaseHeader(path_) && !pathIsTheGames) {
+        connection.verdict = Verdict::CannotWrite;
+    }
+    switch (connection.verdict) {
+        case Verdict::Writable:
+            if (!UseConnection(std::move(connection.database), true))
+                ReplaceDamaged({SQLITE_CORRUPT, "its settings table is not in the expected form"}, opening);
+            break;
+        case Verdict::Damaged:
+            connection.database.reset();
+            ReplaceDamaged(connection.failure, opening);
+            break;
+        case Verdict::CannotWrite:
+            connection.database.reset();
+            OpenReadOnly(connection.failure, opening);
+            break;
+    }
+    return opening;
+}
+
+StoreConnection::Connection StoreConnection::ConnectWritable() const {
+    std::error_code folderError;
+    const fs::path folder = fs::path(path_).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, folderError);
+    if (folderError)
+        return {Verdict::CannotWrite,
+                {SQLITE_CANTOPEN, "cannot create its folder: " + folderError.message()},
+                nullptr};
+
+    sqlite3* opened = nullptr;
+    const int openResult =
+        sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // SQLite hands out a handle even when opening fails; it must be closed all the same.
+    Database database(opened);
+    if (openResult != SQLITE_OK) return Classified(std::move(database), openResult);
+    sqlite3_extended_result_codes(opened, 1);
+    // Closing after a failed check must not fold a damaged file's log into it before both move aside.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Another running copy of the game may hold the write lock for a moment.
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(opened, "main") == 1) return Classified(std::move(database), SQLITE_READONLY);
+
+    // The first read rolls a hot journal back, as only a read-write connection can.
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(opened, "PRAGMA integrity_check", -1, &prepared, nullptr);
+    const Statement check(prepared);
+    if (result == SQLITE_OK) result = sqlite3_step(prepared);
+    if (result != SQLITE_ROW) return Classified(std::move(database), result);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    const std::string verdictText = verdict ? verdict : "";
+    // A statement still stepping keeps a read transaction open, in which the journal mode cannot change.
+    sqlite3_reset(prepared);
+    if (verdictText != "ok")
+        return {Verdict::Damaged, {SQLITE_CORRUPT, "integrity check: " + verdictText}, nullptr};
+
+    result = sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK && !HasRow(opened, kHasIdentity))
+        result = sqlite3_exec(opened, kMakeIdentity, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return Classified(std::move(database), result);
+    // Another copy holding the write lock leaves a store that can be written: no need to wait for it.
+    sqlite3_busy_timeout(opened, kProbeWaitMs);
+    result = sqlite3_exec(opened, kWriteProbe, nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    if (result != SQLITE_OK && Primary(result) != SQLITE_BUSY) return Classified(std::move(database), result);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {Verdict::Writable, {}, std::move(database)};
+}
+
+// Damage is damage; a refused write is the folder's doing when the folder or file is not writable,
+// and the file's own (a flipped header byte, a foreign lock file) when both are.
+StoreConnection::Connection StoreConnection::Classified(Database database, int code) const {
+    Failure failure{code, database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(code)};
+    if (IsDamage(code)) return {Verdict::Damaged, failure, nullptr};
+    if (Primary(code) == SQLITE_READONLY && PathWritable(path_)) {
+        failure.code = SQLITE_CORRUPT;
+        failure.message = "it refuses every write (" + failure.message + ")";
+        return {Verdict::Damaged, failure, nullptr};
+    }
+    return {Verdict::CannotWrite, failure, nullptr};
+}
+
+// A log with frames whose identity differs from the file's is another database's: replaying it would
+// replace the player's values with that database's.
+void StoreConnection::DropForeignLog() {
+    std::error_code ignored;
+    const std::string log = path_ + "-wal";
+    if (!fs::exists(log, ignored) || fs::file_size(log, ignored) <= 32) return;
+    const std::string own = store_file::IdentityInFileAlone(path_);
+    if (own.empty()) return;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    Database database(opened);
+    if (result != SQLITE_OK) return;
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    sqlite3_stmt* prepared = nullptr;
+    std::string seen;
+    if (sqlite3_prepare_v2(opened, "SELECT id FROM store_identity", -1, &prepared, nullptr) == SQLITE_OK &&
+        sqlite3_step(prepared) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        seen = text ? text : "";
+    }
+    sqlite3_finalize(prepared);
+    // Another running copy has the file open: its log is this file's own.
+    if (seen == own ||
+        sqlite3_exec(opened, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return;
+    database.reset();
+    std::error_code moveError;
+    const std::string aside = store_file::MoveLogAside(path_, "foreign-wal", moveError);
+    if (moveError) {
+        log_.Error("settings: " + log +
+                   " belongs to another database and could not be moved aside: " + moveError.message());
+        return;
+    }
+    log_.Error("settings: " + log + " belongs to another database; moved it aside to " + aside +
+               "-wal and kept the settings in " + path_);
+}
+
+// What can still be read is copied into the fresh database, so a file that only refuses writes keeps
+// every value; one that cannot be read at all starts from defaults.
+void StoreConnection::ReplaceDamaged(const Failure& why, Opening& opening) {
+    std::vector<Change> salvaged = Salvage();
+    std::error_code moveError;
+    const std::string aside = store_file::MoveAside(path_, "damaged", moveError);
+    if (moveError) {
+        opening.problemCode = why.code;
+        opening.problem = InPlayersWords(why.code);
+        log_.Error("settings: " + path_ + " is damaged (" + why.message +
+                   ") and moving it aside failed: " + moveError.message() +
+                   "; keeping settings in memory, changes made in this run will not be saved");
+        return;
+    }
+    log_.Error("settings: " + path_ + " is damaged (" + why.message + "); moved it aside to " + aside +
+               (salvaged.empty()
+                    ? std::string(" and starting from default settings")
+                    : " and kept the " + std::to_string(salvaged.size()) + " settings it still held"));
+    Connection fresh = ConnectWritable();
+    if (fresh.verdict != Verdict::Writable || !UseConnection(std::move(fresh.database), true))
+        OpenReadOnly(fresh.failure, opening);
+    opening.salvaged = std::move(salvaged);
+}
+
+std::vector<StoreConnection::Change> StoreConnection::Salvage() const {
+    std::vector<Change> salvaged;
+    {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const Database database(opened);
+        sqlite3_stmt* prepared = nullptr;
+        if (result == SQLITE_OK && sqlite3_prepare_v2(opened, "SELECT key, value FROM settings", -1,
+                                                      &prepared, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(prepared) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+                if (!key) continue;
+                const int type = sqlite3_column_type(prepared, 1);
+                const sqlite3_int64 number = sqlite3_column_int64(prepared, 1);
+                if (type == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
+                    number <= std::numeric_limits<std::int32_t>::max()) {
+                    salvaged.push_back({Change::Kind::Set, key, static_cast<std::int32_t>(number)});
+                } else if (type == SQLITE_TEXT) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1));
+                    salvaged.push_back(
+                        {Change::Kind::Set, key,
+                         std::string(text ? text : "",
+                                     static_cast<std::size_t>(sqlite3_column_bytes(prepared, 1)))});
+                }
+            }
+        }
+        sqlite3_finalize(prepared);
+    }
+    return salvaged;
+}
+
+// The player's progress is shown even when it cannot be saved; the writes of the run are kept in
+// memory and each later write tries to reach the disk again.
+void StoreConnection::OpenReadOnly(const Failure& why, Opening& opening) {
+    opening.problemCode = why.code;
+    opening.problem = InPlayersWords(why.code);
+    log_.Error(
+        "settings: cannot save settings to " + path_ + " (" + why.message +
+        "); showing the saved progress read-only, keeping changes in memory and saving them as soon as "
+        "the file can be written");
+    std::error_code ignored;
+    if (!fs::exists(path_, ignored)) return;
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    Database database(opened);
+    if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
+    // A WAL database in a folder that cannot be written has no index to share; with nothing to share,
+    // SQLite reads it as immutable.
+    std::string uri = "file:";
+    for (const char c : path_) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    opened = nullptr;
+    result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database.reset(opened);
+    if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
+    log_.Error("settings: cannot read " + path_ + " either; the run starts from default settings");
+}
+
+bool StoreConnection::UseConnection(Database database, bool writable) {
+    // The statements of the connection being replaced go first, so that it can close.
+    for (Statement* statement :
+         {&select_, &upsert_, &delete_, &deleteAll_, &touchIdentity_, &begin_, &commit_, &rollback_})
+        statement->reset();
+    database_ = std::move(database);
+    sqlite3_extended_result_codes(database_.get(), 1);
+    sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
+    writable_ = writable;
+    if (PrepareStatements()) return true;
+    database_.reset();
+    writable_ = false;
+    return false;
+}
+
+StoreConnection::Statement StoreConnection::Prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    return Statement(statement);
+}
+
+bool StoreConnection::PrepareStatements() {
+    select_ = Prepare("SELECT value FROM settings WHERE key = ?1");
+    if (!writable_) return select_ != nullptr;
+    upsert_ = Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+    delete_ = Prepare("DELETE FROM settings WHERE key = ?1");
+    deleteAll_ = Prepare("DELETE FROM settings");
+    touchIdentity_ = Prepare("UPDATE store_identity SET commits = commits + 1");
+    begin_ = Prepare("BEGIN IMMEDIATE");
+    commit_ = Prepare("COMMIT");
+    rollback_ = Prepare("ROLLBACK");
+    return select_ && upsert_ && delete_ && deleteAll_ && touchIdentity_ && begin_ && commit_ && rollback_;
+}
+
+StoreConnection::Lookup StoreConnection::Read(std::string_view key) const {
+    if (!select_) return {};
+    StatementUse use(select_.get());
+    BindText(select_.get(), 1, key);
+    if (sqlite3_step(select_.get()) != SQLITE_ROW) return {};
+    const int type = sqlite3_column_type(select_.get(), 0);
+    if (type == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
+        const int size = sqlite3_column_bytes(select_.get(), 0);
+        return {true, Value(text ? std::string(text, static_cast<std::size_t>(size)) : std::string())};
+    }
+    // The file may have been edited by hand; a value outside 32 bits is not one this store wrote.
+    const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
+    if (type != SQLITE_INTEGER || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return {true, std::nullopt};
+    }
+    return {true, Value(static_cast<std::int32_t>(value))};
+}
+
+StoreConnection::Begun StoreConnection::Begin() {
+    StatementUse use(begin_.get());
+    const int result = sqlite3_step(begin_.get());
+    if (result == SQLITE_DONE) return Begun::Yes;
+    return Primary(result) == SQLITE_BUSY ? Begun::Busy : Begun::Failed;
+}
+
+bool StoreConnection::Commit() { return Step(touchIdentity_.get()) && Step(commit_.get()); }
+
+void StoreConnection::RollBack() { Step(rollback_.get()); }
+
+void StoreConnection::RollBackIfOpen() {
+    if (database_ && !sqlite3_get_autocommit(database_.get())) RollBack();
+}
+
+bool StoreConnection::Step(sqlite3_stmt* statement) {
+    StatementUse use(statement);
+    const int result = sqlite3_step(statement);
+    return result == SQLITE_DONE || result == SQLITE_ROW;
+}
+
+bool StoreConnection::Apply(const Change& change) {
+    switch (change.kind) {
+        case Change::Kind::DeleteAll:
+            return Step(deleteAll_.get());
+        case Change::Kind::Delete: {
+            StatementUse use(delete_.get());
+            BindText(delete_.get(), 1, change.key);
+            return sqlite3_step(delete_.get()) == SQLITE_DONE;
+        }
+        case Change::Kind::Set: {
+            StatementUse use(upsert_.get());
+            BindText(upsert_.get(), 1, change.key);
+            if (const auto* number = std::get_if<std::int32_t>(&change.value))
+                sqlite3_bind_int(upsert_.get(), 2, *number);
+            else
+                BindText(upsert_.get(), 2, std::get<std::string>(change.value));
+            return sqlite3_step(upsert_.get()) == SQLITE_DONE;
+        }
+    }
+    return false;
+}
+
+StoreConnection::Failure StoreConnection::LastFailure(int fallbackCode) const {
+    if (!database_) return {fallbackCode, "no database"};
+    return {sqlite3_extended_errcode(database_.get()), sqlite3_errmsg(database_.get())};
+}
+
+bool StoreConnection::Reconnect() {
+    // Opening a pipe or a device would block or harm; such a path is never tried.
+    if (!store_file::Refusal(path_).empty()) return false;
+    Connection connection = ConnectWritable();
+    if (connection.verdict != Verdict::Writable) return false;
+    return UseConnection(std::move(connection.database), true);
+}
+
+}  // namespace kerbside
