@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "common/StoredKeys.h"
 #include "physics/AutopilotDrive.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 
 namespace kerbside {
@@ -62,7 +62,7 @@ BENCHMARK(BM_TestTrackSecondDriving)->Unit(benchmark::kMillisecond);
 void BM_CityLevelSecondDriving(benchmark::State& state) {
     GameSession session(Quiet());
     Runtime& engine = session.Engine();
-    engine.Store().SetInt(stored_keys::kCurrentLevel, 1);
+    Progress::Of(engine).SetCurrentLevel(1);
     engine.Boot("MainGameScene");
     for (int i = 0; i < 60; ++i) engine.RunFrame(kFrameTicks60);
     std::string error;

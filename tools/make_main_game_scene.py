@@ -147,33 +147,35 @@ def prefab(name, prefab_name, position, rotation=None, override=None, active=Non
 # power-to-weight and gearing for the pull, brakes for the stop, wheelbase and lock for the turn,
 # springs for the lean. The dearer the bus, the more it pulls and the faster it goes. zero_to_50 is
 # the shown figure, as tests/physics/HandlingTest.cpp measures it (it fails when they part). note is
-# the engine's sound against the city bus's: above 1 lighter, below 1 heavier.
+# the engine's sound against the city bus's: above 1 lighter, below 1 heavier. steer_ratio sets how
+# quickly the keys turn the front wheels (a quicker ratio for a shorter bus), steer_return how
+# quickly they run back to straight (of full lock per second), as tests/physics/SteeringTest.cpp holds.
 BUS_KINDS = [
     dict(name="Minibus", zero_to_50=12.1, label="MINIBUS", car="Car2", length=7.0, width=2.2, height=2.6, seats=22,
          color=[0.2, 0.45, 0.9, 1], stripe=[0.95, 0.95, 0.95, 1], roof=[0.95, 0.95, 0.95, 1],
          skirt=[0.1, 0.2, 0.45, 1], mass=5000, front=2.2, rear=-1.9,
          top=60, engine=8500, power=75, gears=[25, 45, 65], brake=32000, steer=40, steer_rate=2.0,
-         springs=34, note=1.35),
+         steer_ratio=16, steer_return=4.0, springs=34, note=1.35),
     dict(name="CityBus", zero_to_50=10.7, label="CITY BUS", car="Car1", length=12.0, width=2.55, height=3.0, seats=80,
          color=[0.95, 0.75, 0.1, 1], stripe=[0.15, 0.15, 0.2, 1], roof=[0.92, 0.92, 0.88, 1],
          skirt=[0.2, 0.2, 0.24, 1], mass=12000, front=3.6, rear=-2.9,
          top=60, engine=24000, power=170, gears=[25, 45, 65], brake=60000, steer=38, steer_rate=1.5,
-         springs=30),
+         steer_ratio=18, steer_return=3.2, springs=30),
     dict(name="SchoolBus", zero_to_50=9.8, label="SCHOOL BUS", car="Car5", length=10.0, width=2.45, height=2.9, seats=48,
          color=[1.0, 0.62, 0.0, 1], stripe=[0.05, 0.05, 0.05, 1], roof=[1.0, 0.7, 0.15, 1],
          skirt=[0.05, 0.05, 0.05, 1], mass=10000, front=3.0, rear=-2.6,
          top=65, engine=20000, power=180, gears=[28, 48, 70], brake=55000, steer=38, steer_rate=1.7,
-         springs=32, bonnet=True),
+         steer_ratio=17, steer_return=3.4, springs=32, bonnet=True),
     dict(name="DoubleDecker", zero_to_50=9.1, label="DOUBLE DECKER", car="Car3", length=11.0, width=2.55, height=4.4,
          seats=90, color=[0.85, 0.1, 0.1, 1], stripe=[0.95, 0.85, 0.3, 1], roof=[0.75, 0.08, 0.08, 1],
          skirt=[0.2, 0.05, 0.05, 1], mass=13000, front=3.3,
          rear=-2.6, top=65, engine=28000, power=250, gears=[28, 48, 70], brake=70000, steer=38,
-         steer_rate=1.4, springs=28, decks=2, note=0.75),
+         steer_rate=1.4, steer_ratio=20, steer_return=3.0, springs=28, decks=2, note=0.75),
     dict(name="Coach", zero_to_50=7.8, label="COACH", car="Car4", length=12.5, width=2.55, height=3.5, seats=55,
          color=[0.85, 0.87, 0.9, 1], stripe=[0.1, 0.3, 0.6, 1], roof=[0.95, 0.96, 0.98, 1],
          skirt=[0.1, 0.18, 0.35, 1], mass=14000, front=3.5, rear=-3.0,
          top=80, engine=33000, power=330, gears=[30, 55, 90], brake=90000, steer=36, steer_rate=1.6,
-         springs=36, note=0.8),
+         steer_ratio=19, steer_return=3.2, springs=36, note=0.8),
 ]
 
 WHEEL_RADIUS = 0.5
@@ -365,7 +367,8 @@ def bus_prefab(kind):
         {"type": "VehicleController", "wheelPositions": wheels, "steeredWheelCount": 2,
          "wheelRadius": WHEEL_RADIUS, "engineForce": kind["engine"], "enginePowerKw": kind["power"],
          "gearTopSpeedsKmh": kind["gears"], "brakeForce": kind["brake"], "steerLockDegrees": kind["steer"],
-         "steerRate": kind["steer_rate"], "suspensionStiffness": kind["springs"], "rollInfluence": 0.3,
+         "steerRate": kind["steer_rate"], "steerRatio": kind["steer_ratio"], "steerReturnRate": kind["steer_return"],
+         "suspensionStiffness": kind["springs"], "rollInfluence": 0.3,
          "topSpeedKmh": kind["top"], "centerOfMass": vec(0, 0.9, 0), "engineNote": kind.get("note", 1.0)},
     ], children=children)
 
@@ -1551,6 +1554,22 @@ def light_crossings(number, samples):
     return out
 
 
+def ride_watch_fields(levels):
+    """What the drive rating needs to count kerb strikes and red lights: the blocks' kerbs (one
+    raised square of INNER metres in every cell of the grid) and every level's traffic lights."""
+    lights = []
+
+    def walk(node, path):
+        if any(c.get("type") == "TrafficLight" for c in node.get("components", [])):
+            lights.append(path)
+        for child in node.get("children", []):
+            walk(child, path + "/" + child["name"])
+
+    for level in levels:
+        walk(level, "Levels/" + level["name"])
+    return {"blockSpacing": BLOCK, "kerbSquare": INNER, "blocksPerSide": GRID - 1, "lights": lights}
+
+
 def unused_segment_roadworks(plans):
     """Road works on segments no level drives, so the city has closed streets to keep off."""
     used = []
@@ -1635,6 +1654,18 @@ def sound_switch_button(path, position):
     return node
 
 
+STEERING_ASSIST_LABEL = "Canvas/PausePage/AssistButton/Label"
+
+
+def steering_assist_button():
+    """The pause page's steering-assist switch; its SteeringAssistSwitch lives on the HUD, up from
+    the level's start, so the stored choice reaches the bus before the pause page is ever shown."""
+    node = button("AssistButton", (-390, -290, 0), 600, 110, "Canvas/HUD", "ToggleSteeringAssist",
+                  "STEERING ASSIST OFF", MODE_COLOR)
+    node["children"][0]["components"][0]["width"] = 580  # the label on one line
+    return node
+
+
 def hud():
     relay = "Canvas/HUD"
     manager = "LevelManager"
@@ -1695,6 +1726,7 @@ def hud():
         # button shows the mode, so the mark itself stays unseen.
         ui("tick", (-230, -180, 0), 80, 80),
         sound_switch_button("Canvas/PausePage/SoundButton", (350, -300, 0)),
+        steering_assist_button(),
     ]
     help_children = [
         ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": PANEL_COLOR, "shape": "RoundedRectangle"}]),
@@ -1711,12 +1743,22 @@ def hud():
                                           {"type": "DriveInstruments", "Speed": relay + "/Gauge/Speed",
                                            "Gear": relay + "/Gauge/Gear", "Way": relay + "/Way",
                                            "Routes": LEVEL_ROUTES},
-                                          {"type": "WalkerSwitch", "walker": "Walker"}], hud_children),
+                                          {"type": "WalkerSwitch", "walker": "Walker"},
+                                          {"type": "SteeringAssistSwitch", "label": STEERING_ASSIST_LABEL}],
+           hud_children),
         ui("PausePage", (0, 0, 0), 1920, 1080, [{"type": "ControlModeChoice", "buttons": [
             "Canvas/PausePage/" + name for name in ("ArrowButton", "TiltButton", "SteerButton", "JoystickButton")]}],
            pause_children, active=False),
         ui("Help", (0, 0, 0), 1920, 1080, None, help_children, active=False),
+        time_up_banner(),
     ])
+
+
+def time_up_banner():
+    """What the level shows over its last frame when the countdown runs out (LevelManager.TimeUpBanner)."""
+    return ui("TimeUp", (0, 60, 0), 1920, 260, [{"type": "UIImage", "color": [0, 0, 0, 0.55]}], active=False,
+              children=[ui("Label", (0, 0, 0), 1200, 200, [{"type": "UIText", "text": "TIME UP", "fontSize": 150,
+                                                             "color": [1, 0.25, 0.15, 1]}])])
 
 
 # ---------------------------------------------------------------- the buses on the menu screens
@@ -1815,6 +1857,19 @@ def menu_buses():
     rewrite_menu(VEHICLE_SHOP_FILE, "Vehicles",
                  [bus_entry(kind, "Vehicle%d" % i, 60, False) for i, kind in enumerate(BUS_KINDS)],
                  vehicle_stage(["Canvas/Vehicles/Vehicle%d" % i for i in range(count)], BUS_KINDS))
+    set_bus_selection_vehicles([n % count for n in range(1, count + 1)])
+
+
+def set_bus_selection_vehicles(vehicles):
+    """Tells the bus selection which shop vehicle each of its buses is, so that it unlocks what the
+    shop says is owned and PLAY starts the bus it shows."""
+    with open(BUS_SELECTION_FILE) as f:
+        scene = json.load(f)
+    holder = next(c for node in scene["objects"] for c in node.get("components", []) if c["type"] == "BusSelection")
+    holder["vehicleOfBus"] = vehicles
+    with open(BUS_SELECTION_FILE, "w") as f:
+        json.dump(scene, f, indent=2)
+        f.write("\n")
 
 
 # ---------------------------------------------------------------- the main menu's street
@@ -2120,8 +2175,9 @@ def main():
         kind["car"]: {"ParkingCheck": {"HealthSlider": "Canvas/HUD/HealthBar", "ParkButton": "Canvas/HUD/ParkButton",
                                        "DestButton": "Canvas/HUD/DestButton", "heart": "Canvas/HUD/Heart"}}})
              for n, kind in enumerate(BUS_KINDS)]
-    manager = obj("LevelManager", components=[{"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
-                                               "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH}, {
+    manager = obj("LevelManager", components=[dict({"type": "DriveRating", "parSeconds": [par_seconds(p) for p in plans],
+                                                    "bayLength": STOP_LENGTH, "bayWidth": STOP_WIDTH},
+                                                   **ride_watch_fields(levels)), {
         "type": "LevelManager",
         "Levels": ["Levels/Level%02d" % (i + 1) for i in range(LEVEL_COUNT)],
         "Buses": ["BusTemplates/%s" % kind["name"] for kind in BUS_KINDS],
@@ -2130,6 +2186,7 @@ def main():
         "Help": "Canvas/Help",
         "PausePage": "Canvas/PausePage",
         "StartPoints": ["Levels/Level%02d/StartPoint" % (i + 1) for i in range(LEVEL_COUNT)],
+        "TimeUpBanner": "Canvas/TimeUp",
     }])
     walker = obj("Walker", vec(0, 1.2, 0), active=False, components=[
         {"type": "CharacterController", "height": 1.8, "radius": 0.4}, {"type": "CharacterControl"},

@@ -2,9 +2,6 @@
 // only what sets it apart: the axes, the value it goes to or comes from, its timing and easing.
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include "platform/Tween.h"
 
 namespace kerbside {
@@ -52,16 +49,17 @@ inline TweenRequest ScaleFrom(Axes axes, Vector3 from, float duration, float del
     return request;
 }
 
-// Counts from `from` to `to`, calling the object's method `onUpdate(int)` with each new value and
-// `onComplete()` at the end.
-inline TweenRequest CountTo(int from, int to, float duration, std::string onUpdate, std::string onComplete) {
+// Counts from `from` to `to`, calling `onUpdate` with each new value and `onComplete` at the end,
+// methods of behaviours on the counting object.
+inline TweenRequest CountTo(int from, int to, float duration, BehaviourCall<int> onUpdate,
+                            BehaviourCall<> onComplete) {
     TweenRequest request;
     request.kind = TweenKind::Value;
     request.duration = duration;
     request.fromValue = from;
     request.toValue = to;
-    request.onUpdate = std::move(onUpdate);
-    request.onComplete = std::move(onComplete);
+    request.onUpdate = onUpdate;
+    request.onComplete = onComplete;
     return request;
 }
 

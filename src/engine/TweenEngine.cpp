@@ -81,31 +81,24 @@ void WriteAxes(GameObject& object, const TweenRequest& request, Vector3 value) {
     WriteChannel(object, request, WithAxes(ReadChannel(object, request), value, request.axes));
 }
 
-struct BoundMethod {
-    Ref<Component> behaviour;
-    const MethodInfo* method = nullptr;
-};
-
-BoundMethod FindBehaviourMethod(const GameObject& target, const std::string& name, ArgKind arg) {
-    if (name.empty()) return {};
-    for (const auto& component : target.Components()) {
-        const ClassInfo& info = component->Class();
-        if (!info.isBehaviour) continue;
-        const MethodInfo* method = info.FindMethod(name);
-        if (method && method->arg == arg) return {Ref<Component>(component.get()), method};
-    }
-    throw std::invalid_argument("value tween on \"" + target.Name() +
-                                "\": no behaviour of it has a method \"" + name + "\"" +
-                                (arg == ArgKind::Int ? " taking an int" : " without arguments"));
+// The behaviour a callback goes to; none for an unset callback.
+template <class... Args>
+Ref<Component> FindCallee(const GameObject& target, const BehaviourCall<Args...>& call, const char* which) {
+    if (!call) return {};
+    if (Component* behaviour = call.FindOn(target)) return Ref<Component>(behaviour);
+    throw std::invalid_argument("value tween on \"" + target.Name() + "\": none of its behaviours has the " +
+                                which + " method");
 }
 
-void CallBound(DebugLog& log, const BoundMethod& bound, const Value& argument) {
-    if (!bound.method) return;
-    Component* behaviour = bound.behaviour.Get();
+template <class... Args>
+void CallBound(DebugLog& log, const Ref<Component>& callee, const BehaviourCall<Args...>& call,
+               Args... args) {
+    if (!call) return;
+    Component* behaviour = callee.Get();
     if (!behaviour || behaviour->Owner().PendingDestroy()) return;
     GuardedCall(
-        log, [&] { return behaviour->Class().name + "." + bound.method->name; },
-        [&] { bound.method->call(*behaviour, argument); });
+        log, [&] { return behaviour->Class().name + " (value tween)"; },
+        [&] { call.Call(*behaviour, args...); });
 }
 
 }  // namespace
@@ -121,8 +114,8 @@ struct TweenEngine::Running {
     bool ended = false;
     Vector3 from;
     Vector3 to;
-    BoundMethod onUpdate;
-    BoundMethod onComplete;
+    Ref<Component> updated;
+    Ref<Component> completed;
 
     bool Finished() const { return request.loop == TweenLoop::None && elapsed - delay >= duration; }
 
@@ -161,9 +154,9 @@ void TweenEngine::Start(GameObject& target, const TweenRequest& request) {
     tween->duration = ToTicks(request.duration);
     tween->skipNextDelta = frameInProgress_ && !advancing_;
     if (request.kind == TweenKind::Value) {
-        // Looked up before anything changes, so a bad name leaves the running tween as it was.
-        tween->onUpdate = FindBehaviourMethod(target, request.onUpdate, ArgKind::Int);
-        tween->onComplete = FindBehaviourMethod(target, request.onComplete, ArgKind::None);
+        // Looked up before anything changes, so a missing behaviour leaves the running tween as it was.
+        tween->updated = FindCallee(target, request.onUpdate, "update");
+        tween->completed = FindCallee(target, request.onComplete, "completion");
     } else if (IsFromKind(request.kind)) {
         tween->to = ReadChannel(target, request);
         tween->from = WithAxes(tween->to, request.target, request.axes);
@@ -227,14 +220,14 @@ void TweenEngine::StepTransform(Running& tween, GameObject& target) {
 
 void TweenEngine::StepValue(Running& tween) {
     if (!tween.Finished()) {
-        CallBound(log_, tween.onUpdate, tween.Count());
+        CallBound(log_, tween.updated, tween.request.onUpdate, tween.Count());
         return;
     }
     // Ended before the callbacks, so that a completion starting the next stage on this object
     // finds the slot free.
     tween.ended = true;
-    CallBound(log_, tween.onUpdate, tween.request.toValue);
-    CallBound(log_, tween.onComplete, Value{});
+    CallBound(log_, tween.updated, tween.request.onUpdate, tween.request.toValue);
+    CallBound(log_, tween.completed, tween.request.onComplete);
 }
 
 void TweenEngine::DropEnded() {

@@ -8,9 +8,9 @@
 #include "platform/ClassBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
-#include "platform/SettingsStore.h"
 #include "platform/World.h"
 #include "progress/LevelStars.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -21,6 +21,9 @@ constexpr float kAtRestSpeed = 0.3f;     // m/s, about 1 km/h
 constexpr float kBayTolerance = 0.5f;    // metres a corner may stand over the bay's paint
 constexpr float kSlowShareOfPar = 1.6f;  // up to this many par times earns two stars
 constexpr int kHealthForTwoStars = 60;
+// One slip (a hard stop, a kerb clipped) is forgiven; a few make a fair ride; more a rough one.
+constexpr int kSlipsForThreeStars = 1;
+constexpr int kSlipsForTwoStars = 3;
 
 float FlatAngleDegrees(Vector3 a, Vector3 b) {
     a.y = 0;
@@ -39,6 +42,10 @@ const ClassInfo& DriveRating::StaticClass() {
             .Field("parSeconds", &DriveRating::parSeconds)
             .Field("bayLength", &DriveRating::bayLength)
             .Field("bayWidth", &DriveRating::bayWidth)
+            .Field("blockSpacing", &DriveRating::blockSpacing)
+            .Field("kerbSquare", &DriveRating::kerbSquare)
+            .Field("blocksPerSide", &DriveRating::blocksPerSide)
+            .Field("lights", &DriveRating::lights)
             .Field("elapsed", &DriveRating::elapsed_);
     });
     return info;
@@ -48,20 +55,42 @@ void DriveRating::Awake() { Instance = this; }
 
 // Scaled time: a paused level's clock stands still here as the countdown's does.
 void DriveRating::Update() {
-    if (!rated_) elapsed_ += world().Time().deltaTime;
+    if (rated_) return;
+    elapsed_ += world().Time().deltaTime;
+    WatchTheRide();
+}
+
+// The passengers are aboard once the drop-off stop is shown, until the drive is rated there.
+void DriveRating::WatchTheRide() {
+    const LevelManager* manager = LevelManager::Instance.Get();
+    if (!manager) return;
+    const Ref<GameObject> bus = manager->PlayerBus();
+    if (!bus || !manager->DropOffStop().ActiveSelf()) return;
+    conduct_.Watch(*bus, world().Time().deltaTime, {blockSpacing, kerbSquare, blocksPerSide}, lights);
 }
 
 void DriveRating::Rate(int healthLeft) {
     if (rated_) return;
     rated_ = true;
-    const int level = world().Store().GetInt("CurrentLevel");
+    const int level = Progress::Of(world()).CurrentLevel();
     LevelManager& manager = *LevelManager::Instance;
-    LevelStars::lastLevel = level;
-    LevelStars::timeStars = TimeStars(level);
-    LevelStars::healthStars = HealthStars(healthLeft);
-    LevelStars::parkingStars = ParkingStars(*manager.PlayerBus(), manager.DropOffStop());
-    LevelStars::stars =
-        LevelStars::Of(LevelStars::timeStars, LevelStars::healthStars, LevelStars::parkingStars);
+    Progress::Rating& rating = Progress::run.lastRating;
+    rating.level = level;
+    rating.time = TimeStars(level);
+    rating.health = HealthStars(healthLeft);
+    rating.parking = ParkingStars(*manager.PlayerBus(), manager.DropOffStop());
+    const DriveCounts& counts = conduct_.Counts();
+    rating.harshBrakings = counts.harshBrakings;
+    rating.harshAccelerations = counts.harshAccelerations;
+    rating.kerbStrikes = counts.kerbStrikes;
+    rating.redLightsRun = counts.redLightsRun;
+    rating.driving = DrivingStars(counts);
+    rating.stars = LevelStars::Of(rating.time, rating.health, rating.parking, rating.driving);
+}
+
+int DriveRating::DrivingStars(const DriveCounts& counts) {
+    if (counts.Total() <= kSlipsForThreeStars) return 3;
+    return counts.Total() <= kSlipsForTwoStars ? 2 : 1;
 }
 
 int DriveRating::TimeStars(int level) const {

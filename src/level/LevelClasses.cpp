@@ -12,6 +12,7 @@
 #include "MiniMap.h"
 #include "ParkingCheck.h"
 #include "SpeedNeedle.h"
+#include "SteeringAssistSwitch.h"
 #include "SteeringWheelTurn.h"
 #include "TrafficLight.h"
 #include "WalkerSwitch.h"
@@ -23,12 +24,13 @@ namespace kerbside {
 
 std::vector<const ClassInfo*> LevelClasses() {
     return {
-        &LevelManager::StaticClass(),     &ParkingCheck::StaticClass(),      &WalktoBus::StaticClass(),
-        &WalktoBus1::StaticClass(),       &CarDoor::StaticClass(),           &WheelRotation::StaticClass(),
-        &CarDriving::StaticClass(),       &CharacterControl::StaticClass(),  &MiniMap::StaticClass(),
-        &HudBusControls::StaticClass(),   &WalkerSwitch::StaticClass(),      &DriveRating::StaticClass(),
-        &DriveInstruments::StaticClass(), &HealthFlash::StaticClass(),       &TrafficLight::StaticClass(),
-        &LimbSwing::StaticClass(),        &SteeringWheelTurn::StaticClass(), &SpeedNeedle::StaticClass()};
+        &LevelManager::StaticClass(),        &ParkingCheck::StaticClass(),      &WalktoBus::StaticClass(),
+        &WalktoBus1::StaticClass(),          &CarDoor::StaticClass(),           &WheelRotation::StaticClass(),
+        &CarDriving::StaticClass(),          &CharacterControl::StaticClass(),  &MiniMap::StaticClass(),
+        &HudBusControls::StaticClass(),      &WalkerSwitch::StaticClass(),      &DriveRating::StaticClass(),
+        &DriveInstruments::StaticClass(),    &HealthFlash::StaticClass(),       &TrafficLight::StaticClass(),
+        &LimbSwing::StaticClass(),           &SteeringWheelTurn::StaticClass(), &SpeedNeedle::StaticClass(),
+        &SteeringAssistSwitch::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -1,22 +1,21 @@
 #include "LevelManager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "ads/GoogleAdMobController.h"
-#include "common/StoredKeys.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/RandomSource.h"
+#include "platform/Rigidbody.h"
 #include "platform/SceneLoader.h"
-#include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/VehicleControllerSettings.h"
 #include "platform/World.h"
 #include "progress/GameEnums.h"
 #include "progress/Loading.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -28,6 +27,9 @@ constexpr int kSteeringWheelMode = 2;
 constexpr int kArrowButtonsMode = 0;
 constexpr float kWarnBelowSeconds = 120;
 constexpr float kBlinkFromSeconds = 89;
+// The level-fail screen follows 00 : 00 after this long; "TIME UP" is shown over the stilled street
+// meanwhile, so the last frame reads as the end of the level rather than as a hang.
+constexpr float kTimeUpShownSeconds = 0.5f;
 
 // The scene's lists must hold every index the game asks for; a gap is named, never read past.
 GameObject& Entry(const std::vector<Ref<GameObject>>& list, int index, const char* listName) {
@@ -57,6 +59,7 @@ const ClassInfo& LevelManager::StaticClass() {
                 .Field("Help", &LevelManager::Help)
                 .Field("PausePage", &LevelManager::PausePage)
                 .Field("StartPoints", &LevelManager::StartPoints)
+                .Field("TimeUpBanner", &LevelManager::TimeUpBanner)
                 .Method("ChangeTime", &LevelManager::ChangeTime)
                 .Method("CallBlinker", &LevelManager::CallBlinker)
                 .Method("LevelFail", &LevelManager::LevelFail)
@@ -82,7 +85,7 @@ void LevelManager::Start() {
     PlaceNewPlayerBus(level - 1);
     if (level == 1) {
         Help->SetActive(false);
-        Invoke("StartHelp", 1);
+        Invoke(&LevelManager::StartHelp, 1);
     } else {
         DrawStartTime();
         ChangeTime();
@@ -102,37 +105,17 @@ void LevelManager::RequestAds() {
     ads->RequestAndLoadInterstitialAd();
 }
 
-void LevelManager::StoreMissingDefaults() {
-    SettingsStore& store = world().Store();
-    if (!store.HasKey(stored_keys::kCurrentLevel)) store.SetInt(stored_keys::kCurrentLevel, 1);
-    if (!store.HasKey(stored_keys::kCurrentBus)) store.SetInt(stored_keys::kCurrentBus, 1);
-}
+void LevelManager::StoreMissingDefaults() { Progress::Of(world()).StoreFirstLevelAndBus(); }
 
-// The level-complete screen's Next after the last level stores one past it: that (and any other
-// number without a level) plays the nearest level there is, and the store is set to the level
-// played so that the screens after it count the same level.
 int LevelManager::CurrentLevelNumber() {
-    SettingsStore& store = world().Store();
-    const int stored = store.GetInt(stored_keys::kCurrentLevel);
-    const int level = std::clamp(stored, 1, std::max(1, static_cast<int>(Levels.size())));
-    if (level != stored) {
-        store.SetInt(stored_keys::kCurrentLevel, level);
-        world().Log().Debug(std::string(stored_keys::kCurrentLevel) + " " + std::to_string(stored) +
-                            " has no level; playing level " + std::to_string(level));
-    }
-    return level;
+    return Progress::Of(world()).PlayableLevel(static_cast<int>(Levels.size()));
 }
 
-// "CurrentBus" is only ever given its default 1; a stored value with no slot (down to the integer
-// minimum, which a subtraction would overflow) uses slot 0.
-int LevelManager::BusSlot() const {
-    const int stored = world().Store().GetInt(stored_keys::kCurrentBus);
-    return stored >= 1 && stored <= static_cast<int>(Buses.size()) ? stored - 1 : 0;
-}
+int LevelManager::BusSlot() const { return Progress::Of(world()).BusSlot(static_cast<int>(Buses.size())); }
 
 // A vehicle bought in the shop with no bus template of its own drives the first template.
 int LevelManager::TemplateIndex() const {
-    const int vehicle = GameEnums::currentVehicleNum;
+    const int vehicle = Progress::run.chosenVehicle;
     return vehicle >= 0 && vehicle < static_cast<int>(Buses.size()) ? vehicle : 0;
 }
 
@@ -140,10 +123,7 @@ int LevelManager::TemplateIndex() const {
 void LevelManager::PlaceNewPlayerBus(int levelIndex) {
     GameObject& source = Entry(Buses, TemplateIndex(), "Buses");
     GameObject& bus = world().Instantiate(source, Vector3::Zero(), Quaternion::Identity());
-    const int slot = BusSlot();
-    const int stored = world().Store().GetInt(stored_keys::kCurrentBus);
-    if (slot + 1 != stored)
-        world().Log().Debug("CurrentBus " + std::to_string(stored) + " has no bus; driving bus 1");
+    const int slot = Progress::Of(world()).PlayableBusSlot(static_cast<int>(Buses.size()));
     Buses[static_cast<std::size_t>(slot)] = &bus;
     GameObject& start = Entry(StartPoints, levelIndex, "StartPoints");
     bus.SetPosition(start.Position());
@@ -172,10 +152,11 @@ void LevelManager::ChangeTime() {
     const int seconds = static_cast<int>(std::floor(std::fmod(TimeVal, 60.0f)));
     TimeText->text = TwoDigits(minutes) + " : " + TwoDigits(seconds);
     TimeVal -= 1;
-    Invoke("ChangeTime", 1);
+    Invoke(&LevelManager::ChangeTime, 1);
     if (TimeVal < 0) {
-        CancelInvoke("ChangeTime");
-        Invoke("LevelFail", 0.5f);
+        CancelInvoke(&LevelManager::ChangeTime);
+        Invoke(&LevelManager::LevelFail, kTimeUpShownSeconds);
+        ShowTimeUp();
     }
     if (TimeVal < kWarnBelowSeconds) {
         TimeText->color = Color::Red();
@@ -187,11 +168,19 @@ void LevelManager::ChangeTime() {
 void LevelManager::CallBlinker() {
     GameObject& text = TimeText->Owner();
     text.SetActive(!text.ActiveInHierarchy());
-    Invoke("CallBlinker", 0.5f);
+    Invoke(&LevelManager::CallBlinker, 0.5f);
+}
+
+// The bus stands still under the banner, so it sits over the last frame of the drive rather than
+// over a bus that keeps rolling. The clock's blinker runs on, as it does until the scene is left.
+void LevelManager::ShowTimeUp() {
+    if (GameObject* banner = TimeUpBanner.Get()) banner->SetActive(true);
+    if (const Ref<GameObject> bus = PlayerBus())
+        if (Rigidbody* body = bus->GetComponent<Rigidbody>()) body->isKinematic = true;
 }
 
 void LevelManager::LevelFail() {
-    world().Store().SetString(stored_keys::kFailedReason, "TIME UP..!!");
+    Progress::Of(world()).SetFailedReason("TIME UP..!!");
     world().Scenes().Load("LevelFail");
     world().Log().Debug("Level Fail");
 }
@@ -202,9 +191,9 @@ Ref<GameObject> LevelManager::PlayerBus() const {
     return Buses.empty() ? Ref<GameObject>{} : Buses[BusSlot()];
 }
 
-// The set-up has already brought "CurrentLevel" within the levels there are.
+// The set-up has already brought the current level within the levels there are.
 GameObject& LevelManager::DropOffStop() const {
-    return Entry(ParkBusStops, world().Store().GetInt(stored_keys::kCurrentLevel) - 1, "ParkBusStops");
+    return Entry(ParkBusStops, Progress::Of(world()).CurrentLevel() - 1, "ParkBusStops");
 }
 
 // The page is shown before "tick" is looked up: a find by name sees active objects only.

@@ -1,8 +1,10 @@
 // Runs one driving level: shows the current level's content, makes the player's bus from the chosen
 // template and puts it on the level's start point, runs the countdown with its red warning and
 // blinker, fails the level at time-up, and owns the pause page, the control-mode buttons and the
-// help panel of level 1. The bus's contact handling and the mini-map reach it through Instance; the
-// window reads whether the help page is up and sends it the back key.
+// help panel of level 1. At time-up the level holds still under "TIME UP" for a moment, so that the
+// player sees why the level ends before the level-fail screen and its advertisement take over. The bus's
+// contact handling and the mini-map reach it through Instance; the window reads whether the help page is up
+// and sends it the back key.
 #pragma once
 
 #include <vector>
@@ -38,7 +40,7 @@ class LevelManager : public Described<LevelManager, Behaviour>,
     void ControlsSteer();
     void ControlsArrow();
 
-    // The player's bus: the slot "CurrentBus" - 1 of Buses, read anew at each use; absent while
+    // The player's bus: the stored bus's slot of Buses, read anew at each use; absent while
     // Buses is unset.
     Ref<GameObject> PlayerBus() const;
     // The current level's drop-off stop (inactive until SetDropPoint).
@@ -51,6 +53,8 @@ class LevelManager : public Described<LevelManager, Behaviour>,
     Ref<GameObject> Help;
     Ref<GameObject> PausePage;
     std::vector<Ref<GameObject>> StartPoints;
+    // Shown over the level when the time runs out; a scene without it only shows 00 : 00.
+    Ref<GameObject> TimeUpBanner;
 
   private:
     void ChangeTime();
@@ -67,6 +71,7 @@ class LevelManager : public Described<LevelManager, Behaviour>,
     void DrawStartTime();
     void MoveTick(Vector3 localPosition);
     void LeaveThroughRelay(const std::string& sceneName);
+    void ShowTimeUp();
 
     float TimeVal = 0;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/SettingsStore.h"
 #include "platform/World.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -15,7 +15,7 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 LevelRoute LevelRoute::Current(World& world, const std::vector<Ref<GameObject>>& routes) {
-    const int level = world.Store().GetInt("CurrentLevel");
+    const int level = Progress::Of(world).CurrentLevel();
     const std::size_t index = static_cast<std::size_t>(std::max(level - 1, 0));
     if (index >= routes.size() || !routes[index]) return LevelRoute({});
     std::vector<Vector3> points;

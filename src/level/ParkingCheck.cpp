@@ -8,16 +8,15 @@
 #include "LevelManager.h"
 #include "WalktoBus.h"
 #include "WalktoBus1.h"
-#include "common/StoredKeys.h"
 #include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/Rigidbody.h"
 #include "platform/SceneLoader.h"
-#include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -85,8 +84,8 @@ void ParkingCheck::TakeObstacleHit() {
 
 // Every failing contact stores its reason again; the first "LevelFail" to run loads the scene.
 void ParkingCheck::FailLater(const char* reason) {
-    world().Store().SetString(stored_keys::kFailedReason, reason);
-    Invoke("LevelFail", 1);
+    Progress::Of(world()).SetFailedReason(reason);
+    Invoke(&ParkingCheck::LevelFail, 1);
 }
 
 // Repeated in every physics step inside the stop: the identical door request leaves the running
@@ -130,7 +129,7 @@ void ParkingCheck::BoardPassengers() {
     SetPlayerBusFrozen(true);
     WalktoBus::Instance->StartWalking();
     WalktoBus1::Instance->StartWalking();
-    Invoke("StartBus", 3.5f);
+    Invoke(&ParkingCheck::StartBus, 3.5f);
 }
 
 void ParkingCheck::DestroyActiveObjectNamed(const char* name) {
@@ -146,7 +145,7 @@ void ParkingCheck::StartBus() {
 void ParkingCheck::DestParkButtonAction() {
     if (DriveRating* rating = DriveRating::Instance.Get()) rating->Rate(Health);
     SetPlayerBusFrozen(true);
-    Invoke("LevelComplete", 2);
+    Invoke(&ParkingCheck::LevelComplete, 2);
 }
 
 void ParkingCheck::SetPlayerBusFrozen(bool frozen) {

@@ -51,6 +51,21 @@ TrafficLight::Aspect TrafficLight::Shows(Vector3 heading) const {
     return std::fabs(heading.z) >= std::fabs(heading.x) ? NorthSouth() : EastWest();
 }
 
+bool TrafficLight::RanRed(Vector3 from, Vector3 to) const {
+    const Vector3 centre = Owner().Position();
+    Vector3 heading = to - from;
+    heading.y = 0;
+    if (heading.Length() <= 0) return false;
+    const bool northSouth = std::fabs(heading.z) >= std::fabs(heading.x);
+    const float way = (northSouth ? heading.z : heading.x) > 0 ? 1.0f : -1.0f;
+    // Along the way of travel, negative short of the centre.
+    const float before = way * (northSouth ? from.z - centre.z : from.x - centre.x);
+    const float after = way * (northSouth ? to.z - centre.z : to.x - centre.x);
+    const float across = northSouth ? to.x - centre.x : to.z - centre.z;
+    return before < -stopLine && after >= -stopLine && std::fabs(across) <= stopLine &&
+           Shows(heading) == Aspect::Red;
+}
+
 double TrafficLight::TurnSeconds() const {
     return std::max(greenSeconds, 0.1f) + std::max(amberSeconds, 0.0f);
 }

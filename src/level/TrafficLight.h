@@ -26,6 +26,9 @@ class TrafficLight : public Described<TrafficLight, Behaviour> {
 
     // What the lights show to traffic heading along `heading` (its larger of x and z picks the way).
     Aspect Shows(Vector3 heading) const;
+    // True when a vehicle that moved from `from` to `to` (its centre, in one frame) crossed a stop
+    // line into the crossing while its way showed red; amber is not counted.
+    bool RanRed(Vector3 from, Vector3 to) const;
 
     float greenSeconds = 8;
     float amberSeconds = 2;

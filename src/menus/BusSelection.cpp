@@ -1,11 +1,13 @@
 #include "BusSelection.h"
 
+#include <algorithm>
+
 #include "common/SceneRelay.h"
-#include "common/StoredKeys.h"
 #include "common/TweenRequests.h"
+#include "common/VehicleOwnership.h"
 #include "platform/ClassBuilder.h"
-#include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -27,6 +29,7 @@ const ClassInfo& BusSelection::StaticClass() {
                 .Field("Bus4", &BusSelection::Bus4)
                 .Field("Bus5", &BusSelection::Bus5)
                 .Field("PlayText", &BusSelection::PlayText)
+                .Field("vehicleOfBus", &BusSelection::vehicleOfBus)
                 .Method("NextBtn", &BusSelection::NextBtn)
                 .Method("PrevBtn", &BusSelection::PrevBtn)
                 .Method("PlayBtnClick", &BusSelection::PlayBtnClick)
@@ -38,13 +41,30 @@ const ClassInfo& BusSelection::StaticClass() {
 void BusSelection::Start() {
     // The scene starts on bus 1, which is always playable.
     PlayText->text = kPlayLabel;
-    SettingsStore& store = world().Store();
-    if (!store.HasKey(stored_keys::kTotalBusesUnlocked)) store.SetInt(stored_keys::kTotalBusesUnlocked, 1);
+    Progress::Of(world()).StoreFirstBusUnlocked();
     TweenFacility& tweens = world().Tweens();
     tweens.Start(*BackBtn, MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.1f, Ease::Spring));
     tweens.Start(*PlayBtn, MoveFrom(TweenSpace::Local, Axes::Y(), {0, -2000, 0}, 0.7f, 0.6f, Ease::Spring));
     NxtBtn->SetActive(true);
     PrvBtn->SetActive(false);
+    ShowLevelsBus();
+}
+
+// The scene opens on bus 1; a player who chose another vehicle in the shop sees that one instead.
+// Opening stores nothing: "CurrentVehicle" follows the stepping only.
+void BusSelection::ShowLevelsBus() {
+    const int number = BusOfVehicle(Progress::run.chosenVehicle);
+    if (number <= 1) return;
+    ShowBus(number);
+    PlayText->text = Playable(number) ? kPlayLabel : kLockedLabel;
+    PrvBtn->SetActive(true);
+    NxtBtn->SetActive(number < kBusCount);
+}
+
+int BusSelection::BusOfVehicle(int vehicle) const {
+    const auto found = std::find(vehicleOfBus.begin(), vehicleOfBus.end(), vehicle);
+    if (found == vehicleOfBus.end() || found - vehicleOfBus.begin() >= kBusCount) return 0;
+    return static_cast<int>(found - vehicleOfBus.begin()) + 1;
 }
 
 int BusSelection::FirstActiveBus(int first, int last) const {
@@ -81,6 +101,8 @@ void BusSelection::PrevBtn() {
 
 void BusSelection::PlayBtnClick() {
     if (PlayText->text != kPlayLabel) return;
+    const std::size_t shown = static_cast<std::size_t>(FirstActiveBus(1, kBusCount));
+    if (shown >= 1 && shown <= vehicleOfBus.size()) Progress::run.chosenVehicle = vehicleOfBus[shown - 1];
     RelayTo(world(), "MainGameScene");
 }
 
@@ -96,16 +118,23 @@ void BusSelection::ShowBus(int number) {
 }
 
 void BusSelection::LockTest(int number) {
-    if (world().Store().GetInt(stored_keys::kTotalVehiclesUnlocked) < number) {
+    if (!Playable(number)) {
         PlayText->text = kLockedLabel;
         return;
     }
     ShowPlayable(number);
 }
 
+bool BusSelection::Playable(int number) const {
+    const Progress progress = Progress::Of(world());
+    if (number <= progress.TotalVehiclesUnlocked()) return true;
+    const std::size_t index = static_cast<std::size_t>(number - 1);
+    return index < vehicleOfBus.size() && OwnsVehicle(progress.VehiclesUnlocked(), vehicleOfBus[index]);
+}
+
 void BusSelection::ShowPlayable(int number) {
     PlayText->text = kPlayLabel;
-    world().Store().SetInt(stored_keys::kCurrentVehicle, number);
+    Progress::Of(world()).SetCurrentVehicle(number);
 }
 
 }  // namespace kerbside

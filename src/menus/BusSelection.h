@@ -1,9 +1,12 @@
 // The bus selection: shows one of five buses, steps through them with next and previous, and labels
 // the play button "PLAY" or "LOCKED". Bus n may be played when n is at most the stored
-// "TotalVehiclesUnlocked". The shown bus is whichever model is active; nothing else records it.
+// "TotalVehiclesUnlocked" or when the player owns its vehicle (as the shop counts owning). It opens
+// on the bus the level will give, and PLAY makes the shown bus the one the level gives, so the
+// screen never shows one bus and starts another. The shown bus is whichever model is active.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/ClassInfo.h"
@@ -33,6 +36,9 @@ class BusSelection : public Described<BusSelection, Behaviour> {
     Ref<GameObject> Bus4;
     Ref<GameObject> Bus5;
     Ref<UIText> PlayText;
+    // Entry n - 1: the shop's vehicle index (GameEnums::currentVehicleNum) of bus n. Without it the
+    // screen only unlocks by "TotalVehiclesUnlocked" and leaves the level's choice alone.
+    std::vector<int> vehicleOfBus;
 
   private:
     static constexpr int kBusCount = 5;
@@ -44,6 +50,10 @@ class BusSelection : public Described<BusSelection, Behaviour> {
     void ShowBus(int number);
     void LockTest(int number);
     void ShowPlayable(int number);
+    bool Playable(int number) const;
+    // The bus number (from 1) of a vehicle index, or 0 when no bus shows it.
+    int BusOfVehicle(int vehicle) const;
+    void ShowLevelsBus();
 };
 
 }  // namespace kerbside

@@ -4,13 +4,14 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "common/TweenRequests.h"
+#include "common/VehicleOwnership.h"
 #include "platform/ClassBuilder.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneLoader.h"
-#include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -24,12 +25,6 @@ const Element& EntryAt(const std::vector<Element>& list, int index, const char* 
         throw std::out_of_range(std::string("CarSelectionHandler.") + listName + " has no entry " +
                                 std::to_string(index));
     return list[static_cast<std::size_t>(index)];
-}
-
-// A vehicle string cut short (an old or damaged save) owns nothing past its end.
-bool Owns(const std::string& vehicles, int index) {
-    return index >= 0 && index < static_cast<int>(vehicles.size()) &&
-           vehicles[static_cast<std::size_t>(index)] == '1';
 }
 
 // The vehicle string with `index` marked owned, padded with '0's when it was cut short.
@@ -79,7 +74,7 @@ void CarSelectionHandler::Awake() { Instance = this; }
 
 void CarSelectionHandler::Start() {
     GoogleAdMobController::instance->RequestBannerAd();
-    vehicleBoughtString = GameEnums::VehiclesUnlocked();
+    vehicleBoughtString = Progress::Of(world()).VehiclesUnlocked();
     UpdateCoinsText();
     CarUnlockCheck(carIndex);
     EntryAt(carArray, carIndex, "carArray")->SetActive(true);
@@ -87,11 +82,11 @@ void CarSelectionHandler::Start() {
 }
 
 void CarSelectionHandler::CarUnlockCheck(int) {
-    vehicleBoughtString = GameEnums::VehiclesUnlocked();
-    const bool owned = Owns(vehicleBoughtString, carIndex);
+    vehicleBoughtString = Progress::Of(world()).VehiclesUnlocked();
+    const bool owned = OwnsVehicle(vehicleBoughtString, carIndex);
     world().Log().Debug(
         (owned ? "array in carunlockcheck111111111111::" : "array in carunlockcheck2222222222222::") +
-        GameEnums::VehiclesUnlocked());
+        Progress::Of(world()).VehiclesUnlocked());
     selectBtn->SetActive(owned);
     buyBtn->SetActive(!owned);
 }
@@ -120,13 +115,13 @@ void CarSelectionHandler::PrevBtnClicked() {
 void CarSelectionHandler::BuyBtnClick(int) {
     const int index = carIndex;
     const int price = EntryAt(carCostAry, index, "carCostAry");
-    if (GameEnums::TotalCoins() < price) return;
+    if (Progress::Of(world()).TotalCoins() < price) return;
     world().Log().Debug("temop char::" + std::to_string(index));
     if (CommitPurchase(index, price)) {
         world().Log().Error("Latest car unlocked at buying::" +
-                            std::to_string(GameEnums::LatestLevelUnlocked()));
+                            std::to_string(Progress::Of(world()).LatestLevelUnlocked()));
         UpdateCoinsText();
-        world().Log().Debug("vehicle unlockd:::::" + GameEnums::VehiclesUnlocked());
+        world().Log().Debug("vehicle unlockd:::::" + Progress::Of(world()).VehiclesUnlocked());
     } else {
         UpdateCoinsText();
     }
@@ -138,13 +133,14 @@ void CarSelectionHandler::BuyBtnClick(int) {
 // overwritten nor paid twice, and a crash mid-purchase keeps all of it or none.
 bool CarSelectionHandler::CommitPurchase(int index, int price) {
     bool bought = false;
-    const bool ran = world().Store().Group([&] {
-        const std::string vehicles = GameEnums::VehiclesUnlocked();
-        const int coins = GameEnums::TotalCoins();
-        if (Owns(vehicles, index) || coins < price) return;
-        GameEnums::SetLatestLevelUnlocked(index);
-        GameEnums::SetTotalCoins(coins - price);
-        GameEnums::SetVehiclesUnlocked(WithOwned(vehicles, index));
+    Progress progress = Progress::Of(world());
+    const bool ran = progress.Group([&] {
+        const std::string vehicles = progress.VehiclesUnlocked();
+        const int coins = progress.TotalCoins();
+        if (OwnsVehicle(vehicles, index) || coins < price) return;
+        progress.SetLatestLevelUnlocked(index);
+        progress.SetTotalCoins(coins - price);
+        progress.SetVehiclesUnlocked(WithOwned(vehicles, index));
         bought = true;
     });
     if (ran && !bought)
@@ -155,7 +151,7 @@ bool CarSelectionHandler::CommitPurchase(int index, int price) {
 }
 
 void CarSelectionHandler::UpdateCoinsText() {
-    totalCoinsText->text = std::to_string(GameEnums::TotalCoins());
+    totalCoinsText->text = std::to_string(Progress::Of(world()).TotalCoins());
 }
 
 void CarSelectionHandler::ShowCarPrice() {
@@ -163,16 +159,16 @@ void CarSelectionHandler::ShowCarPrice() {
 }
 
 void CarSelectionHandler::SelectBtnClicked() {
-    GameEnums::currentVehicleNum = carIndex;
+    Progress::run.chosenVehicle = carIndex;
     loadingPage->SetActive(true);
-    Invoke("LoadPlayarea", 1.5f);
+    Invoke(&CarSelectionHandler::LoadPlayarea, 1.5f);
     GoogleAdMobController::instance->ShowInterstitialAd();
 }
 
 void CarSelectionHandler::BackBtnClicked() {
     carIndex = 0;
     loadingPage->SetActive(true);
-    Invoke("LoadLevelSelection", 1);
+    Invoke(&CarSelectionHandler::LoadLevelSelection, 1);
 }
 
 void CarSelectionHandler::LoadLevelSelection() { world().Scenes().Load("LevelSelection"); }

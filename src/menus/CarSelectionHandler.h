@@ -1,7 +1,7 @@
 // The vehicle shop: shows one vehicle at a time with its price, steps through the list without
 // wrapping, buys the shown vehicle with coins and selects an owned one for the level. Ownership is
 // the stored vehicle string (one '0'/'1' per vehicle index); the chosen index goes to
-// GameEnums::currentVehicleNum, from which the level builds the player's bus.
+// the run's chosen vehicle (GameEnums.currentVehicleNum), from which the level builds the player's bus.
 #pragma once
 
 #include <string>

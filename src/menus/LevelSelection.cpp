@@ -5,12 +5,11 @@
 #include "DeveloperStorePage.h"
 #include "ads/GoogleAdMobController.h"
 #include "common/SceneRelay.h"
-#include "common/StoredKeys.h"
 #include "common/TweenRequests.h"
 #include "platform/ClassBuilder.h"
-#include "platform/SettingsStore.h"
 #include "platform/TweenFacility.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -18,7 +17,7 @@ const ClassInfo& LevelSelection::StaticClass() {
     static const ClassInfo info =
         DescribeClass<LevelSelection>("LevelSelection", [](ClassBuilder<LevelSelection>& c) {
             c.StaticField("Instance", &LevelSelection::Instance)
-                .StaticField("levelToLoad", &LevelSelection::levelToLoad)
+                .StaticField("levelToLoad", &Progress::run.chosenLevel)
                 .Field("BackBtn", &LevelSelection::BackBtn)
                 .Field("Locks", &LevelSelection::Locks)
                 .Field("totalCoinsText", &LevelSelection::totalCoinsText)
@@ -36,10 +35,7 @@ void LevelSelection::Awake() {
 }
 
 void LevelSelection::Start() {
-    SettingsStore& store = world().Store();
-    // A stored 0 is as good as missing here: level 1 must always be open.
-    if (store.GetInt(stored_keys::kTotalLevelsUnlocked) == 0)
-        store.SetInt(stored_keys::kTotalLevelsUnlocked, 1);
+    Progress::Of(world()).OpenFirstLevel();
     CheckLocks();
     UpdateGemsAndCoinstext();
     world().Tweens().Start(*BackBtn,
@@ -47,20 +43,21 @@ void LevelSelection::Start() {
 }
 
 void LevelSelection::CheckLocks() {
-    const int unlocked = world().Store().GetInt(stored_keys::kTotalLevelsUnlocked);
+    const int unlocked = Progress::Of(world()).TotalLevelsUnlocked();
     // Only hides: a lock the scene shows stays until its level opens.
     for (int k = 1; k <= static_cast<int>(Locks.size()); ++k)
         if (k < unlocked) Locks[static_cast<std::size_t>(k - 1)]->SetActive(false);
 }
 
 void LevelSelection::UpdateGemsAndCoinstext() {
-    totalCoinsText->text = std::to_string(GameEnums::TotalCoins());
+    totalCoinsText->text = std::to_string(Progress::Of(world()).TotalCoins());
 }
 
 void LevelSelection::LoadLevel(int LevelNumber) {
-    if (world().Store().GetInt(stored_keys::kTotalLevelsUnlocked) < LevelNumber) return;
-    world().Store().SetInt(stored_keys::kCurrentLevel, LevelNumber);
-    levelToLoad = LevelNumber;
+    Progress progress = Progress::Of(world());
+    if (progress.TotalLevelsUnlocked() < LevelNumber) return;
+    progress.SetCurrentLevel(LevelNumber);
+    Progress::run.chosenLevel = LevelNumber;
     RelayTo(world(), "BusSelection");
 }
 

@@ -1,6 +1,7 @@
 // The level selection: one button per level, a lock over every level not yet open, the player's
-// coins. An open level is remembered (stored "CurrentLevel" and levelToLoad) and leads on to the bus
-// selection; a locked one is ignored. Levels 1 to the stored "TotalLevelsUnlocked" are open.
+// coins. An open level is remembered (as the stored current level and as this run's chosen level,
+// published as levelToLoad) and leads on to the bus selection; a locked one is ignored. Levels 1 to
+// the stored count of open levels are open.
 #pragma once
 
 #include <vector>
@@ -25,9 +26,6 @@ class LevelSelection : public Described<LevelSelection, Behaviour> {
     void More();
 
     static inline Ref<LevelSelection> Instance;
-    // The level chosen last in this run, counted from 1; 0 until one is chosen. The level-complete
-    // screens take its level score from it.
-    static inline int levelToLoad = 0;
 
     Ref<GameObject> BackBtn;
     // Entry k (from 0) lies over the button of level k + 2: level 1 is always open.

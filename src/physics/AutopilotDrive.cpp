@@ -28,7 +28,9 @@ AutopilotDrive::State AutopilotDrive::BeforeFrame() {
     if (runtime_.ScaledNow() >= deadline_) return State::TimedOut;
     if (runtime_.UnscaledNow() - stillSince_ > SecondsToTicks(kStillLimitSeconds))
         return State::TimeStandsStill;
+    // The autopilot aims the wheels where its path wants them, as a hand on a wheel does.
     autopilot_.Bus()->overrideInput = *input;
+    autopilot_.Bus()->overrideInput->steerDevice = SteerDevice::Analogue;
     return State::Driving;
 }
 

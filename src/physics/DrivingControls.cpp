@@ -11,6 +11,11 @@ namespace {
 
 float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
+float HeldKeysSteer(const InputState& keyboard) {
+    const auto held = [&](Key a, Key b) { return keyboard.GetKey(a) || keyboard.GetKey(b) ? 1.0f : 0.0f; };
+    return held(Key::Right, Key::D) - held(Key::Left, Key::A);
+}
+
 float TouchSteering(float amount) {
     const float clamped = std::clamp(amount, -1.0f, 1.0f);
     return std::fabs(clamped) < DrivingControls::kTouchDeadZone ? 0.0f : clamped;
@@ -22,6 +27,9 @@ VehicleInput DrivingControls::FromKeyboard(const InputState& keyboard) {
     VehicleInput input;
     input.throttle = std::clamp(keyboard.GetAxis(axis_names::kVertical), -1.0f, 1.0f);
     input.steer = std::clamp(keyboard.GetAxis(axis_names::kHorizontal), -1.0f, 1.0f);
+    // The axis beats the keys only when a stick or a script set it further than they press.
+    if (std::fabs(input.steer) > std::fabs(HeldKeysSteer(keyboard)))
+        input.steerDevice = SteerDevice::Analogue;
     input.brake = keyboard.GetKey(Key::Space) ? 1.0f : 0.0f;
     input.horn = keyboard.GetKey(Key::H);
     return input;
@@ -30,6 +38,7 @@ VehicleInput DrivingControls::FromKeyboard(const InputState& keyboard) {
 VehicleInput DrivingControls::FromTouch(const TouchDriving& touch, int mode) {
     VehicleInput input;
     input.horn = touch.buttons.Held(DrivingButton::Horn);
+    if (mode >= 1 && mode <= 3) input.steerDevice = SteerDevice::Analogue;
     if (mode == 3) {
         input.steer = TouchSteering(touch.joystickX);
         // Pulling the stick back is "back": brake while rolling, then reverse, as the pedal does.
@@ -58,6 +67,7 @@ VehicleInput DrivingControls::FromTouch(const TouchDriving& touch, int mode) {
 VehicleInput DrivingControls::FromGamepad(const GamepadDriving& pad) {
     if (!pad.connected) return {};
     VehicleInput input;
+    input.steerDevice = SteerDevice::Analogue;
     const float stick = std::clamp(pad.leftStickX, -1.0f, 1.0f);
     // Rescaled past the dead zone so the smallest deliberate push still steers a little.
     if (std::fabs(stick) > kStickDeadZone)
@@ -70,8 +80,9 @@ VehicleInput DrivingControls::FromGamepad(const GamepadDriving& pad) {
 }
 
 VehicleInput DrivingControls::Strongest(const VehicleInput& a, const VehicleInput& b) {
-    return {Stronger(a.throttle, b.throttle), std::max(a.brake, b.brake), Stronger(a.steer, b.steer),
-            a.handbrake || b.handbrake, a.horn || b.horn};
+    const VehicleInput& steerer = std::fabs(b.steer) > std::fabs(a.steer) ? b : a;
+    return {Stronger(a.throttle, b.throttle), std::max(a.brake, b.brake), steerer.steer,
+            a.handbrake || b.handbrake,       a.horn || b.horn,           steerer.steerDevice};
 }
 
 VehicleInput DrivingControls::Read(const InputState& input, int mobileControllerMode) {

@@ -27,6 +27,8 @@ const ClassInfo& VehicleController::StaticClass() {
                 .Field("brakeForce", &VehicleController::brakeForce)
                 .Field("steerLockDegrees", &VehicleController::steerLockDegrees)
                 .Field("steerRate", &VehicleController::steerRate)
+                .Field("steerRatio", &VehicleController::steerRatio)
+                .Field("steerReturnRate", &VehicleController::steerReturnRate)
                 .Field("topSpeedKmh", &VehicleController::topSpeedKmh)
                 .Field("reverseSpeedKmh", &VehicleController::reverseSpeedKmh)
                 .Field("playerControlled", &VehicleController::playerControlled)

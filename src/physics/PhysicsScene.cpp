@@ -35,8 +35,10 @@ void PhysicsScene::DriveVehicles(Runtime& runtime, float seconds) {
         VehicleInput input;
         if (controller.overrideInput)
             input = *controller.overrideInput;
-        else if (controller.playerControlled)
+        else if (controller.playerControlled) {
             input = DrivingControls::Read(runtime.Input(), runtime.Vehicles().MobileControllerMode());
+            input.steeringAssist = runtime.Vehicles().SteeringAssist();
+        }
         vehicle.rig->Apply(controller, input, seconds);
         controller.appliedInput = input;
     }

@@ -43,8 +43,14 @@ class VehicleController : public Described<VehicleController> {
     float shiftSeconds = 0.3f;
     float brakeForce = 66000;  // newtons at full brake, shared by all wheels
     float steerLockDegrees = 35;
-    // Of full lock per second at rest; the rate falls to half by top speed, as a heavy wheel does.
+    // How an analogue device's aim reaches the front wheels: of full lock per second at rest,
+    // falling to half by top speed, as a heavy wheel does.
     float steerRate = 2.2f;
+    // Keys turn the driver's wheel at a hand's pace, quick at walking pace and gentle at speed; the
+    // ratio (degrees of the driver's wheel per degree of the front wheels) makes that pace the bus's.
+    float steerRatio = 18;
+    // Of full lock per second: how fast the front wheels run back to straight when the keys let go.
+    float steerReturnRate = 3;
     float topSpeedKmh = 60;
     float reverseSpeedKmh = 15;
     // True: keyboard, gamepad and the on-screen controls drive this bus. Traffic sets it false.

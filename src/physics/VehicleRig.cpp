@@ -20,6 +20,21 @@ constexpr float kRollingResistance = 0.12f;   // m/s^2 of deceleration
 constexpr float kAirDrag = 0.00035f;          // m/s^2 per (m/s)^2
 constexpr float kLockAtTopSpeed = 0.45f;      // fraction of the lock left at top speed
 constexpr float kSteerRateAtTopSpeed = 0.5f;  // fraction of the steering rate left at top speed
+// A driver's hands on the wheel, in degrees of the driver's wheel per second: hand over hand at
+// walking pace, a gentle correction by 50 km/h.
+constexpr float kHandRateSlow = 1200;
+constexpr float kHandRateFast = 400;
+constexpr float kHandSlowSpeed = 5 / 3.6f;   // m/s
+constexpr float kHandFastSpeed = 50 / 3.6f;  // m/s
+// The steering assist: it wakes above a crawl, ignores the small drift of a tyre that grips, steers
+// into a slide, brings the wheels back quicker and takes out part of the turn left once the hands
+// are off, and never asks for more than a share of the lock, so the driver has the last word.
+constexpr float kAssistSpeed = 2;                // m/s
+constexpr float kSlideDeadZone = 1 * kDegToRad;  // of slip angle
+constexpr float kSlideGain = 3;                  // steered into the slide, per unit of slip angle
+constexpr float kStraightenGain = 0.5f;          // of the angle that would keep the turn going
+constexpr float kAssistReturnShare = 2;          // the wheels run back this much quicker, hands off
+constexpr float kAssistShareOfLock = 0.25f;
 constexpr float kStepHeight = 0.08f;    // m: a rise under a wheel from one step to the next that is a kerb
 constexpr float kStepSpeedLoss = 0.2f;  // of the speed, each time a wheel strikes a kerb's face
 constexpr float kReverseForceShare = 0.6f;  // of first gear's force, in reverse
@@ -100,6 +115,13 @@ VehicleRig::VehicleRig(btDiscreteDynamicsWorld& world, btRigidBody& chassis,
         wheel.m_maxSuspensionForce = mass * PhysicsWorld::kGravity * 2;
     }
     raycaster_->SetWheelCount(wheels);
+    if (wheels > 0) {
+        const auto [rear, front] =
+            std::minmax_element(settings.wheelPositions.begin(), settings.wheelPositions.end(),
+                                [](const Vector3& a, const Vector3& b) { return a.z < b.z; });
+        wheelbase_ = std::max(1.0f, front->z - rear->z);
+        rearAxle_ = rear->z - centerOfMass.z;
+    }
     SetDriving(true);
 }
 
@@ -136,7 +158,7 @@ void VehicleRig::Apply(const VehicleController& settings, const VehicleInput& in
     const float handbrakeImpulse =
         input.handbrake ? settings.brakeForce * substep / static_cast<float>(driven) : 0;
 
-    const float steering = Steering(settings, input.steer, speed, seconds);
+    const float steering = Steering(settings, input, speed, seconds);
     for (int i = 0; i < wheels; ++i) {
         const bool steered = i < steeredWheels_;
         vehicle_->setSteeringValue(steered ? steering : 0, i);
@@ -154,15 +176,61 @@ float VehicleRig::SpeedKmh() const {
 }
 
 // The lock narrows and the wheel turns slower as speed grows, so a swerve at speed stays a swerve.
-float VehicleRig::Steering(const VehicleController& settings, float steer, float speed, float seconds) {
+float VehicleRig::Steering(const VehicleController& settings, const VehicleInput& input, float speed,
+                           float seconds) {
     const float topSpeed = settings.topSpeedKmh / 3.6f;
     const float speedShare = topSpeed > 0 ? std::clamp(std::fabs(speed) / topSpeed, 0.0f, 1.0f) : 0;
     const float fullLock = settings.steerLockDegrees * kDegToRad;
-    const float target = std::clamp(steer, -1.0f, 1.0f) * fullLock * (1 - (1 - kLockAtTopSpeed) * speedShare);
+    const float lock = fullLock * (1 - (1 - kLockAtTopSpeed) * speedShare);
+    float target = std::clamp(input.steer, -1.0f, 1.0f) * lock;
+    if (input.steeringAssist) target = std::clamp(Assisted(target, input.steer, fullLock), -lock, lock);
+    if (input.steerDevice == SteerDevice::Keys) {
+        const float returnRate = settings.steerReturnRate * (input.steeringAssist ? kAssistReturnShare : 1);
+        steering_ = KeySteering(settings, target, input.steer == 0, returnRate, speed, seconds);
+        return steering_;
+    }
     const float rate = settings.steerRate * (1 - (1 - kSteerRateAtTopSpeed) * speedShare);
     const float maxChange = fullLock * rate * seconds;
     steering_ += std::clamp(target - steering_, -maxChange, maxChange);
     return steering_;
+}
+
+// Turning out follows the hands; letting go (or turning the other way, which passes straight
+// first) lets the wheels run back at the return rate, so a short press makes a short turn.
+float VehicleRig::KeySteering(const VehicleController& settings, float target, bool handsOff,
+                              float returnRate, float speed, float seconds) const {
+    const bool outward = !handsOff && target * steering_ >= 0 && std::fabs(target) >= std::fabs(steering_);
+    if (!outward) {
+        // With the hands off, only the assist aims anywhere but straight, and it may aim past it.
+        const float back = handsOff || target * steering_ > 0 ? target : 0;
+        const float maxChange = settings.steerLockDegrees * kDegToRad * returnRate * seconds;
+        return steering_ + std::clamp(back - steering_, -maxChange, maxChange);
+    }
+    const float pace =
+        std::clamp((std::fabs(speed) - kHandSlowSpeed) / (kHandFastSpeed - kHandSlowSpeed), 0.0f, 1.0f);
+    const float handRate = kHandRateSlow + (kHandRateFast - kHandRateSlow) * pace;
+    const float maxChange = handRate / std::max(1.0f, settings.steerRatio) * kDegToRad * seconds;
+    return steering_ + std::clamp(target - steering_, -maxChange, maxChange);
+}
+
+// A slide shows as the rear axle's path leaving the heading (in a turn that grips, the rear axle
+// follows its wheels); the turn left after a turn shows as the body still swinging with the hands
+// off. Both read from the chassis as it moves now.
+float VehicleRig::Assisted(float target, float steer, float fullLock) const {
+    const btMatrix3x3& basis = chassis_.getWorldTransform().getBasis();
+    const btVector3 forward = basis.getColumn(2), right = basis.getColumn(0);
+    const btVector3 spin = chassis_.getAngularVelocity();
+    const btVector3 rear = chassis_.getLinearVelocity() + spin.cross(forward * rearAxle_);
+    const float ahead = rear.dot(forward);
+    if (ahead < kAssistSpeed) return target;
+    const float slip = std::atan2(static_cast<float>(rear.dot(right)), ahead);
+    float help = std::copysign(std::max(0.0f, std::fabs(slip) - kSlideDeadZone), slip) * kSlideGain;
+    if (steer == 0) {
+        const float swing = spin.cross(forward).dot(right);
+        help -= kStraightenGain * std::atan(wheelbase_ * swing / ahead);
+    }
+    const float most = kAssistShareOfLock * fullLock;
+    return target + std::clamp(help, -most, most);
 }
 
 float VehicleRig::SteerShare(const VehicleController& settings) const {

@@ -42,7 +42,10 @@ class VehicleRig {
 
     void ChooseGear(const VehicleController& settings, float throttle, float speed, float seconds);
     float DriveForce(const VehicleController& settings, float throttle, float speed) const;
-    float Steering(const VehicleController& settings, float steer, float speed, float seconds);
+    float Steering(const VehicleController& settings, const VehicleInput& input, float speed, float seconds);
+    float KeySteering(const VehicleController& settings, float target, bool handsOff, float returnRate,
+                      float speed, float seconds) const;
+    float Assisted(float target, float steer, float fullLock) const;
     void ApplyResistance(float speed);
     void StrikeSteps();
 
@@ -51,6 +54,8 @@ class VehicleRig {
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
     int steeredWheels_ = 0;
+    float wheelbase_ = 1;  // m, from the front axle to the rear
+    float rearAxle_ = 0;   // m along the chassis from its centre of mass (behind it: negative)
     bool driving_ = false;
     float steering_ = 0;
     int gear_ = 0;

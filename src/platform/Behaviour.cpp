@@ -1,5 +1,9 @@
 #include "Behaviour.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "ClassInfo.h"
 #include "World.h"
 
 namespace kerbside {
@@ -11,6 +15,12 @@ void Behaviour::Invoke(std::string_view method, float delaySeconds) {
 }
 
 void Behaviour::CancelInvoke(std::string_view method) { world().CancelInvoke(*this, method); }
+
+std::string_view Behaviour::RegisteredName(const std::type_info& type, const void* method) const {
+    for (const MethodInfo& listed : Class().methods)
+        if (listed.calls && listed.calls(type, method)) return listed.name;
+    throw std::invalid_argument(Class().name + " does not list the method it calls later");
+}
 
 void Behaviour::StartRoutine(std::function<bool()> step) { world().StartRoutine(*this, std::move(step)); }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 
 #include "Component.h"
 #include "Contact.h"
@@ -41,11 +42,22 @@ class Behaviour : public Component {
     // Drops every pending delayed call of that name on this behaviour. A name its class does not
     // register is an error, as for Invoke.
     void CancelInvoke(std::string_view method);
+    // The same by member pointer, so that a misspelt method does not compile; the method must be
+    // listed in the class's table, under the name the calls are known by.
+    template <class C>
+    void Invoke(void (C::*method)(), float delaySeconds) {
+        Invoke(RegisteredName(typeid(method), &method), delaySeconds);
+    }
+    template <class C>
+    void CancelInvoke(void (C::*method)()) {
+        CancelInvoke(RegisteredName(typeid(method), &method));
+    }
     // Runs `step` now and then once per frame (after updates) until it returns false.
     void StartRoutine(std::function<bool()> step);
 
   private:
     friend class BehaviourAccess;
+    std::string_view RegisteredName(const std::type_info& type, const void* method) const;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet

@@ -142,23 +142,35 @@ class ClassBuilder {
         return *this;
     }
 
-    ClassBuilder& Method(std::string name, void (T::*fn)()) {
+    // A method may be one of a base class of T (stages that several screens share); it is kept as
+    // the member pointer of the class that declares it, the one code names it by.
+    template <class C>
+    ClassBuilder& Method(std::string name, void (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
         info_.methods.push_back({std::move(name), ArgKind::None,
-                                 [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+                                 [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); },
+                                 Identifies(fn)});
         return *this;
     }
-    ClassBuilder& Method(std::string name, void (T::*fn)(int)) {
-        info_.methods.push_back({std::move(name), ArgKind::Int, [fn](Component& c, const Value& v) {
-                                     (static_cast<T&>(c).*fn)(v.Is<int>() ? v.As<int>() : 0);
-                                 }});
-        return *this;
-    }
-    ClassBuilder& Method(std::string name, void (T::*fn)(float)) {
+    template <class C>
+    ClassBuilder& Method(std::string name, void (C::*fn)(int)) {
+        static_assert(std::is_base_of_v<C, T>);
         info_.methods.push_back(
-            {std::move(name), ArgKind::Float, [fn](Component& c, const Value& v) {
+            {std::move(name), ArgKind::Int,
+             [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v.Is<int>() ? v.As<int>() : 0); },
+             Identifies(fn)});
+        return *this;
+    }
+    template <class C>
+    ClassBuilder& Method(std::string name, void (C::*fn)(float)) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.methods.push_back(
+            {std::move(name), ArgKind::Float,
+             [fn](Component& c, const Value& v) {
                  float arg = v.Is<float>() ? v.As<float>() : v.Is<int>() ? float(v.As<int>()) : 0;
                  (static_cast<T&>(c).*fn)(arg);
-             }});
+             },
+             Identifies(fn)});
         return *this;
     }
 
@@ -175,6 +187,13 @@ class ClassBuilder {
     }
 
   private:
+    template <class M>
+    static std::function<bool(const std::type_info&, const void*)> Identifies(M fn) {
+        return [fn](const std::type_info& type, const void* other) {
+            return type == typeid(M) && *static_cast<const M*>(other) == fn;
+        };
+    }
+
     // A description naming a field it lacks is a fault of the code, found by the first start.
     void RequireField(const std::string& name, FieldKind kind) const {
         const FieldInfo* field = info_.FindField(name);

@@ -1,12 +1,13 @@
 // Reflection: one table per component class, naming its fields and the methods that can be reached
-// by name. The same table serves scene loading, copies, delayed calls, tween callbacks, button
-// bindings and the scenario console; nothing else maps strings to code.
+// by name. The same table serves scene loading, copies, delayed calls, button bindings and the
+// scenario console; nothing else maps strings to code.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "Value.h"
@@ -41,6 +42,9 @@ struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const Value&)> call;
+    // True when given the member function `call` calls (its type, and a pointer to the member
+    // pointer): code names the method by member pointer and finds its registered name so.
+    std::function<bool(const std::type_info&, const void*)> calls;
 };
 
 // A string field that names a method of a behaviour on the object that a reference field of the

@@ -1,15 +1,14 @@
 // Tween requests: definition structs with defaults, started on a scene object.
 //
 // Kinds: MoveTo / MoveFrom (world or local position), RotateTo (local Euler angles), ScaleTo /
-// ScaleFrom (local scale), Value (an integer count that calls methods of the object by name).
+// ScaleFrom (local scale), Value (an integer count that calls methods of behaviours on the object).
 // A "from" tween puts the object at the given coordinates at once and animates it back to where it
 // stood. `axes` picks the coordinates that take part; the others are left as they are.
 // A request identical to the running tween of the same kind on the same object leaves it running;
 // a different request of that kind replaces it.
 #pragma once
 
-#include <string>
-
+#include "BehaviourCall.h"
 #include "Vector3.h"
 
 namespace kerbside {
@@ -39,12 +38,12 @@ struct TweenRequest {
     float delay = 0;
     Ease ease = Ease::Linear;
     TweenLoop loop = TweenLoop::None;
-    // Value tweens: counts from `fromValue` to `toValue`, calls `onUpdate(int)` with each new value
-    // and `onComplete()` at the end, both methods of a behaviour on the same object.
+    // Value tweens: counts from `fromValue` to `toValue`, calls `onUpdate` with each new value and
+    // `onComplete` at the end, both methods of behaviours on the same object; either may be unset.
     int fromValue = 0;
     int toValue = 0;
-    std::string onUpdate;
-    std::string onComplete;
+    BehaviourCall<int> onUpdate;
+    BehaviourCall<> onComplete;
 
     bool operator==(const TweenRequest&) const = default;
 };

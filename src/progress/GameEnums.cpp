@@ -1,35 +1,36 @@
 #include "GameEnums.h"
 
+#include "Progress.h"
 #include "platform/ClassBuilder.h"
-#include "platform/SettingsStore.h"
 #include "platform/World.h"
 
 namespace kerbside {
 
 namespace {
-SettingsStore& Store() { return World::Current().Store(); }
+Progress Current() { return Progress::Of(World::Current()); }
 }  // namespace
 
-int GameEnums::TotalCoins() { return Store().GetInt("coins", 0); }
-void GameEnums::SetTotalCoins(int value) { Store().SetInt("coins", value); }
-std::string GameEnums::VehiclesUnlocked() { return Store().GetString("vehicle", "100000000000000"); }
+int GameEnums::TotalCoins() { return Current().TotalCoins(); }
+void GameEnums::SetTotalCoins(int value) { Current().SetTotalCoins(value); }
+std::string GameEnums::VehiclesUnlocked() { return Current().VehiclesUnlocked(); }
 // The property binding takes a setter of its getter's value type.
 void GameEnums::SetVehiclesUnlocked(std::string value) {  // NOLINT(performance-unnecessary-value-param)
-    Store().SetString("vehicle", value);
+    Current().SetVehiclesUnlocked(value);
 }
-int GameEnums::LevelsUnlocked() { return Store().GetInt("levels", 1); }
-void GameEnums::SetLevelsUnlocked(int value) { Store().SetInt("levels", value); }
-int GameEnums::LatestLevelUnlocked() { return Store().GetInt("latestlevelunlocked", 0); }
-void GameEnums::SetLatestLevelUnlocked(int value) { Store().SetInt("latestlevelunlocked", value); }
-int GameEnums::Sound() { return Store().GetInt("sound", 0); }
-void GameEnums::SetSound(int value) { Store().SetInt("sound", value); }
-int GameEnums::selectedTruck() { return Store().GetInt("selectedtruck", 1); }
-void GameEnums::SetselectedTruck(int value) { Store().SetInt("selectedtruck", value); }
-int GameEnums::Help() { return Store().GetInt("help", 0); }
-void GameEnums::SetHelp(int value) { Store().SetInt("help", value); }
+int GameEnums::LevelsUnlocked() { return Current().LevelsUnlocked(); }
+void GameEnums::SetLevelsUnlocked(int value) { Current().SetLevelsUnlocked(value); }
+int GameEnums::LatestLevelUnlocked() { return Current().LatestLevelUnlocked(); }
+void GameEnums::SetLatestLevelUnlocked(int value) { Current().SetLatestLevelUnlocked(value); }
+int GameEnums::Sound() { return Current().Sound(); }
+void GameEnums::SetSound(int value) { Current().SetSound(value); }
+int GameEnums::selectedTruck() { return Current().SelectedTruck(); }
+void GameEnums::SetselectedTruck(int value) { Current().SetSelectedTruck(value); }
+int GameEnums::Help() { return Current().Help(); }
+void GameEnums::SetHelp(int value) { Current().SetHelp(value); }
 
 const ClassInfo& GameEnums::StaticClass() {
     static const ClassInfo info = DescribeClass<GameEnums>("GameEnums", [](ClassBuilder<GameEnums>& c) {
+        Progress::Run& run = Progress::run;
         c.StaticProperty("TotalCoins", &TotalCoins, &SetTotalCoins)
             .StaticProperty("VehiclesUnlocked", &VehiclesUnlocked, &SetVehiclesUnlocked)
             .StaticProperty("LevelsUnlocked", &LevelsUnlocked, &SetLevelsUnlocked)
@@ -37,10 +38,10 @@ const ClassInfo& GameEnums::StaticClass() {
             .StaticProperty("Sound", &Sound, &SetSound)
             .StaticProperty("selectedTruck", &selectedTruck, &SetselectedTruck)
             .StaticProperty("Help", &Help, &SetHelp)
-            .StaticField("VehicleUnlockedRef", &VehicleUnlockedRef)
-            .StaticField("LevelsUnlockedRef", &LevelsUnlockedRef)
-            .StaticField("currentLevelNumber", &currentLevelNumber)
-            .StaticField("currentVehicleNum", &currentVehicleNum);
+            .StaticField("VehicleUnlockedRef", &run.vehicleUnlockedRef)
+            .StaticField("LevelsUnlockedRef", &run.levelsUnlockedRef)
+            .StaticField("currentLevelNumber", &run.currentLevelNumber)
+            .StaticField("currentVehicleNum", &run.chosenVehicle);
     });
     return info;
 }

@@ -1,5 +1,6 @@
-// The player's progress as typed accessors over the stored settings (read on every access,
-// nothing cached), and the process-wide values that pass between scenes within a run.
+// The names under which scenes and scripts see the player's progress: static properties over the
+// stored settings (read on every access, nothing cached) and the run's published values, all held
+// by Progress. Code reaches them through Progress; this class is their reflection table.
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@ class GameEnums {
   public:
     static const ClassInfo& StaticClass();
 
+  private:
     static int TotalCoins();
     static void SetTotalCoins(int value);
     static std::string VehiclesUnlocked();
@@ -26,12 +28,6 @@ class GameEnums {
     static void SetselectedTruck(int value);
     static int Help();
     static void SetHelp(int value);
-
-    static inline std::string VehicleUnlockedRef = "111111111111111";
-    static inline int LevelsUnlockedRef = 15;
-    static inline int currentLevelNumber = 1;
-    // Index (from 0) of the vehicle chosen on the vehicle selection; 1 until one is chosen in this run.
-    static inline int currentVehicleNum = 1;
 };
 
 }  // namespace kerbside

@@ -2,34 +2,44 @@
 
 #include <algorithm>
 
+#include "Progress.h"
 #include "platform/ClassBuilder.h"
-#include "platform/SettingsStore.h"
 #include "platform/World.h"
 
 namespace kerbside {
 
-int LevelStars::Of(int timeStars, int healthStars, int parkingStars) {
-    return std::clamp((timeStars + healthStars + parkingStars) / 3, 1, kMost);
+int LevelStars::Of(int timeStars, int healthStars, int parkingStars, int drivingStars) {
+    return std::clamp((timeStars + healthStars + parkingStars + drivingStars) / 4, 1, kMost);
 }
 
-std::string LevelStars::Key(int level) { return "Stars" + std::to_string(level); }
-
 int LevelStars::Best(int level) {
-    return std::clamp(World::Current().Store().GetInt(Key(level), 0), 0, kMost);
+    return std::clamp(Progress::Of(World::Current()).BestStars(level), 0, kMost);
 }
 
 void LevelStars::KeepBest(int level) {
+    const int stars = Progress::run.lastRating.stars;
     if (!Rated(level) || stars <= Best(level)) return;
-    World::Current().Store().SetInt(Key(level), stars);
+    Progress::Of(World::Current()).SetBestStars(level, stars);
+}
+
+bool LevelStars::Rated(int level) {
+    const int rated = Progress::run.lastRating.level;
+    return rated == level && rated > 0;
 }
 
 const ClassInfo& LevelStars::StaticClass() {
     static const ClassInfo info = DescribeClass<LevelStars>("LevelStars", [](ClassBuilder<LevelStars>& c) {
-        c.StaticField("lastLevel", &lastLevel)
-            .StaticField("timeStars", &timeStars)
-            .StaticField("healthStars", &healthStars)
-            .StaticField("parkingStars", &parkingStars)
-            .StaticField("stars", &stars);
+        Progress::Rating& rating = Progress::run.lastRating;
+        c.StaticField("lastLevel", &rating.level)
+            .StaticField("timeStars", &rating.time)
+            .StaticField("healthStars", &rating.health)
+            .StaticField("parkingStars", &rating.parking)
+            .StaticField("drivingStars", &rating.driving)
+            .StaticField("harshBrakings", &rating.harshBrakings)
+            .StaticField("harshAccelerations", &rating.harshAccelerations)
+            .StaticField("kerbStrikes", &rating.kerbStrikes)
+            .StaticField("redLightsRun", &rating.redLightsRun)
+            .StaticField("stars", &rating.stars);
     });
     return info;
 }

@@ -1,6 +1,6 @@
 #include "SoundSwitch.h"
 
-#include "GameEnums.h"
+#include "Progress.h"
 #include "platform/ClassBuilder.h"
 #include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
@@ -30,7 +30,7 @@ void SoundSwitch::Start() { Show(); }
 void SoundSwitch::Toggle() {
     const int next = IsOn() ? kOff : kOn;
     if (channel == Channel::Sound)
-        GameEnums::SetSound(next);
+        Progress::Of(world()).SetSound(next);
     else
         world().Store().SetInt(kMusicSettingKey, next);
     Show();
@@ -38,8 +38,8 @@ void SoundSwitch::Toggle() {
 
 // Any value but 0 reads as off, so a stored value from elsewhere still shows what is heard.
 bool SoundSwitch::IsOn() const {
-    const int stored =
-        channel == Channel::Sound ? GameEnums::Sound() : world().Store().GetInt(kMusicSettingKey, kOn);
+    const int stored = channel == Channel::Sound ? Progress::Of(world()).Sound()
+                                                 : world().Store().GetInt(kMusicSettingKey, kOn);
     return stored == kOn;
 }
 

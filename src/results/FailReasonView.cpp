@@ -1,14 +1,10 @@
 #include "FailReasonView.h"
 
 #include "platform/ClassBuilder.h"
-#include "platform/SettingsStore.h"
 #include "platform/World.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
-
-namespace {
-constexpr const char* kFailedReason = "FailedReason";
-}  // namespace
 
 const ClassInfo& FailReasonView::StaticClass() {
     static const ClassInfo info =
@@ -22,8 +18,7 @@ const ClassInfo& FailReasonView::StaticClass() {
 }
 
 void FailReasonView::Start() {
-    const SettingsStore& store = world().Store();
-    const std::string reason = store.HasKey(kFailedReason) ? store.GetString(kFailedReason, "") : "";
+    const std::string reason = Progress::Of(world()).FailedReason();
     Reason->text = reason;
     for (std::size_t i = 0; i < reasons.size() && i < hints.size(); ++i)
         if (reasons[i] == reason) Hint->text = hints[i];

@@ -2,10 +2,8 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "common/SceneRelay.h"
-#include "common/StoredKeys.h"
-#include "platform/SaturatingAdd.h"
-#include "platform/SettingsStore.h"
 #include "progress/LevelStars.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -24,28 +22,19 @@ const ClassInfo& LevelComplete::StaticClass() {
 void LevelComplete::Start() {
     GoogleAdMobController::instance->RequestBannerAd();
     GoogleAdMobController::instance->ShowInterstitialAd();
-    CurrentLevel = world().Store().GetInt(stored_keys::kCurrentLevel);
+    CurrentLevel = Progress::Of(world()).CurrentLevel();
     // The level's writes go together with its coins: the next level opens exactly when its stars are
     // kept and its total is paid.
     PayAndBeginTally([this] {
-        UnlockNextLevel();
+        Progress::Of(world()).UnlockLevelAfter(CurrentLevel);
         LevelStars::KeepBest(CurrentLevel);
     });
 }
 
-// Replaying an earlier level leaves the unlocked count as it is.
-void LevelComplete::UnlockNextLevel() {
-    SettingsStore& store = world().Store();
-    if (CurrentLevel >= store.GetInt(stored_keys::kTotalLevelsUnlocked))
-        store.SetInt(stored_keys::kTotalLevelsUnlocked,
-                     SaturatingAdd(CurrentLevel, 1, world().Log(), stored_keys::kTotalLevelsUnlocked));
-}
-
-// levelToLoad keeps the level chosen on the level selection, so the next tally still pays that
-// level's score unless the player chooses again.
+// The run's chosen level stays the one chosen on the level selection, so the next tally still pays
+// that level's score unless the player chooses again.
 void LevelComplete::Next() {
-    world().Store().SetInt(stored_keys::kCurrentLevel,
-                           SaturatingAdd(CurrentLevel, 1, world().Log(), stored_keys::kCurrentLevel));
+    Progress::Of(world()).ChooseLevelAfter(CurrentLevel);
     RelayTo(world(), "BusSelection");
 }
 

@@ -23,8 +23,6 @@ class LevelComplete : public Described<LevelComplete, ScoreTally> {
     }
 
   private:
-    void UnlockNextLevel();
-
     int CurrentLevel = 0;
 };
 

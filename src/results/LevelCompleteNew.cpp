@@ -1,10 +1,10 @@
 #include "LevelCompleteNew.h"
 
-#include "menus/LevelSelection.h"
 #include "platform/SceneLoader.h"
 #include "platform/TweenFacility.h"
 #include "platform/World.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -44,19 +44,20 @@ void LevelCompleteNew::Start() {
 
 // Opens one more level, not up to the level played: the counter moves a step per completion.
 void LevelCompleteNew::UnlockNextLevel() {
-    const int level = LevelSelection::levelToLoad;
-    if (level >= GameEnums::LevelsUnlocked() && level <= kLastLevel)
-        GameEnums::SetLevelsUnlocked(GameEnums::LevelsUnlocked() + 1);
+    Progress progress = Progress::Of(world());
+    const int level = Progress::run.chosenLevel;
+    if (level >= progress.LevelsUnlocked() && level <= kLastLevel)
+        progress.SetLevelsUnlocked(progress.LevelsUnlocked() + 1);
 }
 
 void LevelCompleteNew::HomeBtnClicked() {
     loadingPage->SetActive(true);
-    Invoke("LoadMenu", kLeaveDelay);
+    Invoke(&LevelCompleteNew::LoadMenu, kLeaveDelay);
 }
 
 void LevelCompleteNew::NextBtnClicked() {
     loadingPage->SetActive(true);
-    Invoke("LoadLevelSelection", kLeaveDelay);
+    Invoke(&LevelCompleteNew::LoadLevelSelection, kLeaveDelay);
 }
 
 void LevelCompleteNew::LoadMenu() { world().Scenes().Load("0_MenuScene"); }

@@ -29,7 +29,7 @@ void LevelFail::Start() {
     tweens.Start(*Homebtn, MoveFrom(TweenSpace::Local, Axes::X(), {2000, 0, 0}, 0.7f, 1.1f, Ease::Spring));
 }
 
-// The stored "CurrentLevel" is unchanged, so the level scene starts the same level again.
+// The stored current level is unchanged, so the level scene starts the same level again.
 void LevelFail::Retry() { RelayTo(world(), "MainGameScene"); }
 
 void LevelFail::Home() { RelayTo(world(), "Menu"); }

@@ -1,15 +1,13 @@
 #include "ScoreTally.h"
 
 #include "common/TweenRequests.h"
-#include "menus/LevelSelection.h"
 #include "platform/DebugLog.h"
-#include "platform/SaturatingAdd.h"
-#include "platform/SettingsStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
 #include "platform/UIText.h"
 #include "platform/World.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -28,44 +26,69 @@ void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
     world().Sound().Play(SoundId::Fanfare, nullptr);
     chosenLevelScore_ = ScoreOfChosenLevel();
     const int total = chosenLevelScore_ + kRemainingTimeScore + kPenaltyScore;
+    Progress progress = Progress::Of(world());
     const auto pay = [&] {
         unlock();
-        GameEnums::SetTotalCoins(SaturatingAdd(GameEnums::TotalCoins(), total, world().Log(), "coins"));
+        progress.AddCoins(total);
     };
     // Another running copy of the game may hold the store for a while; each try waits for it.
     constexpr int kTries = 3;
     int tries = 1;
-    while (!world().Store().Group(pay) && tries < kTries) ++tries;
-    Invoke("AssignLevelScore", Pacing().firstStageDelay);
+    while (!progress.Group(pay) && tries < kTries) ++tries;
+    Invoke(&ScoreTally::AssignLevelScore, Pacing().firstStageDelay);
 }
 
 void ScoreTally::AssignLevelScore() {
     thisLevelScore = chosenLevelScore_;
-    CountUp(thisLevelScore, kStageSeconds, "LevelScoreUpdateCallBack", "RemainingTimeScore");
+    CountUp(thisLevelScore, kStageSeconds, Stage::To<&ScoreTally::LevelScoreUpdateCallBack>(),
+            Next::To<&ScoreTally::RemainingTimeScore>());
 }
 
 void ScoreTally::RemainingTimeScore() {
     remainingTime = kRemainingTimeScore;
-    CountUp(remainingTime, kStageSeconds, "RemainingTimeupdateCallback", "DamageAndPenalityScore");
+    CountUp(remainingTime, kStageSeconds, Stage::To<&ScoreTally::RemainingTimeupdateCallback>(),
+            Next::To<&ScoreTally::DamageAndPenalityScore>());
 }
 
 void ScoreTally::DamageAndPenalityScore() {
     penality = kPenaltyScore;
-    CountUp(penality, Pacing().penaltyStageSeconds, "DamageAndPenalityScoreUpdateCallback", "TotalScore");
+    CountUp(penality, Pacing().penaltyStageSeconds,
+            Stage::To<&ScoreTally::DamageAndPenalityScoreUpdateCallback>(),
+            Next::To<&ScoreTally::TotalScore>());
 }
 
 void ScoreTally::TotalScore() {
     totalScoreVal = thisLevelScore + remainingTime + penality;
-    CountUp(totalScoreVal, kStageSeconds, "TotalScoreUpdateCallback", "MoveButtonsPos");
+    CountUp(totalScoreVal, kStageSeconds, Stage::To<&ScoreTally::TotalScoreUpdateCallback>(),
+            Next::To<&ScoreTally::MoveButtonsPos>());
 }
 
 void ScoreTally::MoveButtonsPos() {
+    buttonsCalled_ = true;
     world().Sound().Play(SoundId::TallyChime, nullptr);
     for (const Ref<GameObject>& button : AllBtns) {
         button->SetActive(true);
         world().Tweens().Start(*button, SlideInFromLeft());
     }
-    Invoke("UpdateTotalCoins", Pacing().coinDelay);
+    Invoke(&ScoreTally::UpdateTotalCoins, Pacing().coinDelay);
+}
+
+// The stage counting now is replaced (an object runs one value tween at a time) by a count that
+// stands on the total and ends the tally, so no later stage starts; one still waiting to begin is
+// cancelled.
+void ScoreTally::SkipCountUp() {
+    if (buttonsCalled_) return;
+    CancelInvoke(&ScoreTally::AssignLevelScore);
+    thisLevelScore = chosenLevelScore_;
+    remainingTime = kRemainingTimeScore;
+    penality = kPenaltyScore;
+    totalScoreVal = thisLevelScore + remainingTime + penality;
+    LevelScoreUpdateCallBack(thisLevelScore);
+    RemainingTimeupdateCallback(remainingTime);
+    DamageAndPenalityScoreUpdateCallback(penality);
+    world().Tweens().Start(
+        Owner(), CountTo(totalScoreVal, totalScoreVal, 0, Stage::To<&ScoreTally::TotalScoreUpdateCallback>(),
+                         Next::To<&ScoreTally::MoveButtonsPos>()));
 }
 
 void ScoreTally::TotalScoreUpdateCallback(int newVal) { ShowNumber(totalScoretext, newVal); }
@@ -93,14 +116,14 @@ void ScoreTally::TickHeard() {
     world().Sound().Play(SoundId::TallyTick, nullptr, 0.6f);
 }
 
-void ScoreTally::CountUp(int target, float seconds, std::string onUpdate, std::string onComplete) {
-    world().Tweens().Start(Owner(), CountTo(0, target, seconds, std::move(onUpdate), std::move(onComplete)));
+void ScoreTally::CountUp(int target, float seconds, Stage onUpdate, Next onComplete) {
+    world().Tweens().Start(Owner(), CountTo(0, target, seconds, onUpdate, onComplete));
 }
 
 // The scene promises a score for every level the level selection offers; a list cut short counts 0
 // for the missing levels, with an error line, rather than reading past its end.
 int ScoreTally::ScoreOfChosenLevel() {
-    const int level = LevelSelection::levelToLoad;
+    const int level = Progress::run.chosenLevel;
     if (level >= 0 && level < static_cast<int>(levelScore.size()))
         return levelScore[static_cast<std::size_t>(level)];
     world().Log().Error(Class().name + ": no level score for level " + std::to_string(level) +

@@ -1,13 +1,14 @@
 // The count-up shared by the level-complete screen and panel: level score, remaining-time score,
-// damage and penalty, then the total, each a value tween whose completion starts the next stage by
-// name; then the buttons slide in. The total is paid into the coins when the screen opens, in the same
+// damage and penalty, then the total, each a value tween whose completion starts the next stage;
+// then the buttons slide in. The total is paid into the coins when the screen opens, in the same
 // transaction as the level it unlocks, so no moment of the screen (an interstitial the phone kills, a
 // button pressed early) can leave a level opened but unpaid; the count-up only shows what is saved.
-// The two screens differ only in their pacing, in which stages they show, and in what they unlock.
+// A tap on the tally (SkipCountUp) jumps to its end: the stages show their totals and the buttons
+// slide in at once; the coins are the ones already paid. The two screens differ only in their
+// pacing, in which stages they show, and in what they unlock.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -31,6 +32,8 @@ class ScoreTally : public Behaviour {
     void DamageAndPenalityScore();
     void TotalScore();
     void MoveButtonsPos();
+    // Does nothing once the buttons are on their way in.
+    void SkipCountUp();
 
     // Entry n is the level score of level n; entry 0 stands for "no level chosen in this run".
     std::vector<int> levelScore;
@@ -65,12 +68,15 @@ class ScoreTally : public Behaviour {
     int totalScoreVal = 0;
 
   private:
-    void CountUp(int target, float seconds, std::string onUpdate, std::string onComplete);
+    using Stage = BehaviourCall<int>;
+    using Next = BehaviourCall<>;
+    void CountUp(int target, float seconds, Stage onUpdate, Next onComplete);
     int ScoreOfChosenLevel();
     void TickHeard();
 
     // Read once as the screen opens: the payment and the count-up show the same score.
     int chosenLevelScore_ = 0;
+    bool buttonsCalled_ = false;
     double lastTickAt_ = -1;
 };
 
@@ -89,6 +95,7 @@ void ScoreTally::DescribeTally(ClassBuilder<Screen>& c) {
         .Method("DamageAndPenalityScore", &Tally::DamageAndPenalityScore)
         .Method("TotalScore", &Tally::TotalScore)
         .Method("MoveButtonsPos", &Tally::MoveButtonsPos)
+        .Method("SkipCountUp", &Tally::SkipCountUp)
         .Method("LevelScoreUpdateCallBack", &Tally::LevelScoreUpdateCallBack)
         .Method("RemainingTimeupdateCallback", &Tally::RemainingTimeupdateCallback)
         .Method("DamageAndPenalityScoreUpdateCallback", &Tally::DamageAndPenalityScoreUpdateCallback)

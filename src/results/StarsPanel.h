@@ -1,5 +1,6 @@
 // The stars of the level just completed, on the level-complete screen: the level's stars lit among
-// three, the three parts they come from, and the best kept for the level. With no rating of this
+// three, the four parts they come from, the ride's counts behind the driving part, and the best
+// kept for the level. With no rating of this
 // level in this run (a screen opened some other way) it shows no stars lit and no parts.
 #pragma once
 
@@ -21,6 +22,8 @@ class StarsPanel : public Described<StarsPanel, Behaviour> {
 
     std::vector<Ref<UIImage>> Stars;
     Ref<UIText> Parts;
+    // The ride's counts; a screen without it shows only the parts.
+    Ref<UIText> Ride;
     Ref<UIText> Best;
     Color lit = {1, 0.8f, 0.15f, 1};
     Color unlit = {1, 1, 1, 0.18f};

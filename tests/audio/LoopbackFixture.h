@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/SettingsStore.h"
 #include "platform/UIButton.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 #include "session/PlayerBusSearch.h"
 
@@ -123,8 +123,8 @@ class LoopbackFixture : public ::testing::Test {
 
     // Level 2 with the city bus: its countdown runs at once, without level 1's help panel.
     void StartLevel() {
-        GameEnums::currentVehicleNum = 0;
-        session->Store().SetInt("CurrentLevel", 2);
+        Progress::run.chosenVehicle = 0;
+        Progress::Of(session->Engine()).SetCurrentLevel(2);
         Engine().Scenes().Load("MainGameScene");
         Frames(30);
         GameObject* found = PlayerBusSearch().PlayerBus(Engine());

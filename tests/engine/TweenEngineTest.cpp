@@ -43,13 +43,24 @@ class TallyProbe : public Described<TallyProbe, Behaviour> {
     std::function<void()> next;
 };
 
+// A behaviour no tested object carries.
+class AbsentProbe : public Described<AbsentProbe, Behaviour> {
+  public:
+    static const ClassInfo& StaticClass() {
+        static const ClassInfo info = DescribeClass<AbsentProbe>("AbsentProbe", [](auto&) {});
+        return info;
+    }
+    void Counted(int) {}
+    void Done() {}
+};
+
 TweenRequest Count(int to, float duration) {
     TweenRequest r;
     r.kind = TweenKind::Value;
     r.toValue = to;
     r.duration = duration;
-    r.onUpdate = "Counted";
-    r.onComplete = "Done";
+    r.onUpdate = BehaviourCall<int>::To<&TallyProbe::Counted>();
+    r.onComplete = BehaviourCall<>::To<&TallyProbe::Done>();
     return r;
 }
 
@@ -232,15 +243,17 @@ TEST_F(TweenEngineTest, CompletionStartsTheNextStageOnTheSameObject) {
     EXPECT_EQ(engine.RunningCount(), 0u);
 }
 
-TEST_F(TweenEngineTest, UnknownCallbackNameIsRefusedAndTheRunningCountGoesOn) {
+// A misspelt or mistyped callback does not compile; a callback of a behaviour the object lacks is
+// found missing only when the count starts.
+TEST_F(TweenEngineTest, CallbackOfABehaviourTheObjectLacksIsRefusedAndTheRunningCountGoesOn) {
     auto& probe = static_cast<TallyProbe&>(object.AddComponent(std::make_unique<TallyProbe>()));
     engine.Start(object, Count(10, 1));
-    TweenRequest misnamed = Count(20, 1);
-    misnamed.onComplete = "Counted";  // exists, but takes an int
-    EXPECT_THROW(engine.Start(object, misnamed), std::invalid_argument);
-    misnamed = Count(20, 1);
-    misnamed.onUpdate = "NoSuchMethod";
-    EXPECT_THROW(engine.Start(object, misnamed), std::invalid_argument);
+    TweenRequest astray = Count(20, 1);
+    astray.onComplete = BehaviourCall<>::To<&AbsentProbe::Done>();
+    EXPECT_THROW(engine.Start(object, astray), std::invalid_argument);
+    astray = Count(20, 1);
+    astray.onUpdate = BehaviourCall<int>::To<&AbsentProbe::Counted>();
+    EXPECT_THROW(engine.Start(object, astray), std::invalid_argument);
 
     RunFrames(61);
     EXPECT_EQ(probe.counts.back(), 10);

@@ -5,6 +5,7 @@
 #include "level/LevelManager.h"
 #include "physics/VehicleController.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 
 namespace kerbside::test {
@@ -25,8 +26,8 @@ TEST(EdgeBarrier, ABusDrivenOffTheOuterStreetStopsAtTheRailNotOnAHill) {
                 session.Engine().RunFrame(kFrameTicks60);
         };
         seconds(2);
-        session.Store().SetInt("CurrentLevel", 2);
-        GameEnums::currentVehicleNum = 4;  // the coach, the fastest
+        Progress::Of(session.Engine()).SetCurrentLevel(2);
+        Progress::run.chosenVehicle = 4;  // the coach, the fastest
         session.Engine().Scenes().Load("MainGameScene");
         seconds(0.1);
         GameObject& bus = *LevelManager::Instance.Get()->PlayerBus().Get();
@@ -36,13 +37,13 @@ TEST(EdgeBarrier, ABusDrivenOffTheOuterStreetStopsAtTheRailNotOnAHill) {
         drive.overrideInput = VehicleInput{1, 0, 0, false};
         seconds(20);
         SCOPED_TRACE("heading " + std::to_string(run.yaw));
-        EXPECT_FALSE(session.Store().HasKey("FailedReason")) << session.Store().GetString("FailedReason", "");
+        EXPECT_EQ(Progress::Of(session.Engine()).FailedReason(), "");
         EXPECT_LT(std::fabs(drive.speedKmh), 3) << "the bus is held at the rail";
         EXPECT_GT(bus.Up().y, 0.95f) << "upright";
         const Vector3 at = bus.Position();
         EXPECT_GT(std::min({at.x, at.z, 500 - at.x, 500 - at.z}), -17) << "the bus is past the rail";
     }
-    GameEnums::currentVehicleNum = 1;
+    Progress::run.chosenVehicle = 1;
 }
 
 }  // namespace kerbside::test

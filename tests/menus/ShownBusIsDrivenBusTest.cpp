@@ -1,7 +1,7 @@
 // The bus a menu shows is the bus a level creates: for every vehicle index, the vehicle shop's
 // stage (and the bus selection's, where bus n is template n) shows, under the created bus's name
 // and figures, a model made of the very parts the created bus is drawn with, turning; and the bus
-// selection's playable first bus is the one a level drives when no vehicle was chosen.
+// selection opens on the bus the level will drive, its first bus when no vehicle was chosen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +12,12 @@
 
 #include "engine/MeshRenderer.h"
 #include "level/LevelManager.h"
-#include "menus/BusSelection.h"
 #include "menus/CarSelectionHandler.h"
 #include "physics/VehicleController.h"
 #include "platform/UIText.h"
 #include "progress/GameEnums.h"
+#include "progress/Progress.h"
+#include "progress/StoredKeys.h"
 #include "session/GameSession.h"
 
 namespace kerbside::test {
@@ -144,7 +145,7 @@ class Game {
     }
     // The bus the level scene creates, on level 2 (no help panel in the way).
     const GameObject& LevelBus() {
-        session_.Store().SetInt("CurrentLevel", 2);
+        Progress::Of(session_.Engine()).SetCurrentLevel(2);
         Load("MainGameScene");
         const GameObject* bus = LevelManager::Instance.Get()->PlayerBus().Get();
         if (!bus) throw std::runtime_error("the level created no bus");
@@ -168,27 +169,27 @@ float TurntableYaw(Game& game) { return Child(game.Find("Stage"), "Turntable").L
 TEST(ShownBusIsDrivenBus, EveryShopVehicleAndSelectionBusIsTheTemplateItDrives) {
     for (int index = 0; index < kVehicleCount; ++index) {
         Game game;
-        game.Store().SetInt("TotalVehiclesUnlocked", kVehicleCount);
+        game.Store().SetInt(stored_keys::kTotalVehiclesUnlocked, kVehicleCount);
         // The shop opens on the vehicle shown last.
         CarSelectionHandler::carIndex = index;
         game.Load("VehicleSelection");
         const Shown inShop = game.Showing("Vehicles");
-        // The bus selection's bus n is template n; its bus 5 is template 0.
+        // The bus selection's bus n is template n; its bus 5 is template 0. It opens on the bus
+        // of the vehicle chosen.
         const int busNumber = index == 0 ? kVehicleCount : index;
+        Progress::run.chosenVehicle = index;
         game.Load("BusSelection");
-        for (int n = 1; n < busNumber; ++n) game.Find("Canvas").GetComponent<BusSelection>()->NextBtn();
         game.Seconds(0.1);
         const Shown inSelection = game.Showing("Buses");
         const float yaw = TurntableYaw(game);
         game.Seconds(1);
         EXPECT_NE(TurntableYaw(game), yaw) << "the stage stands still";
-        GameEnums::currentVehicleNum = index;
         const GameObject& driven = game.LevelBus();
         ExpectShowsBus(inShop, driven, "shop vehicle " + std::to_string(index));
         ExpectShowsBus(inSelection, driven, "bus selection's bus " + std::to_string(busNumber));
     }
     CarSelectionHandler::carIndex = 0;
-    GameEnums::currentVehicleNum = 1;
+    Progress::run.chosenVehicle = 1;
 }
 
 TEST(ShownBusIsDrivenBus, TheFirstBusOfTheSelectionIsTheOneALevelDrivesByDefault) {
@@ -197,7 +198,7 @@ TEST(ShownBusIsDrivenBus, TheFirstBusOfTheSelectionIsTheOneALevelDrivesByDefault
     ASSERT_TRUE(Child(Child(game.Find("Canvas"), "Buses"), "Bus1").ActiveInHierarchy())
         << "the selection opens on its first bus";
     const Shown shown = game.Showing("Buses");
-    ASSERT_EQ(GameEnums::currentVehicleNum, 1) << "no vehicle chosen in this run";
+    ASSERT_EQ(Progress::run.chosenVehicle, 1) << "no vehicle chosen in this run";
     ExpectShowsBus(shown, game.LevelBus(), "default bus");
 }
 

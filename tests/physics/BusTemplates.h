@@ -68,6 +68,45 @@ class BusTemplateFixture : public PhysicsFixture {
         return std::max(highest.x - lowest.x, highest.z - lowest.z);
     }
 
+    // Full lock to the right, held at 5 km/h as a turning circle is measured: the diameter of the
+    // circle the outer front tyre's outer edge drives (kerb to kerb). `halfWidth` is the tyre edge's
+    // distance from the bus's middle.
+    float KerbToKerbCircle(float halfWidth) {
+        const auto crawl = [&] {
+            const float error = 5 - Kmh();
+            Drive({std::clamp(0.1f + 0.3f * error, 0.0f, 1.0f), error < -1 ? 0.2f : 0.0f, 1, false});
+            Frames(1);
+        };
+        for (int frame = 0; frame < 60 * 6; ++frame) crawl();
+        const auto edge = [&] {
+            const GameObject& bus = Object("Bus");
+            return bus.Position() + bus.Forward() * FrontAxle() - bus.Right() * halfWidth;
+        };
+        Vector3 lowest = edge(), highest = lowest;
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            crawl();
+            const Vector3 p = edge();
+            lowest = {std::min(lowest.x, p.x), 0, std::min(lowest.z, p.z)};
+            highest = {std::max(highest.x, p.x), 0, std::max(highest.z, p.z)};
+        }
+        return std::max(highest.x - lowest.x, highest.z - lowest.z);
+    }
+    float FrontAxle() {
+        float front = -1e9f;
+        for (const Vector3& wheel : Bus().wheelPositions) front = std::max(front, wheel.z);
+        return front;
+    }
+    // Full throttle from rest until the speed gains less than 0.1 km/h in a second: that speed.
+    float TopSpeed() {
+        Drive({1, 0, 0, false});
+        float before = -1;
+        for (int second = 0; second < 60 && Kmh() - before >= 0.1f; ++second) {
+            before = Kmh();
+            Seconds(1);
+        }
+        return Kmh();
+    }
+
     // The game's prefab `name`, without its game behaviours, for the test's scene to place.
     void CopyStrippedPrefab(const std::string& name) {
         std::ifstream in(std::string(KERBSIDE_ASSETS) + "/prefabs/" + name + ".json");
@@ -88,8 +127,8 @@ class BusTemplateFixture : public PhysicsFixture {
             for (nlohmann::json& child : node["children"]) Strip(child);
     }
     static bool IsEnginePart(const std::string& type) {
-        return type == "Rigidbody" || type == "VehicleController" || type == "BoxCollider" ||
-               type == "MeshRenderer";
+        return type == "Rigidbody" || type == "VehicleController" || type == "VehicleGauge" ||
+               type == "BoxCollider" || type == "MeshRenderer";
     }
 };
 

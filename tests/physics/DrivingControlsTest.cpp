@@ -17,12 +17,30 @@ TEST(DrivingControls, EachOnScreenModeDrivesThroughThePedalsOrItsOwnControl) {
         {"arrows: both held cancel", 0, {.steerLeft = true, .steerRight = true}, {0, 0, 0, false}},
         {"the brake pedal alone reverses", 0, {.brakePedal = true}, {-1, 0, 0, false}},
         {"both pedals brake", 0, {.accelerator = true, .brakePedal = true}, {0, 1, 0, false}},
-        {"tilt: half the full roll steers half", 1, {.tiltDegrees = 15}, {0, 0, 0.5f, false}},
-        {"tilt: past the full roll is full lock", 1, {.tiltDegrees = -80}, {0, 0, -1, false}},
-        {"tilt: a shaking hand is ignored", 1, {.tiltDegrees = 2}, {0, 0, 0, false}},
-        {"wheel: turned to full lock", 2, {.wheelDegrees = 135}, {0, 0, 1, false}},
-        {"joystick: forward and left", 3, {.joystickX = -0.5f, .joystickY = 0.75f}, {0.75f, 0, -0.5f, false}},
-        {"joystick: pulled back reverses", 3, {.joystickY = -1}, {-1, 0, 0, false}},
+        {"tilt: half the full roll steers half",
+         1,
+         {.tiltDegrees = 15},
+         {0, 0, 0.5f, false, false, SteerDevice::Analogue}},
+        {"tilt: past the full roll is full lock",
+         1,
+         {.tiltDegrees = -80},
+         {0, 0, -1, false, false, SteerDevice::Analogue}},
+        {"tilt: a shaking hand is ignored",
+         1,
+         {.tiltDegrees = 2},
+         {0, 0, 0, false, false, SteerDevice::Analogue}},
+        {"wheel: turned to full lock",
+         2,
+         {.wheelDegrees = 135},
+         {0, 0, 1, false, false, SteerDevice::Analogue}},
+        {"joystick: forward and left",
+         3,
+         {.joystickX = -0.5f, .joystickY = 0.75f},
+         {0.75f, 0, -0.5f, false, false, SteerDevice::Analogue}},
+        {"joystick: pulled back reverses",
+         3,
+         {.joystickY = -1},
+         {-1, 0, 0, false, false, SteerDevice::Analogue}},
         {"an unknown mode reads as the arrows", 9, {.steerLeft = true}, {0, 0, -1, false}},
     };
     for (const Case& c : cases) {
@@ -30,7 +48,40 @@ TEST(DrivingControls, EachOnScreenModeDrivesThroughThePedalsOrItsOwnControl) {
         EXPECT_FLOAT_EQ(got.throttle, c.expected.throttle) << c.what;
         EXPECT_FLOAT_EQ(got.brake, c.expected.brake) << c.what;
         EXPECT_FLOAT_EQ(got.steer, c.expected.steer) << c.what;
+        EXPECT_EQ(got.steerDevice, c.expected.steerDevice)
+            << c.what << ": the arrows are keys, the rest analogue";
     }
+}
+
+// Held keys say only "turn"; an axis that a stick or a script sets further than they press aims
+// the wheels, and the device of whichever steers harder decides how the wheels follow.
+TEST(DrivingControls, TheKeysSteerAsKeysAndAnAxisSetFurtherAimsTheWheels) {
+    struct Case {
+        const char* what;
+        Key key;
+        float axis;
+        float steer;
+        SteerDevice device;
+    } cases[] = {
+        {"the right arrow", Key::Right, 0, 1, SteerDevice::Keys},
+        {"A", Key::A, 0, -1, SteerDevice::Keys},
+        {"no key and no axis", Key::Count, 0, 0, SteerDevice::Keys},
+        {"a script's axis", Key::Count, 0.4f, 0.4f, SteerDevice::Analogue},
+        {"a key beats a smaller axis", Key::Left, 0.4f, -1, SteerDevice::Keys},
+    };
+    for (const Case& c : cases) {
+        InputFrame frame;
+        if (c.key != Key::Count) frame.SetKey(c.key, true);
+        frame.SetAxis("Horizontal", c.axis);
+        const VehicleInput input = DrivingControls::Read(frame, 0);
+        EXPECT_FLOAT_EQ(input.steer, c.steer) << c.what;
+        EXPECT_EQ(input.steerDevice, c.device) << c.what;
+    }
+    InputFrame frame;
+    frame.MutableDevices().gamepad = {.connected = true, .leftStickX = 0.5f};
+    EXPECT_EQ(DrivingControls::Read(frame, 0).steerDevice, SteerDevice::Analogue) << "a stick steering";
+    frame.SetKey(Key::Right, true);
+    EXPECT_EQ(DrivingControls::Read(frame, 0).steerDevice, SteerDevice::Keys) << "a key held over the stick";
 }
 
 TEST(DrivingControls, AGamepadSteersPastItsDeadZoneAndItsTriggersDriveAndReverse) {

@@ -150,4 +150,28 @@ TEST_F(HandlingTest, TheBodyPitchesUnderBrakingAndRollsInATurn) {
     }
 }
 
+// The figures docs/handling.md sets beside real buses: each bus's governed top speed is reached
+// on the flat (within a few km/h of its limit, before the ground runs out), and its turning circle
+// kerb to kerb (the outer front tyre's edge, at 5 km/h) is near the circle its middle drives.
+TEST_F(HandlingTest, EachBusReachesItsTopSpeedAndHasAKerbToKerbTurningCircle) {
+    for (const std::string& name : BusTemplateNames()) {
+        SCOPED_TRACE(name);
+        BootBus(name);
+        const float limit = Bus().topSpeedKmh;
+        const float top = TopSpeed();
+        EXPECT_LE(Object("Bus").Position().z, 300) << "still on the ground";
+        EXPECT_GT(top, limit - 4);
+        EXPECT_LE(top, limit);
+        BootBus(name);
+        const float middle = TurningCircle();
+        BootBus(name);
+        const float halfWidth = std::fabs(Bus().wheelPositions.front().x) + 0.15f;
+        const float kerbToKerb = KerbToKerbCircle(halfWidth);
+        RecordProperty(
+            name, "top " + std::to_string(top) + " km/h, kerb to kerb " + std::to_string(kerbToKerb) + " m");
+        EXPECT_GT(kerbToKerb, 10);
+        EXPECT_LT(kerbToKerb, middle + 8);
+    }
+}
+
 }  // namespace kerbside::test

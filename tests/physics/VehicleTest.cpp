@@ -143,7 +143,7 @@ TEST_F(BusFixture, TheFramesDevicesDriveItsFirstPhysicsStep) {
     } cases[] = {
         {"the gamepad's trigger and stick",
          {.gamepad = {.connected = true, .leftStickX = 1, .rightTrigger = 1}},
-         {1, 0, 1, false}},
+         {1, 0, 1, false, false, SteerDevice::Analogue}},
         {"the on-screen accelerator and left arrow",
          {.touch = {.active = true, .steerLeft = true, .accelerator = true}},
          {1, 0, -1, false}},

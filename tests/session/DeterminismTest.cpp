@@ -18,10 +18,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "common/StoredKeys.h"
 #include "physics/AutopilotDrive.h"
 #include "platform/Rigidbody.h"
 #include "platform/UIRect.h"
+#include "progress/Progress.h"
 #include "session/GameSession.h"
 
 namespace kerbside::test {
@@ -87,8 +87,8 @@ struct Drive {
 
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
-        {"PhysicsTestTrack", "BusStop", 900, 0x2afd244edeededcf},
-        {"MainGameScene", "PickUpStop", 900, 0xc92c14c3392b4f5b},
+        {"PhysicsTestTrack", "BusStop", 900, 0xfa55d1a660693002},
+        {"MainGameScene", "PickUpStop", 900, 0xca645765ebd613e8},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
@@ -96,7 +96,7 @@ TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
         options.echoLog = false;
         GameSession session(options);
         Runtime& engine = session.Engine();
-        engine.Store().SetInt(stored_keys::kCurrentLevel, 1);
+        Progress::Of(engine).SetCurrentLevel(1);
         ASSERT_TRUE(engine.Boot(fixed.scene));
         // The bus settles on its wheels, and a level places its stops.
         for (int frame = 0; frame < 60; ++frame) engine.RunFrame(kFrameTicks60);
