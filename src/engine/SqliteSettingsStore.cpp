@@ -6,7 +6,8 @@ namespace kerbside {
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, DebugLog& log,
                                                                OpenOptions options) {
-    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(store_file::PlainPath(path), log));
+    std::unique_ptr<SqliteSettingsStore> store(
+        new SqliteSettingsStore(store_file::PlainPath(store_file::Resolved(path)), log));
     store->OpenFile(options);
     return store;
 }

@@ -1,6 +1,8 @@
 #include "engine/StoreConnection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/StoreFile.h"
 
@@ -54,6 +57,36 @@ class StatementUse {
   private:
     sqlite3_stmt* statement_;
 };
+
+// An advisory lock on the file at `path` as it is now, and whether another process replaced the file
+// while this one waited for the lock.
+class ExclusiveFileLock {
+  public:
+    explicit ExclusiveFileLock(const std::string& path)
+        : path_(path), descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
+    }
+    ExclusiveFileLock(const ExclusiveFileLock&) = delete;
+    ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
+    ~ExclusiveFileLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    bool FileWasReplaced() const {
+        struct stat held {};
+        struct stat now {};
+        if (descriptor_ < 0 || fstat(descriptor_, &held) != 0) return false;
+        return stat(path_.c_str(), &now) != 0 || now.st_ino != held.st_ino || now.st_dev != held.st_dev;
+    }
+
+  private:
+    std::string path_;
+    int descriptor_;
+};
+
+void RemoveDatabaseFiles(const std::string& path) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, ignored);
+}
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // An empty view may have a null data pointer, which SQLite would store as NULL rather than "".
@@ -123,6 +156,8 @@ void StoreConnection::StatementFinalizer::operator()(sqlite3_stmt* statement) co
 }
 
 StoreConnection::StoreConnection(std::string path, DebugLog& log) : path_(std::move(path)), log_(log) {}
+
+StoreConnection::~StoreConnection() { Release(); }
 
 std::string StoreConnection::InPlayersWords(int code) const { return PlayersWords(code, path_); }
 
@@ -266,28 +301,68 @@ void StoreConnection::DropForeignLog() {
                "-wal and kept the settings in " + path_);
 }
 
-// What can still be read is copied into the fresh database, so a file that only refuses writes keeps
-// every value; one that cannot be read at all starts from defaults.
+// What can still be read is copied into a fresh database, so a file that only refuses writes keeps
+// every value; one that cannot be read at all starts from defaults. The fresh database is finished
+// under another name and only then takes the damaged one's place, so a crash never leaves an empty
+// store where the player's values were.
 void StoreConnection::ReplaceDamaged(const Failure& why, Opening& opening) {
+    // Two copies starting together must not both replace the file: the second would put its fresh
+    // file over the one the first already uses.
+    const ExclusiveFileLock lock(path_);
+    if (lock.FileWasReplaced()) {
+        Connection connection = ConnectWritable();
+        if (connection.verdict != Verdict::Writable || !UseConnection(std::move(connection.database), true))
+            OpenReadOnly(connection.failure, opening);
+        return;
+    }
     std::vector<Change> salvaged = Salvage();
+    // The lock is held: a file of this name is one a killed run left.
+    const std::string fresh = path_ + ".fresh";
+    const Failure built = BuildFresh(fresh, salvaged);
     std::error_code moveError;
-    const std::string aside = store_file::MoveAside(path_, "damaged", moveError);
-    if (moveError) {
-        opening.problemCode = why.code;
-        opening.problem = InPlayersWords(why.code);
-        log_.Error("settings: " + path_ + " is damaged (" + why.message +
-                   ") and moving it aside failed: " + moveError.message() +
-                   "; keeping settings in memory, changes made in this run will not be saved");
+    const std::string aside =
+        built.code == SQLITE_OK ? store_file::ReplaceKeepingAside(path_, fresh, "damaged", moveError) : "";
+    RemoveDatabaseFiles(fresh);
+    if (built.code != SQLITE_OK || moveError) {
+        opening.problemCode = built.code != SQLITE_OK ? built.code : why.code;
+        opening.problem = InPlayersWords(opening.problemCode);
+        log_.Error("settings: " + path_ + " is damaged (" + why.message + ") and could not be replaced (" +
+                   (moveError ? moveError.message() : built.message) + "); keeping its " +
+                   std::to_string(salvaged.size()) +
+                   " readable settings in memory, changes made in this run will not be saved");
+        opening.salvaged = std::move(salvaged);
         return;
     }
     log_.Error("settings: " + path_ + " is damaged (" + why.message + "); moved it aside to " + aside +
                (salvaged.empty()
                     ? std::string(" and starting from default settings")
                     : " and kept the " + std::to_string(salvaged.size()) + " settings it still held"));
-    Connection fresh = ConnectWritable();
-    if (fresh.verdict != Verdict::Writable || !UseConnection(std::move(fresh.database), true))
-        OpenReadOnly(fresh.failure, opening);
-    opening.salvaged = std::move(salvaged);
+    Connection connection = ConnectWritable();
+    if (connection.verdict != Verdict::Writable || !UseConnection(std::move(connection.database), true))
+        OpenReadOnly(connection.failure, opening);
+}
+
+// The fresh database holds every value, is checkpointed into its one file and is on the disk before
+// it is renamed into place.
+StoreConnection::Failure StoreConnection::BuildFresh(const std::string& fresh,
+                                                     const std::vector<Change>& values) {
+    RemoveDatabaseFiles(fresh);
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(fresh.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database database(opened);
+    if (result == SQLITE_OK) result = sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_exec(opened, kMakeIdentity, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return {result, opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result)};
+    bool saved = UseConnection(std::move(database), true) && Begin() == Begun::Yes;
+    for (const Change& value : values) saved = saved && Apply(value);
+    saved = saved && Commit() &&
+            sqlite3_exec(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) ==
+                SQLITE_OK;
+    const Failure failure = saved ? Failure{SQLITE_OK, ""} : LastFailure(SQLITE_CANTOPEN);
+    RollBackIfOpen();
+    Release();
+    if (saved) store_file::SyncToDisk(fresh);
+    return failure;
 }
 
 std::vector<StoreConnection::Change> StoreConnection::Salvage() const {
@@ -336,32 +411,55 @@ void StoreConnection::OpenReadOnly(const Failure& why, Opening& opening) {
     int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     Database database(opened);
     if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
-    // A WAL database in a folder that cannot be written has no index to share; with nothing to share,
-    // SQLite reads it as immutable.
-    std::string uri = "file:";
-    for (const char c : path_) {
-        if (c == '?' || c == '#' || c == '%') {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            uri += '%';
-            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
-            uri += kHex[static_cast<unsigned char>(c) & 0xf];
-        } else {
-            uri += c;
-        }
+    // A WAL database in a folder that cannot be written has no index to share. Its log may hold the
+    // latest saves, so it is read from a private copy; only a store without a log may be read as
+    // immutable, which ignores any log.
+    if (HasLog()) {
+        if (OpenPrivateCopy()) return;
+    } else {
+        opened = nullptr;
+        result = sqlite3_open_v2(store_file::ImmutableUri(path_).c_str(), &opened,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        database.reset(opened);
+        if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
     }
-    uri += "?immutable=1";
-    opened = nullptr;
-    result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    database.reset(opened);
-    if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
-    log_.Error("settings: cannot read " + path_ + " either; the run starts from default settings");
+    // Values derived from defaults would replace the player's real ones: this run never writes there.
+    readInFull_ = false;
+    log_.Error("settings: cannot read all of " + path_ +
+               "; the run starts from default settings and saves nothing to that file, so that the "
+               "progress in it is not overwritten");
+}
+
+bool StoreConnection::HasLog() const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path_ + "-wal", error);
+    return !error && size > 32;
+}
+
+bool StoreConnection::OpenPrivateCopy() {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "kerbside-store-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return false;
+    const std::string copy = folder + "/progress.db";
+    fs::copy_file(path_, copy, error);
+    if (!error) fs::copy_file(path_ + "-wal", copy + "-wal", error);
+    sqlite3* opened = nullptr;
+    // Read-write, so that the copy's own index is built and its log replayed, in the private folder.
+    const int result =
+        error ? SQLITE_CANTOPEN : sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    Database database(opened);
+    if (result == SQLITE_OK && UseConnection(std::move(database), false)) {
+        privateCopy_ = folder;
+        log_.Debug("settings: reading " + path_ + " and its log through a private copy in " + folder);
+        return true;
+    }
+    database.reset();
+    fs::remove_all(folder, error);
+    return false;
 }
 
 bool StoreConnection::UseConnection(Database database, bool writable) {
-    // The statements of the connection being replaced go first, so that it can close.
-    for (Statement* statement :
-         {&select_, &upsert_, &delete_, &deleteAll_, &touchIdentity_, &begin_, &commit_, &rollback_})
-        statement->reset();
+    Release();
     database_ = std::move(database);
     sqlite3_extended_result_codes(database_.get(), 1);
     sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
@@ -370,6 +468,17 @@ bool StoreConnection::UseConnection(Database database, bool writable) {
     database_.reset();
     writable_ = false;
     return false;
+}
+
+void StoreConnection::Release() {
+    // The statements go first, so that the connection can close.
+    for (Statement* statement :
+         {&select_, &upsert_, &delete_, &deleteAll_, &touchIdentity_, &begin_, &commit_, &rollback_})
+        statement->reset();
+    database_.reset();
+    writable_ = false;
+    std::error_code ignored;
+    if (!privateCopy_.empty()) fs::remove_all(std::exchange(privateCopy_, {}), ignored);
 }
 
 StoreConnection::Statement StoreConnection::Prepare(const char* sql) const {
@@ -461,7 +570,7 @@ StoreConnection::Failure StoreConnection::LastFailure(int fallbackCode) const {
 
 bool StoreConnection::Reconnect() {
     // Opening a pipe or a device would block or harm; such a path is never tried.
-    if (!store_file::Refusal(path_).empty()) return false;
+    if (!readInFull_ || !store_file::Refusal(path_).empty()) return false;
     Connection connection = ConnectWritable();
     if (connection.verdict != Verdict::Writable) return false;
     return UseConnection(std::move(connection.database), true);

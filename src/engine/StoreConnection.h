@@ -47,6 +47,9 @@ class StoreConnection {
 
     // `log` must outlive the connection.
     StoreConnection(std::string path, DebugLog& log);
+    StoreConnection(const StoreConnection&) = delete;
+    StoreConnection& operator=(const StoreConnection&) = delete;
+    ~StoreConnection();
 
     // `pathIsTheGames`: a file there that is not a database was made by the game and may be moved aside.
     Opening Open(bool pathIsTheGames);
@@ -90,9 +93,14 @@ class StoreConnection {
     Connection Classified(Database database, int code) const;
     void DropForeignLog();
     void ReplaceDamaged(const Failure& why, Opening& opening);
+    Failure BuildFresh(const std::string& fresh, const std::vector<Change>& values);
     std::vector<Change> Salvage() const;
     void OpenReadOnly(const Failure& why, Opening& opening);
+    bool HasLog() const;
+    bool OpenPrivateCopy();
     bool UseConnection(Database database, bool writable);
+    // Closes the connection, and removes the private copy it read from, if any.
+    void Release();
     bool PrepareStatements();
     Statement Prepare(const char* sql) const;
     bool Step(sqlite3_stmt* statement);
@@ -101,6 +109,12 @@ class StoreConnection {
     DebugLog& log_;
     Database database_;
     bool writable_ = false;
+    // False once opening could not read the whole store: values derived from what it read must never
+    // replace the player's, so the run does not connect for writing again.
+    bool readInFull_ = true;
+    // A folder holding a copy of the store and its log, read when the store's own folder cannot be
+    // written; removed with the connection.
+    std::string privateCopy_;
 
     Statement select_;
     Statement upsert_;

@@ -3,8 +3,10 @@
 // are not a database at all. In every case the player's progress is shown, nothing written is dropped
 // without a word, and no file but a database is ever moved.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -88,6 +90,73 @@ TEST_F(StoreFaultTest, AReadOnlyFolderShowsTheRealProgressKeepsWritesAndSavesThe
     EXPECT_EQ(reopened->GetInt("coins"), 5571);
     EXPECT_EQ(reopened->GetInt("TotalLevelsUnlocked"), 7);
     EXPECT_EQ(reopened->GetInt("sound"), 1);
+}
+
+// Opens the store in a child that writes `coins` and exits without closing it, so the write is only in
+// the write-ahead log; the index beside it is removed, as a copy of the folder would leave it.
+void LeaveSavesOnlyInTheLog(const std::string& path, std::int32_t coins, std::int32_t levels) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LogSink log;
+        log.SetEcho(false);
+        auto store = SqliteSettingsStore::Open(path, log);
+        store->Group([&] {
+            store->SetInt("coins", coins);
+            store->SetInt("TotalLevelsUnlocked", levels);
+        });
+        _exit(fs::file_size(path + "-wal") > 32 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no write-ahead log was left";
+    fs::remove(path + "-shm");
+}
+
+// The latest saves are only in the log and the folder cannot be written. Through a private copy the
+// real progress is shown and the run's tally is saved once the folder takes writes; without a place
+// for the copy, what the run derives from an incomplete read is never written over the real values.
+TEST_F(StoreFaultTest, AReadOnlyFolderWithTheSavesOnlyInTheLogNeverLosesThem) {
+    struct Case {
+        const char* name;
+        const char* temporaryFolder;
+        std::int32_t coinsShown;
+        std::int32_t coinsAfter;
+        std::int32_t levelsAfter;
+    };
+    const Case cases[] = {
+        {"with a private copy", nullptr, 7777, 9027, 10},
+        {"without a place for a private copy", "/nonexistent-folder", 0, 7777, 9},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        test::TmpfsMount disk(1 << 20);
+        if (!disk.Mounted()) GTEST_SKIP() << disk.Error();
+        const std::string path = disk.File("progress.db");
+        SeedProgress(path);
+        LeaveSavesOnlyInTheLog(path, 7777, 9);
+        ASSERT_TRUE(disk.SetReadOnly(true));
+        const char* temporary = getenv("TMPDIR");
+        const std::string savedTemporary = temporary ? temporary : "";
+        if (row.temporaryFolder) setenv("TMPDIR", row.temporaryFolder, 1);
+
+        auto store = Open(path);
+        EXPECT_EQ(store->GetInt("coins"), row.coinsShown);
+        store->Group([&] {
+            store->SetInt("coins", store->GetInt("coins") + 1250);
+            store->SetInt("TotalLevelsUnlocked", store->GetInt("TotalLevelsUnlocked") + 1);
+        });
+        if (temporary)
+            setenv("TMPDIR", savedTemporary.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        ASSERT_TRUE(disk.SetReadOnly(false));
+        store->SetInt("sound", 1);
+        store.reset();
+        auto reopened = Open(path);
+        EXPECT_EQ(reopened->GetInt("coins"), row.coinsAfter);
+        EXPECT_EQ(reopened->GetInt("TotalLevelsUnlocked"), row.levelsAfter);
+    }
 }
 
 // The kept value and the first write after the disk recovers are of the same key: the kept one is
@@ -208,6 +277,35 @@ TEST_F(StoreFaultTest, AFileThatRefusesWritesIsReplacedKeepingItsValues) {
     store.reset();
     EXPECT_EQ(Open(path)->GetInt("coins"), 5000);
     EXPECT_EQ(log_.ErrorCount(), 1u);
+}
+
+// A run killed at any moment of replacing a file that refuses writes: the next run shows every value,
+// never an empty fresh store.
+TEST_F(StoreFaultTest, AKillWhileReplacingAFileThatRefusesWritesLosesNoValue) {
+    const std::string seeded = folder_.File("seeded.db");
+    SeedProgress(seeded);
+    std::string refusing = ReadBytes(seeded);
+    refusing[18] = 3;
+    for (int run = 0; run < 60; ++run) {
+        const fs::path runFolder = folder_.Path() / ("run-" + std::to_string(run));
+        fs::create_directory(runFolder);
+        const std::string path = (runFolder / "progress.db").string();
+        WriteBytes(path, refusing);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LogSink log;
+            log.SetEcho(false);
+            SqliteSettingsStore::Open(path, log);
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(run * 150));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        auto store = Open(path);
+        EXPECT_EQ(store->GetInt("coins"), 4321) << "killed after " << run * 150 << " us";
+        EXPECT_EQ(store->GetInt("TotalLevelsUnlocked"), 6) << "killed after " << run * 150 << " us";
+    }
 }
 
 // Single flipped bytes anywhere in a real store: whatever opens must take writes that survive a reopen,
