@@ -182,6 +182,33 @@ TEST_F(StoreFaultTest, AfterTheDiskRecoversTheNewestValueOfAKeptKeyWins) {
     EXPECT_EQ(reopened->GetString("bus"), "kept");
 }
 
+// A level's coins and unlock while another copy holds the write lock past every wait: kept for the
+// run, shown, and saved by the first write after the lock goes.
+TEST_F(StoreFaultTest, WritesThatMustNotBeLostAreKeptWhileAnotherCopyHoldsTheStoreAndSavedAfter) {
+    const std::string path = folder_.File("progress.db");
+    SeedProgress(path);
+    auto store = Open(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store->GroupOrKeep([&] {
+        store->SetInt("coins", store->GetInt("coins") + 1250);
+        store->SetInt("TotalLevelsUnlocked", 7);
+    });
+    EXPECT_EQ(store->GetInt("coins"), 5571);
+    EXPECT_NE(store->SavingProblem().find("another copy"), std::string::npos) << store->SavingProblem();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->SetInt("sound", 1);
+    EXPECT_EQ(store->SavingProblem(), "");
+    store.reset();
+    auto reopened = Open(path);
+    EXPECT_EQ(reopened->GetInt("coins"), 5571);
+    EXPECT_EQ(reopened->GetInt("TotalLevelsUnlocked"), 7);
+}
+
 // From a full disk to free space, page by page: each group lands whole or is kept whole with one line.
 TEST_F(StoreFaultTest, OnAFillingDiskEveryGroupIsAllOrNothingWithOneErrorLine) {
     test::TmpfsMount disk(256 << 10);
