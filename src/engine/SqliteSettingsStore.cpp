@@ -99,7 +99,9 @@ bool SqliteSettingsStore::Group(const std::function<void()>& writes) {
     return RunGroup(writes, WhenBusy::Refuse);
 }
 
-void SqliteSettingsStore::GroupOrKeep(const std::function<void()>& writes) { RunGroup(writes, WhenBusy::Keep); }
+void SqliteSettingsStore::GroupOrKeep(const std::function<void()>& writes) {
+    RunGroup(writes, WhenBusy::Keep);
+}
 
 bool SqliteSettingsStore::RunGroup(const std::function<void()>& writes, WhenBusy whenBusy) {
     std::lock_guard lock(mutex_);
@@ -132,7 +134,8 @@ bool SqliteSettingsStore::RunGroup(const std::function<void()>& writes, WhenBusy
     if (groupDepth_ > 0) return true;
     // The other copy has had its wait already; a second one would only hold up the screen.
     if (busy)
-        Keep(journal_.TakeGroup(), {SQLITE_BUSY, "another running copy of the game held the save file too long"});
+        Keep(journal_.TakeGroup(),
+             {SQLITE_BUSY, "another running copy of the game held the save file too long"});
     else
         Commit(journal_.TakeGroup(), began);
     return true;

@@ -163,7 +163,8 @@ std::string StoreConnection::InPlayersWords(int code) const { return PlayersWord
 
 StoreConnection::Opening StoreConnection::Open(bool pathIsTheGames) {
     Opening opening;
-    const std::string refusal = store_file::Refusal(path_);
+    std::string refusal = store_file::Refusal(path_);
+    if (refusal.empty() && !pathIsTheGames) refusal = store_file::ForeignDatabase(path_);
     std::error_code ignored;
     const bool regular = fs::is_regular_file(path_, ignored);
     if (!refusal.empty() && !(regular && pathIsTheGames)) {

@@ -131,6 +131,7 @@ std::string NamedPathRefusal(const std::string& path) {
 }
 
 std::string ForeignDatabase(const std::string& path) {
+    if (!HasDatabaseHeader(path)) return {};
     sqlite3* opened = nullptr;
     const int result =
         sqlite3_open_v2(ImmutableUri(path).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

@@ -27,7 +27,8 @@ std::string Resolved(const std::string& path);
 // table of another shape, or a file that only starts like a database). Empty when the game may open
 // it. Such a file is left exactly as it is: nothing is opened that could write to it or beside it.
 std::string NamedPathRefusal(const std::string& path);
-// The part of NamedPathRefusal that reads the file: why an existing database is another program's.
+// The part of NamedPathRefusal that reads the file: why a file with a database header is another
+// program's, or empty.
 std::string ForeignDatabase(const std::string& path);
 
 // A URI that opens `path` read-only without looking for a journal or an index beside it, so that

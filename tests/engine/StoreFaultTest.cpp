@@ -361,23 +361,33 @@ TEST_F(StoreFaultTest, AfterAnyFlippedByteTheStoreTakesWritesThatSurviveAReopen)
     }
 }
 
+// Opened by its own name or through a link: the log checked is the one beside the real file.
 TEST_F(StoreFaultTest, AWriteAheadLogOfAnotherDatabaseIsMovedAsideNotReplayed) {
-    const std::string path = folder_.File("progress.db");
-    const std::string other = folder_.File("other.db");
-    {
-        auto store = Open(path);
-        store->SetInt("coins", 9999);
-    }
-    auto otherStore = Open(other);
-    otherStore->SetInt("coins", 1);
-    ASSERT_GT(fs::file_size(other + "-wal"), 32u);
-    fs::copy_file(other + "-wal", path + "-wal");
-    otherStore.reset();
+    for (const bool throughALink : {false, true}) {
+        SCOPED_TRACE(throughALink ? "through a link" : "by its own name");
+        const fs::path folder = folder_.Path() / (throughALink ? "linked" : "direct");
+        fs::create_directory(folder);
+        const std::string path = (folder / "progress.db").string();
+        const std::string other = (folder / "other.db").string();
+        const std::string link = (folder / "link").string();
+        {
+            auto store = Open(path);
+            store->SetInt("coins", 9999);
+        }
+        auto otherStore = Open(other);
+        otherStore->SetInt("coins", 1);
+        ASSERT_GT(fs::file_size(other + "-wal"), 32u);
+        fs::copy_file(other + "-wal", path + "-wal");
+        otherStore.reset();
+        fs::create_symlink(path, link);
+        const std::size_t errorsBefore = log_.ErrorCount();
 
-    auto store = Open(path);
-    EXPECT_EQ(store->GetInt("coins"), 9999);
-    EXPECT_EQ(FilesNamed(folder_.Path(), "progress.db.foreign-wal-", "-wal"), 1u);
-    EXPECT_EQ(log_.ErrorCount(), 1u);
+        auto store = Open(throughALink ? link : path);
+        EXPECT_EQ(store->GetInt("coins"), 9999);
+        EXPECT_EQ(FilesNamed(folder, "progress.db.foreign-wal-", "-wal"), 1u);
+        EXPECT_EQ(log_.ErrorCount() - errorsBefore, 1u);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
 }
 
 // The store's own log is replayed: a killed writer's last commits are in it.
