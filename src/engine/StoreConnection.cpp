@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <limits>
@@ -96,6 +97,11 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 int Primary(int code) { return code & 0xff; }
 
+std::int32_t Saturated(sqlite3_int64 value) {
+    return static_cast<std::int32_t>(std::clamp<sqlite3_int64>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 bool HasRow(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     const bool found = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
@@ -122,6 +128,14 @@ void RestoreIndexPermission(const std::string& path) {
     if (info.st_uid == geteuid()) chmod(index.c_str(), info.st_mode | S_IWUSR);
 }
 
+// The folder takes writes but the file does not (its permission, or a file marked immutable).
+bool FileAloneRefuses(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code ignored;
+    return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0 && fs::exists(path, ignored) &&
+           access(path.c_str(), W_OK) != 0;
+}
+
 std::string PlayersWords(int code, const std::string& path) {
     const std::string folder = fs::path(path).parent_path().string();
     switch (Primary(code)) {
@@ -137,6 +151,10 @@ std::string PlayersWords(int code, const std::string& path) {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_AUTH:
+            if (FileAloneRefuses(path))
+                return "Your progress cannot be saved: the save file " + path +
+                       " is read-only or locked against changes. Check its permissions; the game saves "
+                       "as soon as it can.";
             return "Your progress cannot be saved: the folder " + (folder.empty() ? "." : folder) +
                    " cannot be written. Check its permissions and free space; the game saves as soon as it "
                    "can.";
@@ -254,7 +272,10 @@ StoreConnection::Connection StoreConnection::ConnectWritable() const {
 // Damage is damage; a refused write is the folder's doing when the folder or file is not writable,
 // and the file's own (a flipped header byte, a foreign lock file) when both are.
 StoreConnection::Connection StoreConnection::Classified(Database database, int code) const {
-    Failure failure{code, database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(code)};
+    // A refusal found without a failed call (a read-only handle) leaves the handle's message at "not
+    // an error".
+    const bool handleFailed = database && sqlite3_errcode(database.get()) != SQLITE_OK;
+    Failure failure{code, handleFailed ? sqlite3_errmsg(database.get()) : sqlite3_errstr(code)};
     if (IsDamage(code)) return {Verdict::Damaged, failure, nullptr};
     if (Primary(code) == SQLITE_READONLY && PathWritable(path_)) {
         failure.code = SQLITE_CORRUPT;
@@ -380,9 +401,8 @@ std::vector<StoreConnection::Change> StoreConnection::Salvage() const {
                 if (!key) continue;
                 const int type = sqlite3_column_type(prepared, 1);
                 const sqlite3_int64 number = sqlite3_column_int64(prepared, 1);
-                if (type == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
-                    number <= std::numeric_limits<std::int32_t>::max()) {
-                    salvaged.push_back({Change::Kind::Set, key, static_cast<std::int32_t>(number)});
+                if (type == SQLITE_INTEGER) {
+                    salvaged.push_back({Change::Kind::Set, key, Saturated(number)});
                 } else if (type == SQLITE_TEXT) {
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1));
                     salvaged.push_back(
@@ -512,13 +532,16 @@ StoreConnection::Lookup StoreConnection::Read(std::string_view key) const {
         const int size = sqlite3_column_bytes(select_.get(), 0);
         return {true, Value(text ? std::string(text, static_cast<std::size_t>(size)) : std::string())};
     }
-    // The file may have been edited by hand; a value outside 32 bits is not one this store wrote.
+    if (type != SQLITE_INTEGER) return {true, std::nullopt};
+    // The file may have been edited by hand: a value outside 32 bits reads as the nearest one it holds
+    // (5e9 coins as the most there can be, not as none), said once per key, as the next write of the
+    // key saves what it reads.
     const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
-    if (type != SQLITE_INTEGER || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return {true, std::nullopt};
-    }
-    return {true, Value(static_cast<std::int32_t>(value))};
+    const std::int32_t read = Saturated(value);
+    if (read != value && reportedOutOfRange_.insert(std::string(key)).second)
+        log_.Error("settings: " + std::string(key) + " holds " + std::to_string(value) +
+                   ", beyond the 32-bit values the game keeps; reading it as " + std::to_string(read));
+    return {true, Value(read)};
 }
 
 StoreConnection::Begun StoreConnection::Begin() {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ class StoreConnection {
     };
     struct Lookup {
         bool exists = false;
-        std::optional<Value> value;  // nothing for an integer outside 32 bits, which this store never writes
+        std::optional<Value> value;  // nothing for a value that is neither an integer nor a text
     };
     enum class Begun { Yes, Busy, Failed };
 
@@ -115,6 +116,8 @@ class StoreConnection {
     // A folder holding a copy of the store and its log, read when the store's own folder cannot be
     // written; removed with the connection.
     std::string privateCopy_;
+    // Keys whose stored integer is beyond 32 bits and has been reported, once each.
+    mutable std::set<std::string, std::less<>> reportedOutOfRange_;
 
     Statement select_;
     Statement upsert_;

@@ -18,7 +18,9 @@ TEST(PrintableLineTest, ControlBytesAreWrittenOutAndTextIsKept) {
         {"expected 3, got 4", "expected 3, got 4"},
         {"title \x1b]0;owned\x07 here", "title \\x1B]0;owned\\x07 here"},
         {"clear \x1b[2J", "clear \\x1B[2J"},
-        {"C1 \xc2\x9b" "31m", "C1 \\xC2\\x9B31m"},
+        {"C1 \xc2\x9b"
+         "31m",
+         "C1 \\xC2\\x9B31m"},
         {"tab\tand\nbreak kept, DEL \x7f", "tab\tand\nbreak kept, DEL \\x7F"},
         {"caf\xc3\xa9 \xe2\x86\x92 ok", "caf\xc3\xa9 \xe2\x86\x92 ok"},
     };
@@ -32,7 +34,8 @@ TEST(PrintableLineTest, ALongLineIsCutWithTheCountLeftOutAndNoCharacterSplit) {
                        std::to_string(huge.size() - kLongestOutputLine) + " more bytes)");
 
     const std::string accents = std::string(kLongestOutputLine - 1, 'a') + "\xc3\xa9" + "tail";
-    EXPECT_EQ(PrintableLine(accents), std::string(kLongestOutputLine - 1, 'a') + "\xc3\xa9... (4 more bytes)");
+    EXPECT_EQ(PrintableLine(accents),
+              std::string(kLongestOutputLine - 1, 'a') + "\xc3\xa9... (4 more bytes)");
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // journal, a file that opens but refuses writes, a write-ahead log of another database, and paths that
 // are not a database at all. In every case the player's progress is shown, nothing written is dropped
 // without a word, and no file but a database is ever moved.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,6 +160,58 @@ TEST_F(StoreFaultTest, AReadOnlyFolderWithTheSavesOnlyInTheLogNeverLosesThem) {
         EXPECT_EQ(reopened->GetInt("coins"), row.coinsAfter);
         EXPECT_EQ(reopened->GetInt("TotalLevelsUnlocked"), row.levelsAfter);
     }
+}
+
+bool SetImmutable(const std::string& path, bool immutable) {
+    const int descriptor = open(path.c_str(), O_RDONLY);
+    int flags = 0;
+    bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return done;
+}
+
+// A file marked immutable in a folder that takes writes: the progress is shown, and both the notice
+// and the log line say what refuses (the file), with the reason SQLite gives.
+TEST_F(StoreFaultTest, AnImmutableFileIsShownAndTheNoticeNamesTheFileNotTheFolder) {
+    const std::string path = folder_.File("progress.db");
+    SeedProgress(path);
+    if (!SetImmutable(path, true)) GTEST_SKIP() << "this file system cannot mark a file immutable";
+    {
+        auto store = Open(path);
+        EXPECT_EQ(store->GetInt("coins"), 4321);
+        EXPECT_NE(store->SavingProblem().find("the save file " + path), std::string::npos)
+            << store->SavingProblem();
+        for (const LogLine& line : log_.Lines())
+            EXPECT_EQ(line.text.find("not an error"), std::string::npos) << line.text;
+    }
+    SetImmutable(path, false);
+    EXPECT_EQ(Open(path)->GetInt("coins"), 4321);
+}
+
+// Values edited by hand beyond 32 bits read as the nearest value the game keeps (5e9 coins as the
+// most there can be, not as none), each with one line however often it is read.
+TEST_F(StoreFaultTest, AnIntegerBeyond32BitsReadsAsTheNearestOneWithOneLine) {
+    const std::string path = folder_.File("progress.db");
+    SeedProgress(path);
+    sqlite3* editor = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &editor), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(editor,
+                           "UPDATE settings SET value = 5000000000 WHERE key = 'coins';"
+                           "INSERT INTO settings VALUES ('CurrentBus', -5000000000);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(editor);
+    const struct {
+        const char* key;
+        std::int32_t read;
+    } cases[] = {{"coins", 2147483647}, {"CurrentBus", -2147483647 - 1}};
+
+    auto store = Open(path);
+    for (int time = 0; time < 2; ++time)
+        for (const auto& row : cases) EXPECT_EQ(store->GetInt(row.key), row.read) << row.key;
+    EXPECT_EQ(log_.ErrorCount(), 2u);
 }
 
 // The kept value and the first write after the disk recovers are of the same key: the kept one is
