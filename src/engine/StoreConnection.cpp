@@ -23,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
+// Copies of the file and of a hot journal, taken before the journal is rolled back.
+constexpr const char* kBeforeRollback = ".before-rollback";
+constexpr const char* kRolledBackJournal = ".rolled-back-journal";
 constexpr int kProbeWaitMs = 50;
 
 // synchronous=FULL makes each commit wait for the WAL to reach the disk: a saved setting is never lost,
@@ -200,7 +203,9 @@ StoreConnection::Opening StoreConnection::Open(bool pathIsTheGames) {
     }
     RestoreIndexPermission(path_);
     DropForeignLog();
+    const bool keptBeforeRollback = KeepBeforeRollback();
     Connection connection = ConnectWritable();
+    if (keptBeforeRollback) connection = UndoForeignRollback(std::move(connection));
     if (connection.verdict == Verdict::Damaged && !store_file::HasDatabaseHeader(path_) && !pathIsTheGames) {
         connection.verdict = Verdict::CannotWrite;
     }
@@ -321,6 +326,64 @@ void StoreConnection::DropForeignLog() {
     }
     log_.Error("settings: " + log + " belongs to another database; moved it aside to " + aside +
                "-wal and kept the settings in " + path_);
+}
+
+// A hot rollback journal is played into the file by the first read-write connection, whichever
+// database wrote it: the file and the journal are copied first, so a journal of another database can
+// be undone.
+bool StoreConnection::KeepBeforeRollback() {
+    std::error_code error;
+    if (fs::file_size(path_ + "-journal", error) == 0 || error) return false;
+    // A database in write-ahead-log mode writes no rollback journal: this one is another database's.
+    if (store_file::MarksWriteAheadLog(path_)) {
+        const std::string aside = store_file::AsideName(path_, "foreign-journal") + "-journal";
+        fs::rename(path_ + "-journal", aside, error);
+        if (error)
+            log_.Error("settings: " + path_ + "-journal belongs to another database and could not be moved " +
+                       "aside: " + error.message());
+        else
+            log_.Error("settings: " + path_ + "-journal belongs to another database; moved it aside to " +
+                       aside + " and kept the settings in " + path_);
+        return false;
+    }
+    const auto overwrite = fs::copy_options::overwrite_existing;
+    fs::copy_file(path_, path_ + kBeforeRollback, overwrite, error);
+    if (!error) fs::copy_file(path_ + "-journal", path_ + kRolledBackJournal, overwrite, error);
+    if (error) return false;
+    store_file::SyncToDisk(path_ + kBeforeRollback);
+    return true;
+}
+
+// The rollback was the player's own when the file keeps its identity and its check; otherwise the
+// copy taken before it is put back and the journal kept aside.
+StoreConnection::Connection StoreConnection::UndoForeignRollback(Connection connection) {
+    const std::string before = path_ + kBeforeRollback;
+    const std::string journal = path_ + kRolledBackJournal;
+    const std::string identity = store_file::IdentityInFileAlone(before);
+    const bool foreign = connection.verdict == Verdict::Damaged ||
+                         (!identity.empty() && store_file::IdentityInFileAlone(path_) != identity);
+    std::error_code error;
+    if (!foreign) {
+        fs::remove(before, error);
+        fs::remove(journal, error);
+        return connection;
+    }
+    connection.database.reset();
+    const std::string aside = store_file::AsideName(path_, "foreign-journal");
+    fs::rename(journal, aside, error);
+    if (!error) fs::rename(path_ + "-journal", aside + "-journal", error);
+    error.clear();
+    fs::rename(before, path_, error);
+    if (error) {
+        log_.Error("settings: " + path_ + "-journal belongs to another database and the file as it was " +
+                   "could not be put back: " + error.message() + "; it is kept in " + before);
+        return connection;
+    }
+    store_file::SyncToDisk(fs::path(path_).parent_path().empty() ? "."
+                                                                 : fs::path(path_).parent_path().string());
+    log_.Error("settings: " + path_ + "-journal belonged to another database; undid its rollback, kept it " +
+               "aside as " + aside + " and kept the settings in " + path_);
+    return ConnectWritable();
 }
 
 // What can still be read is copied into a fresh database, so a file that only refuses writes keeps

@@ -91,6 +91,8 @@ class StoreConnection {
     };
 
     Connection ConnectWritable() const;
+    bool KeepBeforeRollback();
+    Connection UndoForeignRollback(Connection connection);
     Connection Classified(Database database, int code) const;
     void DropForeignLog();
     void ReplaceDamaged(const Failure& why, Opening& opening);

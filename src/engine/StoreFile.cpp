@@ -106,6 +106,14 @@ bool HasDatabaseHeader(const std::string& path) {
     return std::memcmp(start.data(), kHeader, sizeof kHeader) == 0;
 }
 
+bool MarksWriteAheadLog(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 20> start{};
+    return in.read(start.data(), start.size()) && start[18] == 2 && start[19] == 2;
+}
+
+std::string AsideName(const std::string& path, const std::string& label) { return FreeName(path, label); }
+
 std::string Resolved(const std::string& path) {
     std::error_code error;
     if (!fs::is_symlink(path, error)) return path;

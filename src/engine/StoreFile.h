@@ -17,6 +17,8 @@ std::string Refusal(const std::string& path);
 
 // The file begins with SQLite's header.
 bool HasDatabaseHeader(const std::string& path);
+// The file's header marks it a write-ahead-log database, which never writes a rollback journal.
+bool MarksWriteAheadLog(const std::string& path);
 
 // Follows a symbolic link (a chain of them) to the file it names, so that every check and every
 // journal beside the store is the target's, not the link's. Other paths are returned as they are.
@@ -42,6 +44,8 @@ std::string ReplaceKeepingAside(const std::string& path, const std::string& fres
                                 std::error_code& error);
 // Flushes a file, or the folder entry of a rename, to the disk.
 void SyncToDisk(const std::string& path);
+// A free name `<path>.<label>-YYYYMMDD-HHMMSS` for a file moved aside.
+std::string AsideName(const std::string& path, const std::string& label);
 // Moves the write-ahead log and its index aside under `<path>.<label>-YYYYMMDD-HHMMSS`, leaving the
 // database where it is; returns the new name without the suffixes.
 std::string MoveLogAside(const std::string& path, const std::string& label, std::error_code& error);

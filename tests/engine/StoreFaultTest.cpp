@@ -313,11 +313,8 @@ TEST_F(StoreFaultTest, OnAFillingDiskEveryGroupIsAllOrNothingWithOneErrorLine) {
     EXPECT_LT(tallies, 48) << "the sweep never started from a full disk";
 }
 
-// A writer stopped mid-transaction in rollback-journal mode leaves a hot journal that only a
-// read-write connection can roll back; the store must do so and keep the committed value.
-TEST_F(StoreFaultTest, AHotJournalIsRolledBackAndTheCommittedValuesKept) {
-    const std::string path = folder_.File("progress.db");
-    SeedProgress(path);
+// Stops a writer mid-transaction in rollback-journal mode, leaving a hot journal beside `path`.
+void LeaveAHotJournal(const std::string& path) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -332,11 +329,41 @@ TEST_F(StoreFaultTest, AHotJournalIsRolledBackAndTheCommittedValuesKept) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no hot journal was left";
+}
+
+// A writer stopped mid-transaction in rollback-journal mode leaves a hot journal that only a
+// read-write connection can roll back; the store must do so and keep the committed value.
+TEST_F(StoreFaultTest, AHotJournalIsRolledBackAndTheCommittedValuesKept) {
+    const std::string path = folder_.File("progress.db");
+    SeedProgress(path);
+    LeaveAHotJournal(path);
 
     auto store = Open(path);
     EXPECT_EQ(store->GetInt("coins"), 4321);
     EXPECT_EQ(store->SavingProblem(), "");
     EXPECT_EQ(log_.ErrorCount(), 0u);
+    store->SetInt("coins", 4322);
+    store.reset();
+    EXPECT_EQ(Open(path)->GetInt("coins"), 4322);
+    EXPECT_EQ(FilesNamed(folder_.Path(), "progress.db."), 0u) << "no copy is left behind";
+}
+
+// Another database's hot journal beside the store would play that database's pages into it (here
+// one laid out like the store, so its coins would replace the player's): it is kept aside, unplayed.
+TEST_F(StoreFaultTest, AHotJournalOfAnotherDatabaseIsKeptAsideNotPlayed) {
+    const std::string path = folder_.File("progress.db");
+    const std::string other = folder_.File("other.db");
+    SeedProgress(path);
+    SeedProgress(other);
+    Open(other)->SetInt("coins", 7);
+    LeaveAHotJournal(other);
+    fs::copy_file(other + "-journal", path + "-journal");
+
+    auto store = Open(path);
+    EXPECT_EQ(store->GetInt("coins"), 4321);
+    EXPECT_EQ(store->GetInt("TotalLevelsUnlocked"), 6);
+    EXPECT_EQ(FilesNamed(folder_.Path(), "progress.db.foreign-journal-", "-journal"), 1u);
+    EXPECT_EQ(log_.ErrorCount(), 1u);
     store->SetInt("coins", 4322);
     store.reset();
     EXPECT_EQ(Open(path)->GetInt("coins"), 4322);
