@@ -78,6 +78,33 @@ std::optional<std::string> FirstText(sqlite3* database, const char* sql, bool& f
     return text;
 }
 
+// Why the tables of the database at `path` are not the game's, or empty; `unreadable` when they
+// cannot be read.
+std::string SchemaVerdict(const std::string& path, bool& unreadable) {
+    sqlite3* opened = nullptr;
+    const int result =
+        sqlite3_open_v2(ImmutableUri(path).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, DatabaseCloser> database(opened);
+    unreadable = result != SQLITE_OK;
+    const std::optional<std::string> others =
+        unreadable ? std::nullopt
+                   : FirstText(opened,
+                               "SELECT group_concat(name, ', ') FROM sqlite_schema WHERE tbl_name NOT IN "
+                               "('settings', 'store_identity')",
+                               unreadable);
+    const std::optional<std::string> columns =
+        unreadable ? std::nullopt
+                   : FirstText(opened, "SELECT group_concat(name, ',') FROM pragma_table_info('settings')",
+                               unreadable);
+    if (unreadable)
+        return path + " starts like a SQLite database but cannot be read as one; the game leaves it alone";
+    if (others)
+        return path + " is another program's database (it holds " + *others + "); the game leaves it alone";
+    if (columns && *columns != "key,value")
+        return path + " holds a settings table the game did not make; the game leaves it alone";
+    return {};
+}
+
 }  // namespace
 
 std::string PlainPath(const std::string& path) {
@@ -138,30 +165,20 @@ std::string NamedPathRefusal(const std::string& path) {
     return ForeignDatabase(path);
 }
 
+// Read as immutable, so that nothing is made beside another program's file. Another running copy of
+// the game may be writing the file meanwhile, which such a read does not expect: a failed read is
+// tried again before the file is called unreadable.
 std::string ForeignDatabase(const std::string& path) {
     if (!HasDatabaseHeader(path)) return {};
-    sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(ImmutableUri(path).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    const std::unique_ptr<sqlite3, DatabaseCloser> database(opened);
-    bool failed = result != SQLITE_OK;
-    const std::optional<std::string> others =
-        failed ? std::nullopt
-               : FirstText(opened,
-                           "SELECT group_concat(name, ', ') FROM sqlite_schema WHERE tbl_name NOT IN "
-                           "('settings', 'store_identity')",
-                           failed);
-    const std::optional<std::string> columns =
-        failed
-            ? std::nullopt
-            : FirstText(opened, "SELECT group_concat(name, ',') FROM pragma_table_info('settings')", failed);
-    if (failed)
-        return path + " starts like a SQLite database but cannot be read as one; the game leaves it alone";
-    if (others)
-        return path + " is another program's database (it holds " + *others + "); the game leaves it alone";
-    if (columns && *columns != "key,value")
-        return path + " holds a settings table the game did not make; the game leaves it alone";
-    return {};
+    constexpr int kReads = 3;
+    std::string verdict;
+    for (int read = 0; read < kReads; ++read) {
+        if (read > 0) usleep(20'000);
+        bool unreadable = false;
+        verdict = SchemaVerdict(path, unreadable);
+        if (!unreadable) return verdict;
+    }
+    return verdict;
 }
 
 std::string ImmutableUri(const std::string& path) {
