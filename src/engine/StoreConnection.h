@@ -3,11 +3,13 @@
 // and write it.
 //
 // Opening checks the file before trusting it: only a regular file, and only a SQLite database (or, at
-// the game's own path, a file the game made) is ever moved aside. A hot journal is rolled back and a
-// write is tried in a transaction that is rolled back; a file that still refuses or fails its check is
-// moved aside and what can be read from it is copied into a fresh database. A write-ahead log that
-// belongs to another database is moved aside before it can be replayed. A store that can be read but not
-// written is opened read-only, so the player's progress is still shown.
+// the game's own path, a file the game made) is ever moved aside. A hot journal is rolled back (one
+// that cannot be the file's own is moved aside unplayed) and a write is tried in a transaction that is
+// rolled back; a file that still refuses or fails its check is replaced by a fresh database holding
+// what can be read from it, built aside and renamed into place. A write-ahead log that belongs to
+// another database is moved aside before it can be replayed. A store that can be read but not written
+// is opened read-only (through a private copy when its log cannot be read in place), so the player's
+// progress is still shown.
 #pragma once
 
 #include <memory>
