@@ -2,10 +2,12 @@
 """Kills the game with SIGKILL at random moments of a level-complete tally and of a vehicle purchase,
 alone and with two copies writing the same store at once, and checks after every kill that the store
 holds the state before or after each operation, never a mix and never fewer coins than it should.
+Two more loops start a tally on a store that must be replaced at start (one damaged, one refusing
+writes), kill the game while it replaces it, and check that the store left holds every coin.
 
-  tools/kill-loop.py [RUNS] [--game PATH] [--seed N]
+  tools/kill-loop.py [RUNS] [--game PATH] [--seed N] [--only replace|operations]
 
-RUNS (default 200) of each of the three loops. Prints one line per loop and exits 1 on any mixed state.
+RUNS (default 200) of each of the five loops; --only runs the two replacing loops or the other three. Prints one line per loop and exits 1 on any mixed state.
 The last figures are kept in docs/store-faults.md.
 """
 import argparse
@@ -56,6 +58,20 @@ def seed(path, level):
                     ("CurrentLevel", level), ("TotalLevelsUnlocked", level)])
     db.commit()
     db.close()
+
+
+def damage_freelist(path):
+    """A free-page list that points past the file: the check fails, every value can still be read."""
+    with open(path, "r+b") as f:
+        f.seek(32)
+        f.write((999999).to_bytes(4, "big") + (1).to_bytes(4, "big"))
+
+
+def refuse_writes(path):
+    """A write-version byte no SQLite knows: the file reads, every write is refused."""
+    with open(path, "r+b") as f:
+        f.seek(18)
+        f.write(bytes([3]))
 
 
 def read(path):
@@ -130,11 +146,42 @@ def loop(name, runs, game, folder, scripts, durations, rng):
     return counts["mixed"] == 0 and lost == 0
 
 
+def replace_loop(name, runs, game, folder, script, spoil, rng):
+    """Kills a tally while the game replaces a spoiled store; the store left must hold every coin."""
+    counts = {"before": 0, "after": 0, "mixed": 0}
+    killed = 0
+    empty = 0
+    lost = 0
+    for run in range(runs):
+        run_folder = os.path.join(folder, f"{name}-{run}")
+        os.mkdir(run_folder)
+        store = os.path.join(run_folder, "progress.db")
+        level = 3 + run
+        seed(store, level)
+        spoil(store)
+        process = start(game, store, script)
+        # The store is replaced some 15 to 30 ms into the start (headless, on a desktop): the kills fall
+        # around it.
+        killed += kill_at(process, rng.uniform(0, 0.04))
+        process.wait()
+        values = read(store)
+        empty += "coins" not in values
+        verdict, coins_lost = judge(values, level)
+        counts[verdict] += 1
+        lost += coins_lost
+        if verdict == "mixed":
+            print(f"  {name} run {run}: mixed state {values}")
+    print(f"{name}: {runs} runs, {killed} processes killed mid-run; before {counts['before']}, "
+          f"after {counts['after']}, mixed {counts['mixed']}, empty stores {empty}, coins lost {lost}")
+    return counts["mixed"] == 0 and lost == 0 and empty == 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("runs", nargs="?", type=int, default=200)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "checked", "kerbside"))
     parser.add_argument("--seed", type=int, default=int(time.time()))
+    parser.add_argument("--only", choices=("replace", "operations"))
     args = parser.parse_args()
     rng = random.Random(args.seed)
     print(f"kill-loop: seed {args.seed}")
@@ -145,13 +192,19 @@ def main():
             f.write(TALLY_SCRIPT)
         with open(purchase, "w") as f:
             f.write(PURCHASE_SCRIPT)
-        store = os.path.join(folder, "timing.db")
-        tally_time = duration(args.game, store, tally)
-        purchase_time = duration(args.game, store, purchase)
-        ok = loop("tally", args.runs, args.game, folder, [tally], [tally_time], rng)
-        ok &= loop("purchase", args.runs, args.game, folder, [purchase], [purchase_time], rng)
-        ok &= loop("two copies", args.runs, args.game, folder, [tally, purchase],
-                   [tally_time, purchase_time], rng)
+        ok = True
+        if args.only != "replace":
+            store = os.path.join(folder, "timing.db")
+            tally_time = duration(args.game, store, tally)
+            purchase_time = duration(args.game, store, purchase)
+            ok &= loop("tally", args.runs, args.game, folder, [tally], [tally_time], rng)
+            ok &= loop("purchase", args.runs, args.game, folder, [purchase], [purchase_time], rng)
+            ok &= loop("two copies", args.runs, args.game, folder, [tally, purchase],
+                       [tally_time, purchase_time], rng)
+        if args.only != "operations":
+            ok &= replace_loop("damaged store", args.runs, args.game, folder, tally, damage_freelist, rng)
+            ok &= replace_loop("store refusing writes", args.runs, args.game, folder, tally, refuse_writes,
+                               rng)
     return 0 if ok else 1
 
 

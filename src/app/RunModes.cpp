@@ -58,9 +58,11 @@ int RunHeadlessDemo(const CommandLine& line) {
 }  // namespace
 
 int RunMode(const CommandLine& line) {
-    // A mistyped path must never cost the player a file: anything but a settings database is refused.
+    // A mistyped path must never cost the player a file: anything but a settings database the game
+    // made is refused, and a path that leads nowhere is not quietly played on memory.
     if (!line.store.empty()) {
-        if (const std::string refusal = store_file::Refusal(line.store); !refusal.empty()) {
+        const std::string store = store_file::Resolved(line.store);
+        if (const std::string refusal = store_file::NamedPathRefusal(store); !refusal.empty()) {
             std::cerr << "kerbside: --store: " << refusal << "\n";
             return 2;
         }

@@ -21,14 +21,27 @@ namespace {
 // Scripts are short text files; a folder reads as empty and a device never ends, so both are refused.
 constexpr std::uintmax_t kLargestScript = 1u << 20;
 
-// The script's text, or why it cannot be read.
-std::string ReadScript(const std::string& path, std::string& text) {
+// The line of `path` that holds its byte at `offset`, counted from 1.
+int LineAt(const std::string& path, std::uintmax_t offset) {
+    std::ifstream in(path, std::ios::binary);
+    int line = 1;
+    char byte = 0;
+    for (std::uintmax_t read = 0; read < offset && in.get(byte); ++read) line += byte == '\n';
+    return line;
+}
+
+// The script's text, or why it cannot be read and the line that says where (0 for the whole file).
+std::string ReadScript(const std::string& path, std::string& text, int& line) {
+    line = 0;
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error) return "cannot read the script: " + error.message();
     if (!std::filesystem::is_regular_file(status)) return "cannot read the script: it is not a regular file";
-    if (std::filesystem::file_size(path, error) > kLargestScript)
-        return "cannot read the script: it is larger than " + std::to_string(kLargestScript) + " bytes";
+    if (std::filesystem::file_size(path, error) > kLargestScript) {
+        line = LineAt(path, kLargestScript);
+        return "cannot read the script: it is larger than " + std::to_string(kLargestScript) +
+               " bytes, and this line goes past that";
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return "cannot read the script";
     std::ostringstream buffer;
@@ -53,8 +66,10 @@ CommandOutcome RunLine(ScenarioContext& context, const ParsedLine& line) {
 int ScenarioRun::Execute() {
     ScenarioOutput output;
     std::string text;
-    if (const std::string unreadable = ReadScript(options_.scriptPath, text); !unreadable.empty()) {
-        output.Line(options_.scriptPath + ":0: " + unreadable);
+    int unreadableLine = 0;
+    if (const std::string unreadable = ReadScript(options_.scriptPath, text, unreadableLine);
+        !unreadable.empty()) {
+        output.Line(options_.scriptPath + ":" + std::to_string(unreadableLine) + ": " + unreadable);
         return 2;
     }
     // Declared before the session, so both outlive every log line and scene load it reports.

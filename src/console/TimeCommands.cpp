@@ -35,7 +35,9 @@ CommandOutcome CheckLoad(ScenarioContext& context, const CommandArgs& args) {
 
 CommandOutcome Load(ScenarioContext& context, const CommandArgs& args) {
     if (!context.Booted()) return CommandOutcome::Refused("load comes after boot");
-    context.Engine().Scenes().Load(args[0].text);
+    // A refused scene ends the run as a scene without a file does, with the reason.
+    if (const std::string why = context.Engine().MutableScenes().LoadOrRefuse(args[0].text); !why.empty())
+        return CommandOutcome::Refused("scene " + args[0].text + " cannot be loaded: " + why);
     return CommandOutcome::Ok();
 }
 

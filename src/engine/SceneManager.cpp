@@ -27,22 +27,33 @@ bool SceneManager::SceneExists(const std::string& sceneName) const {
 }
 
 std::unique_ptr<SceneData> SceneManager::ReadScene(const std::string& sceneName) {
-    if (!SceneExists(sceneName)) {
-        log_.Error("Scene \"" + sceneName + "\" cannot be loaded: there is no scene file " +
-                   SceneFile(sceneName));
-        return nullptr;
-    }
-    try {
-        SceneFileParser parser(classes_, assetsFolder_ + "/prefabs");
-        return parser.ParseFile(SceneFile(sceneName), sceneName);
-    } catch (const std::exception& e) {
-        log_.Error("Scene \"" + sceneName + "\" cannot be loaded: " + e.what());
-        return nullptr;
-    }
+    std::string why;
+    return ReadScene(sceneName, why);
 }
 
-void SceneManager::Load(const std::string& sceneName) {
-    if (auto scene = ReadScene(sceneName)) pendingDirect_ = std::move(scene);
+std::unique_ptr<SceneData> SceneManager::ReadScene(const std::string& sceneName, std::string& why) {
+    std::unique_ptr<SceneData> scene;
+    if (!SceneExists(sceneName)) {
+        why = "there is no scene file " + SceneFile(sceneName);
+    } else {
+        try {
+            SceneFileParser parser(classes_, assetsFolder_ + "/prefabs");
+            scene = parser.ParseFile(SceneFile(sceneName), sceneName);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+    }
+    if (!scene && why.empty()) why = "its file holds no scene";
+    if (!scene) log_.Error("Scene \"" + sceneName + "\" cannot be loaded: " + why);
+    return scene;
+}
+
+void SceneManager::Load(const std::string& sceneName) { LoadOrRefuse(sceneName); }
+
+std::string SceneManager::LoadOrRefuse(const std::string& sceneName) {
+    std::string why;
+    if (auto scene = ReadScene(sceneName, why)) pendingDirect_ = std::move(scene);
+    return why;
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadAsync(const std::string& sceneName) {

@@ -20,11 +20,14 @@ class SceneManager : public SceneLoader {
     SceneManager(const ClassRegistry& classes, std::string assetsFolder, DebugLog& log);
 
     void Load(const std::string& sceneName) override;
+    // Load, for a caller that stops on a refused scene: why the scene cannot be loaded, or empty.
+    std::string LoadOrRefuse(const std::string& sceneName);
     std::shared_ptr<AsyncSceneLoad> LoadAsync(const std::string& sceneName) override;
     const std::string& ActiveSceneName() const override { return activeScene_; }
 
     // Reads a scene now; null (with an error line) when it has no file or the file is faulty.
     std::unique_ptr<SceneData> ReadScene(const std::string& sceneName);
+    std::unique_ptr<SceneData> ReadScene(const std::string& sceneName, std::string& why);
     bool SceneExists(const std::string& sceneName) const;
     // The scene to activate at this end of frame, if any; `job` is set when it came from an async load.
     std::unique_ptr<SceneData> TakeSceneToActivate(std::shared_ptr<AsyncLoadJob>& job);

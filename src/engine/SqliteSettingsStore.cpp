@@ -1,12 +1,15 @@
 #include "engine/SqliteSettingsStore.h"
 
+#include <sqlite3.h>
+
 #include "engine/StoreFile.h"
 
 namespace kerbside {
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path, DebugLog& log,
                                                                OpenOptions options) {
-    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(store_file::PlainPath(path), log));
+    std::unique_ptr<SqliteSettingsStore> store(
+        new SqliteSettingsStore(store_file::PlainPath(store_file::Resolved(path)), log));
     store->OpenFile(options);
     return store;
 }
@@ -93,11 +96,21 @@ void SqliteSettingsStore::Record(Change change) {
 }
 
 bool SqliteSettingsStore::Group(const std::function<void()>& writes) {
+    return RunGroup(writes, WhenBusy::Refuse);
+}
+
+void SqliteSettingsStore::GroupOrKeep(const std::function<void()>& writes) {
+    RunGroup(writes, WhenBusy::Keep);
+}
+
+bool SqliteSettingsStore::RunGroup(const std::function<void()>& writes, WhenBusy whenBusy) {
     std::lock_guard lock(mutex_);
     bool began = false;
+    bool busy = false;
     if (groupDepth_ == 0 && connection_.Writable()) {
         const StoreConnection::Begun begun = connection_.Begin();
-        if (begun == StoreConnection::Begun::Busy) {
+        busy = begun == StoreConnection::Begun::Busy;
+        if (busy && whenBusy == WhenBusy::Refuse) {
             log_.Error(
                 "settings: another running copy of the game held the save file too long; nothing was "
                 "changed");
@@ -119,7 +132,12 @@ bool SqliteSettingsStore::Group(const std::function<void()>& writes) {
     }
     --groupDepth_;
     if (groupDepth_ > 0) return true;
-    Commit(journal_.TakeGroup(), began);
+    // The other copy has had its wait already; a second one would only hold up the screen.
+    if (busy)
+        Keep(journal_.TakeGroup(),
+             {SQLITE_BUSY, "another running copy of the game held the save file too long"});
+    else
+        Commit(journal_.TakeGroup(), began);
     return true;
 }
 

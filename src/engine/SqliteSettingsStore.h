@@ -52,6 +52,7 @@ class SqliteSettingsStore : public SettingsStore {
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Group(const std::function<void()>& writes) override;
+    void GroupOrKeep(const std::function<void()>& writes) override;
     std::string SavingProblem() const override;
     std::optional<std::uint64_t> WriteCount() const override { return writes_.load(); }
 
@@ -59,7 +60,10 @@ class SqliteSettingsStore : public SettingsStore {
     using Change = WriteJournal::Change;
     using Failure = StoreConnection::Failure;
 
+    enum class WhenBusy { Refuse, Keep };
+
     SqliteSettingsStore(std::string path, DebugLog& log);
+    bool RunGroup(const std::function<void()>& writes, WhenBusy whenBusy);
 
     void OpenFile(const OpenOptions& options);
     StoreConnection::Lookup Read(std::string_view key) const;

@@ -1,13 +1,18 @@
 #include "engine/StoreConnection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/StoreFile.h"
 
@@ -18,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
+// Copies of the file and of a hot journal, taken before the journal is rolled back.
+constexpr const char* kBeforeRollback = ".before-rollback";
+constexpr const char* kRolledBackJournal = ".rolled-back-journal";
 constexpr int kProbeWaitMs = 50;
 
 // synchronous=FULL makes each commit wait for the WAL to reach the disk: a saved setting is never lost,
@@ -54,6 +62,36 @@ class StatementUse {
     sqlite3_stmt* statement_;
 };
 
+// An advisory lock on the file at `path` as it is now, and whether another process replaced the file
+// while this one waited for the lock.
+class ExclusiveFileLock {
+  public:
+    explicit ExclusiveFileLock(const std::string& path)
+        : path_(path), descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
+    }
+    ExclusiveFileLock(const ExclusiveFileLock&) = delete;
+    ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
+    ~ExclusiveFileLock() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    bool FileWasReplaced() const {
+        struct stat held {};
+        struct stat now {};
+        if (descriptor_ < 0 || fstat(descriptor_, &held) != 0) return false;
+        return stat(path_.c_str(), &now) != 0 || now.st_ino != held.st_ino || now.st_dev != held.st_dev;
+    }
+
+  private:
+    std::string path_;
+    int descriptor_;
+};
+
+void RemoveDatabaseFiles(const std::string& path) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, ignored);
+}
+
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // An empty view may have a null data pointer, which SQLite would store as NULL rather than "".
     sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
@@ -61,6 +99,11 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 int Primary(int code) { return code & 0xff; }
+
+std::int32_t Saturated(sqlite3_int64 value) {
+    return static_cast<std::int32_t>(std::clamp<sqlite3_int64>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 bool HasRow(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -88,6 +131,14 @@ void RestoreIndexPermission(const std::string& path) {
     if (info.st_uid == geteuid()) chmod(index.c_str(), info.st_mode | S_IWUSR);
 }
 
+// The folder takes writes but the file does not (its permission, or a file marked immutable).
+bool FileAloneRefuses(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code ignored;
+    return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0 && fs::exists(path, ignored) &&
+           access(path.c_str(), W_OK) != 0;
+}
+
 std::string PlayersWords(int code, const std::string& path) {
     const std::string folder = fs::path(path).parent_path().string();
     switch (Primary(code)) {
@@ -103,6 +154,10 @@ std::string PlayersWords(int code, const std::string& path) {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_AUTH:
+            if (FileAloneRefuses(path))
+                return "Your progress cannot be saved: the save file " + path +
+                       " is read-only or locked against changes. Check its permissions; the game saves "
+                       "as soon as it can.";
             return "Your progress cannot be saved: the folder " + (folder.empty() ? "." : folder) +
                    " cannot be written. Check its permissions and free space; the game saves as soon as it "
                    "can.";
@@ -123,11 +178,14 @@ void StoreConnection::StatementFinalizer::operator()(sqlite3_stmt* statement) co
 
 StoreConnection::StoreConnection(std::string path, DebugLog& log) : path_(std::move(path)), log_(log) {}
 
+StoreConnection::~StoreConnection() { Release(); }
+
 std::string StoreConnection::InPlayersWords(int code) const { return PlayersWords(code, path_); }
 
 StoreConnection::Opening StoreConnection::Open(bool pathIsTheGames) {
     Opening opening;
-    const std::string refusal = store_file::Refusal(path_);
+    std::string refusal = store_file::Refusal(path_);
+    if (refusal.empty() && !pathIsTheGames) refusal = store_file::ForeignDatabase(path_);
     std::error_code ignored;
     const bool regular = fs::is_regular_file(path_, ignored);
     if (!refusal.empty() && !(regular && pathIsTheGames)) {
@@ -145,7 +203,9 @@ StoreConnection::Opening StoreConnection::Open(bool pathIsTheGames) {
     }
     RestoreIndexPermission(path_);
     DropForeignLog();
+    const bool keptBeforeRollback = KeepBeforeRollback();
     Connection connection = ConnectWritable();
+    if (keptBeforeRollback) connection = UndoForeignRollback(std::move(connection));
     if (connection.verdict == Verdict::Damaged && !store_file::HasDatabaseHeader(path_) && !pathIsTheGames) {
         connection.verdict = Verdict::CannotWrite;
     }
@@ -217,7 +277,10 @@ StoreConnection::Connection StoreConnection::ConnectWritable() const {
 // Damage is damage; a refused write is the folder's doing when the folder or file is not writable,
 // and the file's own (a flipped header byte, a foreign lock file) when both are.
 StoreConnection::Connection StoreConnection::Classified(Database database, int code) const {
-    Failure failure{code, database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(code)};
+    // A refusal found without a failed call (a read-only handle) leaves the handle's message at "not
+    // an error".
+    const bool handleFailed = database && sqlite3_errcode(database.get()) != SQLITE_OK;
+    Failure failure{code, handleFailed ? sqlite3_errmsg(database.get()) : sqlite3_errstr(code)};
     if (IsDamage(code)) return {Verdict::Damaged, failure, nullptr};
     if (Primary(code) == SQLITE_READONLY && PathWritable(path_)) {
         failure.code = SQLITE_CORRUPT;
@@ -265,28 +328,126 @@ void StoreConnection::DropForeignLog() {
                "-wal and kept the settings in " + path_);
 }
 
-// What can still be read is copied into the fresh database, so a file that only refuses writes keeps
-// every value; one that cannot be read at all starts from defaults.
+// A hot rollback journal is played into the file by the first read-write connection, whichever
+// database wrote it: the file and the journal are copied first, so a journal of another database can
+// be undone.
+bool StoreConnection::KeepBeforeRollback() {
+    std::error_code error;
+    if (fs::file_size(path_ + "-journal", error) == 0 || error) return false;
+    // A database in write-ahead-log mode writes no rollback journal: this one is another database's.
+    if (store_file::MarksWriteAheadLog(path_)) {
+        const std::string aside = store_file::AsideName(path_, "foreign-journal") + "-journal";
+        fs::rename(path_ + "-journal", aside, error);
+        if (error)
+            log_.Error("settings: " + path_ + "-journal belongs to another database and could not be moved " +
+                       "aside: " + error.message());
+        else
+            log_.Error("settings: " + path_ + "-journal belongs to another database; moved it aside to " +
+                       aside + " and kept the settings in " + path_);
+        return false;
+    }
+    const auto overwrite = fs::copy_options::overwrite_existing;
+    fs::copy_file(path_, path_ + kBeforeRollback, overwrite, error);
+    if (!error) fs::copy_file(path_ + "-journal", path_ + kRolledBackJournal, overwrite, error);
+    if (error) return false;
+    store_file::SyncToDisk(path_ + kBeforeRollback);
+    return true;
+}
+
+// The rollback was the player's own when the file keeps its identity and its check; otherwise the
+// copy taken before it is put back and the journal kept aside.
+StoreConnection::Connection StoreConnection::UndoForeignRollback(Connection connection) {
+    const std::string before = path_ + kBeforeRollback;
+    const std::string journal = path_ + kRolledBackJournal;
+    const std::string identity = store_file::IdentityInFileAlone(before);
+    const bool foreign = connection.verdict == Verdict::Damaged ||
+                         (!identity.empty() && store_file::IdentityInFileAlone(path_) != identity);
+    std::error_code error;
+    if (!foreign) {
+        fs::remove(before, error);
+        fs::remove(journal, error);
+        return connection;
+    }
+    connection.database.reset();
+    const std::string aside = store_file::AsideName(path_, "foreign-journal");
+    fs::rename(journal, aside, error);
+    if (!error) fs::rename(path_ + "-journal", aside + "-journal", error);
+    error.clear();
+    fs::rename(before, path_, error);
+    if (error) {
+        log_.Error("settings: " + path_ + "-journal belongs to another database and the file as it was " +
+                   "could not be put back: " + error.message() + "; it is kept in " + before);
+        return connection;
+    }
+    store_file::SyncToDisk(fs::path(path_).parent_path().empty() ? "."
+                                                                 : fs::path(path_).parent_path().string());
+    log_.Error("settings: " + path_ + "-journal belonged to another database; undid its rollback, kept it " +
+               "aside as " + aside + " and kept the settings in " + path_);
+    return ConnectWritable();
+}
+
+// What can still be read is copied into a fresh database, so a file that only refuses writes keeps
+// every value; one that cannot be read at all starts from defaults. The fresh database is finished
+// under another name and only then takes the damaged one's place, so a crash never leaves an empty
+// store where the player's values were.
 void StoreConnection::ReplaceDamaged(const Failure& why, Opening& opening) {
+    // Two copies starting together must not both replace the file: the second would put its fresh
+    // file over the one the first already uses.
+    const ExclusiveFileLock lock(path_);
+    if (lock.FileWasReplaced()) {
+        Connection connection = ConnectWritable();
+        if (connection.verdict != Verdict::Writable || !UseConnection(std::move(connection.database), true))
+            OpenReadOnly(connection.failure, opening);
+        return;
+    }
     std::vector<Change> salvaged = Salvage();
+    // The lock is held: a file of this name is one a killed run left.
+    const std::string fresh = path_ + ".fresh";
+    const Failure built = BuildFresh(fresh, salvaged);
     std::error_code moveError;
-    const std::string aside = store_file::MoveAside(path_, "damaged", moveError);
-    if (moveError) {
-        opening.problemCode = why.code;
-        opening.problem = InPlayersWords(why.code);
-        log_.Error("settings: " + path_ + " is damaged (" + why.message +
-                   ") and moving it aside failed: " + moveError.message() +
-                   "; keeping settings in memory, changes made in this run will not be saved");
+    const std::string aside =
+        built.code == SQLITE_OK ? store_file::ReplaceKeepingAside(path_, fresh, "damaged", moveError) : "";
+    RemoveDatabaseFiles(fresh);
+    if (built.code != SQLITE_OK || moveError) {
+        opening.problemCode = built.code != SQLITE_OK ? built.code : why.code;
+        opening.problem = InPlayersWords(opening.problemCode);
+        log_.Error("settings: " + path_ + " is damaged (" + why.message + ") and could not be replaced (" +
+                   (moveError ? moveError.message() : built.message) + "); keeping its " +
+                   std::to_string(salvaged.size()) +
+                   " readable settings in memory, changes made in this run will not be saved");
+        opening.salvaged = std::move(salvaged);
         return;
     }
     log_.Error("settings: " + path_ + " is damaged (" + why.message + "); moved it aside to " + aside +
                (salvaged.empty()
                     ? std::string(" and starting from default settings")
                     : " and kept the " + std::to_string(salvaged.size()) + " settings it still held"));
-    Connection fresh = ConnectWritable();
-    if (fresh.verdict != Verdict::Writable || !UseConnection(std::move(fresh.database), true))
-        OpenReadOnly(fresh.failure, opening);
-    opening.salvaged = std::move(salvaged);
+    Connection connection = ConnectWritable();
+    if (connection.verdict != Verdict::Writable || !UseConnection(std::move(connection.database), true))
+        OpenReadOnly(connection.failure, opening);
+}
+
+// The fresh database holds every value, is checkpointed into its one file and is on the disk before
+// it is renamed into place.
+StoreConnection::Failure StoreConnection::BuildFresh(const std::string& fresh,
+                                                     const std::vector<Change>& values) {
+    RemoveDatabaseFiles(fresh);
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(fresh.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database database(opened);
+    if (result == SQLITE_OK) result = sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_exec(opened, kMakeIdentity, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return {result, opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result)};
+    bool saved = UseConnection(std::move(database), true) && Begin() == Begun::Yes;
+    for (const Change& value : values) saved = saved && Apply(value);
+    saved = saved && Commit() &&
+            sqlite3_exec(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) ==
+                SQLITE_OK;
+    const Failure failure = saved ? Failure{SQLITE_OK, ""} : LastFailure(SQLITE_CANTOPEN);
+    RollBackIfOpen();
+    Release();
+    if (saved) store_file::SyncToDisk(fresh);
+    return failure;
 }
 
 std::vector<StoreConnection::Change> StoreConnection::Salvage() const {
@@ -303,9 +464,8 @@ std::vector<StoreConnection::Change> StoreConnection::Salvage() const {
                 if (!key) continue;
                 const int type = sqlite3_column_type(prepared, 1);
                 const sqlite3_int64 number = sqlite3_column_int64(prepared, 1);
-                if (type == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
-                    number <= std::numeric_limits<std::int32_t>::max()) {
-                    salvaged.push_back({Change::Kind::Set, key, static_cast<std::int32_t>(number)});
+                if (type == SQLITE_INTEGER) {
+                    salvaged.push_back({Change::Kind::Set, key, Saturated(number)});
                 } else if (type == SQLITE_TEXT) {
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1));
                     salvaged.push_back(
@@ -335,32 +495,55 @@ void StoreConnection::OpenReadOnly(const Failure& why, Opening& opening) {
     int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     Database database(opened);
     if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
-    // A WAL database in a folder that cannot be written has no index to share; with nothing to share,
-    // SQLite reads it as immutable.
-    std::string uri = "file:";
-    for (const char c : path_) {
-        if (c == '?' || c == '#' || c == '%') {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            uri += '%';
-            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
-            uri += kHex[static_cast<unsigned char>(c) & 0xf];
-        } else {
-            uri += c;
-        }
+    // A WAL database in a folder that cannot be written has no index to share. Its log may hold the
+    // latest saves, so it is read from a private copy; only a store without a log may be read as
+    // immutable, which ignores any log.
+    if (HasLog()) {
+        if (OpenPrivateCopy()) return;
+    } else {
+        opened = nullptr;
+        result = sqlite3_open_v2(store_file::ImmutableUri(path_).c_str(), &opened,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        database.reset(opened);
+        if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
     }
-    uri += "?immutable=1";
-    opened = nullptr;
-    result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    database.reset(opened);
-    if (result == SQLITE_OK && UseConnection(std::move(database), false)) return;
-    log_.Error("settings: cannot read " + path_ + " either; the run starts from default settings");
+    // Values derived from defaults would replace the player's real ones: this run never writes there.
+    readInFull_ = false;
+    log_.Error("settings: cannot read all of " + path_ +
+               "; the run starts from default settings and saves nothing to that file, so that the "
+               "progress in it is not overwritten");
+}
+
+bool StoreConnection::HasLog() const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path_ + "-wal", error);
+    return !error && size > 32;
+}
+
+bool StoreConnection::OpenPrivateCopy() {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "kerbside-store-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) return false;
+    const std::string copy = folder + "/progress.db";
+    fs::copy_file(path_, copy, error);
+    if (!error) fs::copy_file(path_ + "-wal", copy + "-wal", error);
+    sqlite3* opened = nullptr;
+    // Read-write, so that the copy's own index is built and its log replayed, in the private folder.
+    const int result =
+        error ? SQLITE_CANTOPEN : sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    Database database(opened);
+    if (result == SQLITE_OK && UseConnection(std::move(database), false)) {
+        privateCopy_ = folder;
+        log_.Debug("settings: reading " + path_ + " and its log through a private copy in " + folder);
+        return true;
+    }
+    database.reset();
+    fs::remove_all(folder, error);
+    return false;
 }
 
 bool StoreConnection::UseConnection(Database database, bool writable) {
-    // The statements of the connection being replaced go first, so that it can close.
-    for (Statement* statement :
-         {&select_, &upsert_, &delete_, &deleteAll_, &touchIdentity_, &begin_, &commit_, &rollback_})
-        statement->reset();
+    Release();
     database_ = std::move(database);
     sqlite3_extended_result_codes(database_.get(), 1);
     sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
@@ -369,6 +552,17 @@ bool StoreConnection::UseConnection(Database database, bool writable) {
     database_.reset();
     writable_ = false;
     return false;
+}
+
+void StoreConnection::Release() {
+    // The statements go first, so that the connection can close.
+    for (Statement* statement :
+         {&select_, &upsert_, &delete_, &deleteAll_, &touchIdentity_, &begin_, &commit_, &rollback_})
+        statement->reset();
+    database_.reset();
+    writable_ = false;
+    std::error_code ignored;
+    if (!privateCopy_.empty()) fs::remove_all(std::exchange(privateCopy_, {}), ignored);
 }
 
 StoreConnection::Statement StoreConnection::Prepare(const char* sql) const {
@@ -401,13 +595,16 @@ StoreConnection::Lookup StoreConnection::Read(std::string_view key) const {
         const int size = sqlite3_column_bytes(select_.get(), 0);
         return {true, Value(text ? std::string(text, static_cast<std::size_t>(size)) : std::string())};
     }
-    // The file may have been edited by hand; a value outside 32 bits is not one this store wrote.
+    if (type != SQLITE_INTEGER) return {true, std::nullopt};
+    // The file may have been edited by hand: a value outside 32 bits reads as the nearest one it holds
+    // (5e9 coins as the most there can be, not as none), said once per key, as the next write of the
+    // key saves what it reads.
     const sqlite3_int64 value = sqlite3_column_int64(select_.get(), 0);
-    if (type != SQLITE_INTEGER || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return {true, std::nullopt};
-    }
-    return {true, Value(static_cast<std::int32_t>(value))};
+    const std::int32_t read = Saturated(value);
+    if (read != value && reportedOutOfRange_.insert(std::string(key)).second)
+        log_.Error("settings: " + std::string(key) + " holds " + std::to_string(value) +
+                   ", beyond the 32-bit values the game keeps; reading it as " + std::to_string(read));
+    return {true, Value(read)};
 }
 
 StoreConnection::Begun StoreConnection::Begin() {
@@ -460,7 +657,7 @@ StoreConnection::Failure StoreConnection::LastFailure(int fallbackCode) const {
 
 bool StoreConnection::Reconnect() {
     // Opening a pipe or a device would block or harm; such a path is never tried.
-    if (!store_file::Refusal(path_).empty()) return false;
+    if (!readInFull_ || !store_file::Refusal(path_).empty()) return false;
     Connection connection = ConnectWritable();
     if (connection.verdict != Verdict::Writable) return false;
     return UseConnection(std::move(connection.database), true);

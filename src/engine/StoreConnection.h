@@ -3,15 +3,18 @@
 // and write it.
 //
 // Opening checks the file before trusting it: only a regular file, and only a SQLite database (or, at
-// the game's own path, a file the game made) is ever moved aside. A hot journal is rolled back and a
-// write is tried in a transaction that is rolled back; a file that still refuses or fails its check is
-// moved aside and what can be read from it is copied into a fresh database. A write-ahead log that
-// belongs to another database is moved aside before it can be replayed. A store that can be read but not
-// written is opened read-only, so the player's progress is still shown.
+// the game's own path, a file the game made) is ever moved aside. A hot journal is rolled back (one
+// that cannot be the file's own is moved aside unplayed) and a write is tried in a transaction that is
+// rolled back; a file that still refuses or fails its check is replaced by a fresh database holding
+// what can be read from it, built aside and renamed into place. A write-ahead log that belongs to
+// another database is moved aside before it can be replayed. A store that can be read but not written
+// is opened read-only (through a private copy when its log cannot be read in place), so the player's
+// progress is still shown.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +44,15 @@ class StoreConnection {
     };
     struct Lookup {
         bool exists = false;
-        std::optional<Value> value;  // nothing for an integer outside 32 bits, which this store never writes
+        std::optional<Value> value;  // nothing for a value that is neither an integer nor a text
     };
     enum class Begun { Yes, Busy, Failed };
 
     // `log` must outlive the connection.
     StoreConnection(std::string path, DebugLog& log);
+    StoreConnection(const StoreConnection&) = delete;
+    StoreConnection& operator=(const StoreConnection&) = delete;
+    ~StoreConnection();
 
     // `pathIsTheGames`: a file there that is not a database was made by the game and may be moved aside.
     Opening Open(bool pathIsTheGames);
@@ -87,12 +93,19 @@ class StoreConnection {
     };
 
     Connection ConnectWritable() const;
+    bool KeepBeforeRollback();
+    Connection UndoForeignRollback(Connection connection);
     Connection Classified(Database database, int code) const;
     void DropForeignLog();
     void ReplaceDamaged(const Failure& why, Opening& opening);
+    Failure BuildFresh(const std::string& fresh, const std::vector<Change>& values);
     std::vector<Change> Salvage() const;
     void OpenReadOnly(const Failure& why, Opening& opening);
+    bool HasLog() const;
+    bool OpenPrivateCopy();
     bool UseConnection(Database database, bool writable);
+    // Closes the connection, and removes the private copy it read from, if any.
+    void Release();
     bool PrepareStatements();
     Statement Prepare(const char* sql) const;
     bool Step(sqlite3_stmt* statement);
@@ -101,6 +114,14 @@ class StoreConnection {
     DebugLog& log_;
     Database database_;
     bool writable_ = false;
+    // False once opening could not read the whole store: values derived from what it read must never
+    // replace the player's, so the run does not connect for writing again.
+    bool readInFull_ = true;
+    // A folder holding a copy of the store and its log, read when the store's own folder cannot be
+    // written; removed with the connection.
+    std::string privateCopy_;
+    // Keys whose stored integer is beyond 32 bits and has been reported, once each.
+    mutable std::set<std::string, std::less<>> reportedOutOfRange_;
 
     Statement select_;
     Statement upsert_;

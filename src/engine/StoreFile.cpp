@@ -1,7 +1,9 @@
 #include "engine/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace kerbside::store_file {
 
@@ -17,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 4> kDatabaseFileSuffixes = {"", "-wal", "-shm", "-journal"};
 constexpr std::array<const char*, 2> kLogSuffixes = {"-wal", "-shm"};
 constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero, the file's first 16 bytes
 // A settings database holds a handful of keys; a file far larger is read only by SQLite itself.
@@ -58,6 +60,51 @@ struct DatabaseCloser {
     void operator()(sqlite3* database) const { sqlite3_close(database); }
 };
 
+void MoveIfPresent(const std::string& from, const std::string& to, std::error_code& error) {
+    std::error_code ignored;
+    if (fs::exists(from, ignored)) fs::rename(from, to, error);
+}
+
+// The text of the first column of the first row, or nothing when the query yields no text.
+std::optional<std::string> FirstText(sqlite3* database, const char* sql, bool& failed) {
+    sqlite3_stmt* statement = nullptr;
+    std::optional<std::string> text;
+    int result = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_step(statement);
+    if (result == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
+        text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    failed = failed || (result != SQLITE_ROW && result != SQLITE_DONE);
+    sqlite3_finalize(statement);
+    return text;
+}
+
+// Why the tables of the database at `path` are not the game's, or empty; `unreadable` when they
+// cannot be read.
+std::string SchemaVerdict(const std::string& path, bool& unreadable) {
+    sqlite3* opened = nullptr;
+    const int result =
+        sqlite3_open_v2(ImmutableUri(path).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, DatabaseCloser> database(opened);
+    unreadable = result != SQLITE_OK;
+    const std::optional<std::string> others =
+        unreadable ? std::nullopt
+                   : FirstText(opened,
+                               "SELECT group_concat(name, ', ') FROM sqlite_schema WHERE tbl_name NOT IN "
+                               "('settings', 'store_identity')",
+                               unreadable);
+    const std::optional<std::string> columns =
+        unreadable ? std::nullopt
+                   : FirstText(opened, "SELECT group_concat(name, ',') FROM pragma_table_info('settings')",
+                               unreadable);
+    if (unreadable)
+        return path + " starts like a SQLite database but cannot be read as one; the game leaves it alone";
+    if (others)
+        return path + " is another program's database (it holds " + *others + "); the game leaves it alone";
+    if (columns && *columns != "key,value")
+        return path + " holds a settings table the game did not make; the game leaves it alone";
+    return {};
+}
+
 }  // namespace
 
 std::string PlainPath(const std::string& path) {
@@ -86,8 +133,95 @@ bool HasDatabaseHeader(const std::string& path) {
     return std::memcmp(start.data(), kHeader, sizeof kHeader) == 0;
 }
 
-std::string MoveAside(const std::string& path, const std::string& label, std::error_code& error) {
-    return MoveFiles(path, label, kDatabaseFileSuffixes, error);
+bool MarksWriteAheadLog(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 20> start{};
+    return in.read(start.data(), start.size()) && start[18] == 2 && start[19] == 2;
+}
+
+std::string AsideName(const std::string& path, const std::string& label) { return FreeName(path, label); }
+
+std::string Resolved(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return path;
+    const fs::path target = fs::canonical(path, error);
+    return error ? path : target.string();
+}
+
+std::string NamedPathRefusal(const std::string& path) {
+    if (std::string refusal = Refusal(path); !refusal.empty()) return refusal;
+    struct stat info {};
+    const bool isLink = lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    const bool exists = stat(path.c_str(), &info) == 0;
+    if (isLink && !exists)
+        return path + " is a link to a file that does not exist; the game makes no file through a link";
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code ignored;
+    if (!folder.empty() && !fs::is_directory(folder, ignored))
+        return "the folder " + folder.string() + " does not exist";
+    if (!exists) return {};
+    if (info.st_size == 0)
+        return path + " is an empty file the game did not make; name a file that does not exist yet";
+    return ForeignDatabase(path);
+}
+
+// Read as immutable, so that nothing is made beside another program's file. Another running copy of
+// the game may be writing the file meanwhile, which such a read does not expect: a failed read is
+// tried again before the file is called unreadable.
+std::string ForeignDatabase(const std::string& path) {
+    if (!HasDatabaseHeader(path)) return {};
+    constexpr int kReads = 3;
+    std::string verdict;
+    for (int read = 0; read < kReads; ++read) {
+        if (read > 0) usleep(20'000);
+        bool unreadable = false;
+        verdict = SchemaVerdict(path, unreadable);
+        if (!unreadable) return verdict;
+    }
+    return verdict;
+}
+
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+std::string ReplaceKeepingAside(const std::string& path, const std::string& fresh, const std::string& label,
+                                std::error_code& error) {
+    const std::string aside = FreeName(path, label);
+    // A second name for the old file first: it stays whole at `path` until the fresh one replaces it.
+    if (link(path.c_str(), aside.c_str()) != 0) {
+        fs::copy_file(path, aside, error);
+        if (error) return aside;
+        SyncToDisk(aside);
+    }
+    // A rollback journal beside the fresh file would be played into it; a log is recognised as foreign.
+    MoveIfPresent(path + "-journal", aside + "-journal", error);
+    if (!error) fs::rename(fresh, path, error);
+    if (error) return aside;
+    SyncToDisk(fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string());
+    for (const char* suffix : kLogSuffixes) {
+        MoveIfPresent(path + suffix, aside + suffix, error);
+        if (error) return aside;
+    }
+    return aside;
+}
+
+void SyncToDisk(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 std::string MoveLogAside(const std::string& path, const std::string& label, std::error_code& error) {

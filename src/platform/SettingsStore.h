@@ -28,6 +28,10 @@ class SettingsStore {
     // read a value and write what follows from it. Returns false when the group could not start (another
     // running copy of the game held the store too long): then `writes` did not run and nothing changed.
     virtual bool Group(const std::function<void()>& writes) = 0;
+    // Group for writes the player must never lose (a level's coins and the level they unlock): when
+    // another running copy holds the store too long, `writes` runs all the same and its writes are kept
+    // for the run like any refused write, saved together as soon as the store takes writes again.
+    virtual void GroupOrKeep(const std::function<void()>& writes) { Group(writes); }
 
     // Why progress is not reaching the device at the moment, in words for the player with what to do,
     // or empty while every write is saved. Writes are still kept for the run and saved once they can be.

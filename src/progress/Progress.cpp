@@ -106,6 +106,7 @@ int Progress::TotalVehiclesUnlocked() const { return store_.GetInt(keys::kTotalV
 void Progress::SetCurrentVehicle(int number) { store_.SetInt(keys::kCurrentVehicle, number); }
 
 bool Progress::Group(const std::function<void()>& writes) { return store_.Group(writes); }
+void Progress::GroupOrKeep(const std::function<void()>& writes) { store_.GroupOrKeep(writes); }
 
 std::string Progress::FailedReason() const { return store_.GetString(keys::kFailedReason); }
 void Progress::SetFailedReason(std::string_view reason) { store_.SetString(keys::kFailedReason, reason); }

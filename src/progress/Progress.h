@@ -100,6 +100,7 @@ class Progress {
 
     // Runs `writes`, made through this progress, as one group of the store (see SettingsStore).
     bool Group(const std::function<void()>& writes);
+    void GroupOrKeep(const std::function<void()>& writes);
 
     // Empty when no level has failed yet.
     std::string FailedReason() const;

@@ -31,10 +31,9 @@ void ScoreTally::PayAndBeginTally(const std::function<void()>& unlock) {
         unlock();
         progress.AddCoins(total);
     };
-    // Another running copy of the game may hold the store for a while; each try waits for it.
-    constexpr int kTries = 3;
-    int tries = 1;
-    while (!progress.Group(pay) && tries < kTries) ++tries;
+    // Another running copy of the game may hold the store for a while: the coins and the unlock are
+    // kept then, and saved once it lets go.
+    progress.GroupOrKeep(pay);
     Invoke(&ScoreTally::AssignLevelScore, Pacing().firstStageDelay);
 }
 

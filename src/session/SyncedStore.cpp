@@ -39,6 +39,17 @@ void SyncedStore::DeleteAll() {
 // Inside a group nothing is committed yet: the group's end is its one durable write. Another thread's
 // write (the ads SDK's) commits on its own meanwhile.
 bool SyncedStore::Group(const std::function<void()>& writes) {
+    return AsGroup([&] { return inner_->Group(writes); });
+}
+
+void SyncedStore::GroupOrKeep(const std::function<void()>& writes) {
+    AsGroup([&] {
+        inner_->GroupOrKeep(writes);
+        return true;
+    });
+}
+
+bool SyncedStore::AsGroup(const std::function<bool()>& group) {
     struct Inside {
         SyncedStore& store;
         explicit Inside(SyncedStore& s) : store(s) {
@@ -53,7 +64,7 @@ bool SyncedStore::Group(const std::function<void()>& writes) {
     bool ran = false;
     {
         Inside inside(*this);
-        ran = inner_->Group(writes);
+        ran = group();
     }
     if (ran) Written();
     return ran;

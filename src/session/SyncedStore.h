@@ -26,10 +26,13 @@ class SyncedStore : public SettingsStore {
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Group(const std::function<void()>& writes) override;
+    void GroupOrKeep(const std::function<void()>& writes) override;
     std::string SavingProblem() const override;
     std::optional<std::uint64_t> WriteCount() const override { return inner_->WriteCount(); }
 
   private:
+    // Runs `group` (one of the inner store's groups) as this store's group, and reports the write.
+    bool AsGroup(const std::function<bool()>& group);
     void Written();
 
     std::unique_ptr<SettingsStore> inner_;

@@ -21,9 +21,10 @@ const ClassInfo& StoredSettingChoice::StaticClass() {
 
 void StoredSettingChoice::Start() { Show(); }
 
-void StoredSettingChoice::Next() { Choose(Chosen() + 1); }
+// A default index outside the options must not step past the edge of an int.
+void StoredSettingChoice::Next() { Choose(std::int64_t{Chosen()} + 1); }
 
-void StoredSettingChoice::Previous() { Choose(Chosen() - 1); }
+void StoredSettingChoice::Previous() { Choose(std::int64_t{Chosen()} - 1); }
 
 int StoredSettingChoice::Chosen() const {
     const int count = static_cast<int>(options.size());
@@ -31,10 +32,10 @@ int StoredSettingChoice::Chosen() const {
     return stored >= 0 && stored < count ? stored : defaultIndex;
 }
 
-void StoredSettingChoice::Choose(int index) {
-    const int count = static_cast<int>(options.size());
+void StoredSettingChoice::Choose(std::int64_t index) {
+    const auto count = static_cast<std::int64_t>(options.size());
     if (count == 0) return;
-    world().Store().SetInt(key, (index % count + count) % count);
+    world().Store().SetInt(key, static_cast<std::int32_t>((index % count + count) % count));
     Show();
 }
 

@@ -3,6 +3,7 @@
 // A stored index outside the options (an old or damaged save) shows as the default option.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class StoredSettingChoice : public Described<StoredSettingChoice, Behaviour> {
 
   private:
     int Chosen() const;
-    void Choose(int index);
+    void Choose(std::int64_t index);
     void Show();
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/ClassBuilder.h"
 #include "platform/SettingsStore.h"
@@ -24,19 +26,41 @@ const ClassInfo& StoredSettingSlider::StaticClass() {
 
 void StoredSettingSlider::Start() { Show(); }
 
-void StoredSettingSlider::Increase() { Store(world().Store().GetInt(key, defaultValue) + step); }
+namespace {
 
-void StoredSettingSlider::Decrease() { Store(world().Store().GetInt(key, defaultValue) - step); }
+// A slider's bound as a whole number an int holds; a bound that is not a number counts as 0.
+std::int64_t WholeBound(float bound, bool roundUp) {
+    if (std::isnan(bound)) return 0;
+    const double whole = roundUp ? std::ceil(bound) : std::floor(bound);
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int64_t>(std::clamp(whole, kLowest, kHighest));
+}
 
-void StoredSettingSlider::Store(int value) {
-    const int low = static_cast<int>(std::ceil(slider->minValue));
-    const int high = static_cast<int>(std::floor(slider->maxValue));
-    world().Store().SetInt(key, std::clamp(value, low, std::max(low, high)));
+}  // namespace
+
+// A step starts from the value shown and is taken in 64 bits: a step at the edge of an int must not
+// wrap around.
+void StoredSettingSlider::Increase() { Store(std::int64_t{Shown()} + step); }
+
+void StoredSettingSlider::Decrease() { Store(std::int64_t{Shown()} - step); }
+
+std::int32_t StoredSettingSlider::WithinRange(std::int64_t value) const {
+    const std::int64_t low = WholeBound(slider->minValue, true);
+    const std::int64_t high = std::max(low, WholeBound(slider->maxValue, false));
+    return static_cast<std::int32_t>(std::clamp(value, low, high));
+}
+
+void StoredSettingSlider::Store(std::int64_t value) {
+    world().Store().SetInt(key, WithinRange(value));
     Show();
 }
 
-void StoredSettingSlider::Show() {
-    slider->value = static_cast<float>(world().Store().GetInt(key, defaultValue));
+// A damaged stored value outside the range shows at its nearer end.
+std::int32_t StoredSettingSlider::Shown() const {
+    return WithinRange(world().Store().GetInt(key, defaultValue));
 }
+
+void StoredSettingSlider::Show() { slider->value = static_cast<float>(Shown()); }
 
 }  // namespace kerbside

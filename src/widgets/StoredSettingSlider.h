@@ -3,6 +3,7 @@
 // runs (the settings screen), so the engine provides it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -26,7 +27,9 @@ class StoredSettingSlider : public Described<StoredSettingSlider, Behaviour> {
     int step = 1;
 
   private:
-    void Store(int value);
+    std::int32_t WithinRange(std::int64_t value) const;
+    std::int32_t Shown() const;
+    void Store(std::int64_t value);
     void Show();
 };
 
