@@ -25,7 +25,9 @@ void main() {
 
 }  // namespace
 
-bool LayeredFrame::Init(GlPath path, std::string& error) { return pass_.Init(path, Fragment().c_str(), error); }
+bool LayeredFrame::Init(GlPath path, std::string& error) {
+    return pass_.Init(path, Fragment().c_str(), error);
+}
 
 void LayeredFrame::PaintUi(UiPainter& painter, std::uint64_t contentHash, WindowSize drawable) {
     const bool resized = ui_.Resize(drawable.width, drawable.height, false);
