@@ -32,6 +32,15 @@ float VerticalFov(const CameraView& camera, float aspect) {
     return std::max(camera.verticalFovDegrees, widest / kDegrees);
 }
 
+// The mini-map is read, not looked at: at night or under heavy cloud its streets keep at least
+// this share of the daylight's light, so that the roads and the route stand out from the blocks.
+constexpr float kLeastMapDaylight = 0.8f;
+
+Color AtLeast(const Color& light, const Color& daylight) {
+    return {std::max(light.r, daylight.r * kLeastMapDaylight), std::max(light.g, daylight.g * kLeastMapDaylight),
+            std::max(light.b, daylight.b * kLeastMapDaylight), 1};
+}
+
 bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
 
 // Tall objects (buildings) would throw shadows across whole streets, and slabs (pavements, kerbs)
@@ -287,13 +296,17 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
                                      const CameraView& camera) {
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    glUniform3f(program.Uniform("uTowardSun"), air_.towardSun.x, air_.towardSun.y, air_.towardSun.z);
-    glUniform3f(program.Uniform("uSunColor"), air_.sunLight.r, air_.sunLight.g, air_.sunLight.b);
-    glUniform3f(program.Uniform("uAmbient"), air_.ambient.r, air_.ambient.g, air_.ambient.b);
+    const bool map = camera.orthographicHalfHeight > 0;
+    const Vector3 towardSun = map ? Air{}.towardSun : air_.towardSun;
+    glUniform3f(program.Uniform("uTowardSun"), towardSun.x, towardSun.y, towardSun.z);
+    const Color sun = map ? AtLeast(air_.sunLight, Air{}.sunLight) : air_.sunLight;
+    const Color ambient = map ? AtLeast(air_.ambient, Air{}.ambient) : air_.ambient;
+    glUniform3f(program.Uniform("uSunColor"), sun.r, sun.g, sun.b);
+    glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
     glUniform3f(program.Uniform("uFogColor"), air_.sky.r, air_.sky.g, air_.sky.b);
     // A top-down map sees everything from far above; fog there would only grey it out.
-    if (camera.orthographicHalfHeight > 0)
+    if (map)
         glUniform2f(program.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
     else
         glUniform2f(program.Uniform("uFogRange"), FogStart(camera), FogEnd(camera));
