@@ -37,7 +37,8 @@ float VerticalFov(const CameraView& camera, float aspect) {
 constexpr float kLeastMapDaylight = 0.8f;
 
 Color AtLeast(const Color& light, const Color& daylight) {
-    return {std::max(light.r, daylight.r * kLeastMapDaylight), std::max(light.g, daylight.g * kLeastMapDaylight),
+    return {std::max(light.r, daylight.r * kLeastMapDaylight),
+            std::max(light.g, daylight.g * kLeastMapDaylight),
             std::max(light.b, daylight.b * kLeastMapDaylight), 1};
 }
 
