@@ -9,7 +9,10 @@ SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, Sc
     if (pass == ScenePass::Shadow) return {SurfaceKind::Plain, {}, pass};
     // The overdraw view keeps each surface's vertex shader, which places some (contact shadows).
     if (pass == ScenePass::Overdraw) return {surface, {}, pass};
-    if (surface != SurfaceKind::WindowRows) lights.litWindows = false;
+    // The lit windows are the buildings'; the street lights' pools fall on the ground's surfaces.
+    const bool ground = surface == SurfaceKind::RoadMarkings || surface == SurfaceKind::Asphalt ||
+                        surface == SurfaceKind::Paving;
+    if (surface != SurfaceKind::WindowRows && !ground) lights.litWindows = false;
     return {surface, lights, pass};
 }
 
@@ -40,7 +43,8 @@ const ShaderProgram* ScenePrograms::Build(SceneProgramKey key, std::string& erro
                                 "\n#define HEADLIGHTS " + (key.lights.headlights ? "1" : "0") +
                                 "\n#define LIT_WINDOWS " + (key.lights.litWindows ? "1" : "0") +
                                 "\n#define SHADOW_PASS " + (key.pass == ScenePass::Shadow ? "1" : "0") +
-                                "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") + "\n";
+                                "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") +
+                                "\n#define POOLED_LAMPS " + std::to_string(kPooledLamps) + "\n";
     auto program = std::make_unique<ShaderProgram>();
     const bool built = program->Build(path_, (defines + scene_shaders::kVertex).c_str(),
                                       (defines + scene_shaders::kFragment).c_str(), error);

@@ -20,6 +20,10 @@ namespace {
 
 constexpr float kFarPlane = 700;
 constexpr std::string_view kCabInterior = "Cockpit";
+// A street light: an object named Lamp... with a child named Head, the lit globe.
+constexpr std::string_view kLampPrefix = "Lamp";
+constexpr std::string_view kLampHead = "Head";
+constexpr float kLampPoolRadius = 11;  // as in the shader's pools
 
 // Shapes smaller than this on screen are drawn in their coarse or far form (few facets, a few
 // boxes); no one sees the difference.
@@ -213,8 +217,31 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
             batch.lists[kSeenThrough].push_back(instance);
         }
     }
+    NoteLampHead(object, world, view);
     for (const auto& child : object.Children())
         if (Drawn(object, *child)) Collect(*child, world, view, log);
+}
+
+// Only after dark, where the view sees the lamp's pool.
+void SceneRenderer::NoteLampHead(const GameObject& lamp, const Matrix4& world, const ViewVolume& view) {
+    if (air_.litWindows <= 0 || !lamp.Name().starts_with(kLampPrefix)) return;
+    for (const auto& child : lamp.Children()) {
+        if (child->Name() != kLampHead || !child->ActiveSelf()) continue;
+        const Vector3 head = world.TransformPoint(child->LocalPosition());
+        if (view.Sees({head.x, 0, head.z}, kLampPoolRadius))
+            lampHeads_.emplace_back((head - eye_).Length(), head);
+    }
+}
+
+void SceneRenderer::ChooseLampPools() {
+    lampPools_.fill(0);
+    const std::size_t pooled = std::min<std::size_t>(lampHeads_.size(), kPooledLamps);
+    std::partial_sort(lampHeads_.begin(), lampHeads_.begin() + static_cast<std::ptrdiff_t>(pooled),
+                      lampHeads_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < pooled; ++i) {
+        const Vector3& head = lampHeads_[i].second;
+        std::copy_n(std::array<float, 4>{head.x, head.y, head.z, 1}.data(), 4, &lampPools_[4 * i]);
+    }
 }
 
 // A vehicle's interior is seen only from its cab, and from there nothing else of the vehicle:
@@ -319,6 +346,9 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     glUniform3f(program.Uniform("uHeadlightPosition"), beam.position.x, beam.position.y, beam.position.z);
     glUniform3f(program.Uniform("uHeadlightDirection"), beam.direction.x, beam.direction.y, beam.direction.z);
     glUniform1f(program.Uniform("uHeadlightReach"), lit ? kHeadlightReach : 0);
+    // On the map the pools would read as marks on the streets.
+    static constexpr std::array<float, 4 * kPooledLamps> kNoPools{};
+    glUniform4fv(program.Uniform("uLampPools"), kPooledLamps, map ? kNoPools.data() : lampPools_.data());
 }
 
 void SceneRenderer::Blend(bool on) const {
@@ -391,8 +421,11 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     for (Batch& batch : batches_)
         for (auto& list : batch.lists) list.clear();
     cab_ = camera.cab;
+    lampHeads_.clear();
+    eye_ = camera.position;
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
+    ChooseLampPools();
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
         stats.instances += static_cast<int>(batch.lists[kOpaque].size() + batch.lists[kGround].size() +

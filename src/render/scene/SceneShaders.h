@@ -7,7 +7,8 @@
 // program, since each program compiled costs the software renderer some megabytes. The same
 // program flattens the casters onto the ground along the sun for the shadow pass. After dark a
 // share of the windows glows, whatever the light outside, and the player's bus throws a cone of
-// light ahead (per fragment, as it falls on the road's few large faces).
+// light ahead (per fragment, as it falls on the road's few large faces); the street lights nearest
+// the camera pool their light on the road and pavements under them.
 //
 // Depth without a second pass: faces that stand near the ground darken towards their foot (per
 // vertex, and per fragment on facades, whose faces span a whole building), and a building's
@@ -132,6 +133,8 @@ uniform float uLitWindows;
 uniform vec3 uHeadlightPosition;
 uniform vec3 uHeadlightDirection;
 uniform float uHeadlightReach;
+// The heads of the street lights nearest the camera in xyz, w 1 (0 for none).
+uniform vec4 uLampPools[POOLED_LAMPS];
 out vec4 fragColor;
 
 vec3 Headlight() {
@@ -141,6 +144,21 @@ vec3 Headlight() {
     float cone = smoothstep(0.86, 0.96, dot(d, uHeadlightDirection) / max(distance, 0.01));
     float fall = clamp(1.0 - distance / uHeadlightReach, 0.0, 1.0);
     return vec3(1.0, 0.92, 0.74) * (1.6 * cone * fall * fall);
+#else
+    return vec3(0.0);
+#endif
+}
+
+vec3 StreetLights() {
+#if LIT_WINDOWS && SURFACE >= 2 && SURFACE <= 4
+    // Each lamp's pool, 11 m each way (SceneRenderer's kLampPoolRadius), brightest under its head.
+    float pooled = 0.0;
+    for (int i = 0; i < POOLED_LAMPS; ++i) {
+        vec2 d = (vWorld.xz - uLampPools[i].xz) / 11.0;
+        float fall = max(1.0 - dot(d, d), 0.0);
+        pooled += uLampPools[i].w * fall * fall;
+    }
+    return vec3(1.0, 0.84, 0.6) * (1.1 * pooled);
 #else
     return vec3(0.0);
 #endif
@@ -319,7 +337,7 @@ void main() {
 #if SURFACE == 6
     fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * (1.0 - fog));
 #else
-    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight(), distance), uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight() + StreetLights(), distance), uFogColor, fog), vColor.a);
 #endif
 }
 )";
