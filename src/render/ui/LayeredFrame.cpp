@@ -1,7 +1,6 @@
 #include "LayeredFrame.h"
 
 #include "UiPainter.h"
-#include "render/window/EnlargingShader.h"
 #include "render/window/GlHeaders.h"
 
 namespace kerbside {
@@ -9,25 +8,20 @@ namespace kerbside {
 namespace {
 
 // The UI layer holds colours already weighed by their coverage (drawn over a transparent clear).
-const std::string& Fragment() {
-    static const std::string fragment = std::string(kEnlargingShader) + R"(
+constexpr const char* kFragment = R"(
 in vec2 vUv;
 uniform sampler2D uWorld;
 uniform sampler2D uUi;
 out vec4 fragColor;
 void main() {
     vec4 ui = texture(uUi, vUv);
-    fragColor = vec4(Enlarged(uWorld, vUv) * (1.0 - ui.a) + ui.rgb, 1.0);
+    fragColor = vec4(texture(uWorld, vUv).rgb * (1.0 - ui.a) + ui.rgb, 1.0);
 }
 )";
-    return fragment;
-}
 
 }  // namespace
 
-bool LayeredFrame::Init(GlPath path, std::string& error) {
-    return pass_.Init(path, Fragment().c_str(), error);
-}
+bool LayeredFrame::Init(GlPath path, std::string& error) { return pass_.Init(path, kFragment, error); }
 
 void LayeredFrame::PaintUi(UiPainter& painter, std::uint64_t contentHash, WindowSize drawable) {
     const bool resized = ui_.Resize(drawable.width, drawable.height, false);
@@ -58,7 +52,7 @@ void LayeredFrame::Compose(unsigned worldTexture, WindowSize drawable) {
     glBindTexture(GL_TEXTURE_2D, ui_.Texture());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, worldTexture);
-    // Stretched over the window, the view is filtered; the UI layer is shown pixel for pixel.
+    // Stretched over the window, the view is smoothed; the UI layer is shown pixel for pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     pass_.Draw();

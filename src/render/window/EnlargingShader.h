@@ -1,9 +1,8 @@
-// GLSL shared by the passes that bring a 3D view drawn below the window's resolution into the
-// window: `Enlarged(picture, uv)`, the picture sampled with linear filtering (never in blocks, even at
-// exactly twice its size), lightly sharpened where it has fine detail, which filtering alone would
-// blur, and smoothed along its hard edges, whose stairs of a source pixel each would show at the
-// window's size. Seven taps of a filtered sample a pixel: on a software renderer about what the
-// stretch cost with nearest sampling plus a third, far less than the view's own pixels.
+// GLSL for the pass that brings a 3D view drawn below the window's resolution into the window,
+// where the GPU affords it (WorldResolution): `Enlarged(picture, uv)`, the picture sampled with linear
+// filtering, lightly sharpened where it has fine detail, which filtering alone would blur, and
+// smoothed along its hard edges, whose stairs of a source pixel each would show at the window's
+// size. Seven filtered taps a pixel.
 #pragma once
 
 namespace kerbside {

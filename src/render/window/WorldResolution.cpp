@@ -22,7 +22,14 @@ int Scaled(int pixels, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
 }
 
-const std::string& StretchFragment() {
+constexpr const char* kFilteredFragment = R"(
+in vec2 vUv;
+uniform sampler2D uWorld;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uWorld, vUv).rgb, 1.0); }
+)";
+
+const std::string& EnlargingFragment() {
     static const std::string fragment = std::string(kEnlargingShader) + R"(
 in vec2 vUv;
 uniform sampler2D uWorld;
@@ -32,10 +39,26 @@ void main() { fragColor = vec4(Enlarged(uWorld, vUv), 1.0); }
     return fragment;
 }
 
+// On Mesa's software renderer (1280x720, the view at half size) the enlarging pass cost 14 ms of CPU
+// a frame more than one filtered tap, more than the smaller view saves; a GPU's texture units are
+// made for such taps. A browser does not say what it draws with, its own software fallback
+// included, so it keeps to the one tap.
+bool EnlargingAffordable() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(software) != std::string::npos) return false;
+    return true;
+#endif
+}
+
 }  // namespace
 
 bool WorldResolution::Init(GlPath path, std::string& error) {
-    return stretch_.Init(path, StretchFragment().c_str(), error);
+    return stretch_.Init(path, EnlargingAffordable() ? EnlargingFragment().c_str() : kFilteredFragment, error);
 }
 
 void WorldResolution::ApplySetting(int setting, int quality) {
@@ -89,7 +112,7 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
 
 // Drawn as a textured triangle rather than with glBlitFramebuffer: Mesa's software renderer
 // blits through a general path that cost more than drawing the scaled 3D view itself, and a blit
-// can only filter, where the pass also sharpens and smooths edges (EnlargingShader.h).
+// can only filter, where the pass may also sharpen and smooth edges (EnlargingShader.h).
 void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
     pictureFor_ = drawable;
