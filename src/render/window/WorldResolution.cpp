@@ -58,7 +58,8 @@ bool EnlargingAffordable() {
 }  // namespace
 
 bool WorldResolution::Init(GlPath path, std::string& error) {
-    return stretch_.Init(path, EnlargingAffordable() ? EnlargingFragment().c_str() : kFilteredFragment, error);
+    return stretch_.Init(path, EnlargingAffordable() ? EnlargingFragment().c_str() : kFilteredFragment,
+                         error);
 }
 
 void WorldResolution::ApplySetting(int setting, int quality) {
