@@ -21,8 +21,8 @@ class Camera : public Described<Camera> {
     // The narrowest the view may be across, in degrees: on a narrow screen the view widens (and
     // grows taller) to keep what stands left and right in sight. 0: no such floor.
     float minHorizontalFieldOfView = 0;
-    // The window's pixels up to which the two above hold; on a larger window the pictures come less
-    // often and are drawn smaller, so that they cost about what they do at this size (BackdropBudget).
+    // The window's pixels up to which framesPerSecond holds; on a larger window the pictures come
+    // less often, so that they cost about what they do at this size (BackdropBudget).
     // 0: no budget.
     float pixelBudget = 0;
 };

@@ -27,7 +27,7 @@ constexpr float kPullInTo = 16;
 // across the kerb of a corner it is still taking.
 constexpr float kPullInAfterTurn = 14;  // metres past the turn's waypoint
 constexpr float kLeastPullIn = 16;      // metres a pull-in takes at the least
-constexpr float kCornerSpan = 10;  // metres before and after a waypoint that its turn is measured over
+constexpr float kCornerSpan = 10;       // metres before and after a waypoint that its turn is measured over
 constexpr float kTurnDegrees = 10;      // a waypoint turning more than this is part of a turn
 // Pedals as a bus driver works them with passengers standing: full throttle and a stamp on the brake
 // throw them, so the autopilot keeps to about 1.5 m/s² either way.
@@ -226,7 +226,8 @@ Autopilot::Projection Autopilot::Project(Vector3 point, std::size_t from, std::s
 
 // The route, drawn aside towards a volume beside it as the bus nears it.
 Vector3 Autopilot::AimAt(float distance) const {
-    const float t = std::clamp((distance - pullInFrom_) / (targetDistance_ - kPullInTo - pullInFrom_), 0.0f, 1.0f);
+    const float t =
+        std::clamp((distance - pullInFrom_) / (targetDistance_ - kPullInTo - pullInFrom_), 0.0f, 1.0f);
     return PointAt(distance) + RightAt(distance) * (targetOffset_ * t * t * (3 - 2 * t));
 }
 

@@ -11,7 +11,10 @@ SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, Sc
     if (pass == ScenePass::Overdraw) return {surface, {}, pass};
     // A light shows its own colour: nothing lights it and no surface decorates it.
     if (pass == ScenePass::Glow) return {SurfaceKind::Plain, {}, pass};
-    if (surface != SurfaceKind::WindowRows) lights.litWindows = false;
+    // The lit windows are the buildings'; the street lights' pools fall on the ground's surfaces.
+    const bool ground = surface == SurfaceKind::RoadMarkings || surface == SurfaceKind::Asphalt ||
+                        surface == SurfaceKind::Paving;
+    if (surface != SurfaceKind::WindowRows && !ground) lights.litWindows = false;
     return {surface, lights, pass};
 }
 
@@ -43,7 +46,8 @@ const ShaderProgram* ScenePrograms::Build(SceneProgramKey key, std::string& erro
                                 "\n#define LIT_WINDOWS " + (key.lights.litWindows ? "1" : "0") +
                                 "\n#define SHADOW_PASS " + (key.pass == ScenePass::Shadow ? "1" : "0") +
                                 "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") +
-                                "\n#define GLOW " + (key.pass == ScenePass::Glow ? "1" : "0") + "\n";
+                                "\n#define GLOW " + (key.pass == ScenePass::Glow ? "1" : "0") +
+                                "\n#define POOLED_LAMPS " + std::to_string(kPooledLamps) + "\n";
     auto program = std::make_unique<ShaderProgram>();
     const bool built = program->Build(path_, (defines + scene_shaders::kVertex).c_str(),
                                       (defines + scene_shaders::kFragment).c_str(), error);

@@ -20,10 +20,13 @@ class DebugLog;
 
 enum class ScenePass { Lit, Shadow, Overdraw, Glow };
 
+// The street lights nearest the camera whose light pools on the ground after dark.
+inline constexpr int kPooledLamps = 8;
+
 // What the night adds to the light.
 struct SceneLights {
     bool headlights = false;
-    bool litWindows = false;
+    bool litWindows = false;  // and, on the ground, the street lights' pools
     auto operator<=>(const SceneLights&) const = default;
 };
 

@@ -19,9 +19,11 @@ namespace kerbside {
 namespace {
 
 constexpr float kFarPlane = 700;
-constexpr Color kMapSunLight{0.7f, 0.66f, 0.58f, 1};
-constexpr Color kMapAmbient{0.62f, 0.66f, 0.74f, 1};
 constexpr std::string_view kCabInterior = "Cockpit";
+// A street light: an object named Lamp... with a child named Head, the lit globe.
+constexpr std::string_view kLampPrefix = "Lamp";
+constexpr std::string_view kLampHead = "Head";
+constexpr float kLampPoolRadius = 11;  // as in the shader's pools
 
 // Shapes smaller than this on screen are drawn in their coarse or far form (few facets, a few
 // boxes); no one sees the difference.
@@ -32,6 +34,16 @@ float VerticalFov(const CameraView& camera, float aspect) {
     constexpr float kDegrees = 3.14159265f / 180;
     const float widest = 2 * std::atan(std::tan(camera.minHorizontalFovDegrees * kDegrees / 2) / aspect);
     return std::max(camera.verticalFovDegrees, widest / kDegrees);
+}
+
+// The mini-map is read, not looked at: at night or under heavy cloud its streets keep at least
+// this share of the daylight's light, so that the roads and the route stand out from the blocks.
+constexpr float kLeastMapDaylight = 0.8f;
+
+Color AtLeast(const Color& light, const Color& daylight) {
+    return {std::max(light.r, daylight.r * kLeastMapDaylight),
+            std::max(light.g, daylight.g * kLeastMapDaylight),
+            std::max(light.b, daylight.b * kLeastMapDaylight), 1};
 }
 
 bool IsFlat(const std::string& mesh) { return mesh == "plane" || mesh == "road"; }
@@ -207,8 +219,31 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
             batch.lists[renderer->glows ? kGlowingSeenThrough : kSeenThrough].push_back(instance);
         }
     }
+    NoteLampHead(object, world, view);
     for (const auto& child : object.Children())
         if (Drawn(object, *child)) Collect(*child, world, view, log);
+}
+
+// Only after dark, where the view sees the lamp's pool.
+void SceneRenderer::NoteLampHead(const GameObject& lamp, const Matrix4& world, const ViewVolume& view) {
+    if (air_.litWindows <= 0 || !lamp.Name().starts_with(kLampPrefix)) return;
+    for (const auto& child : lamp.Children()) {
+        if (child->Name() != kLampHead || !child->ActiveSelf()) continue;
+        const Vector3 head = world.TransformPoint(child->LocalPosition());
+        if (view.Sees({head.x, 0, head.z}, kLampPoolRadius))
+            lampHeads_.emplace_back((head - eye_).Length(), head);
+    }
+}
+
+void SceneRenderer::ChooseLampPools() {
+    lampPools_.fill(0);
+    const std::size_t pooled = std::min<std::size_t>(lampHeads_.size(), kPooledLamps);
+    std::partial_sort(lampHeads_.begin(), lampHeads_.begin() + static_cast<std::ptrdiff_t>(pooled),
+                      lampHeads_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < pooled; ++i) {
+        const Vector3& head = lampHeads_[i].second;
+        std::copy_n(std::array<float, 4>{head.x, head.y, head.z, 1}.data(), 4, &lampPools_[4 * i]);
+    }
 }
 
 // A vehicle's interior is seen only from its cab, and from there nothing else of the vehicle:
@@ -291,16 +326,18 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
                                      const CameraView& camera) {
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    // A map is read, not lived in: it keeps the light of day whatever the level's hour.
+    // A map is read, not lived in: it keeps at least the light of day whatever the level's hour.
     const bool map = camera.orthographicHalfHeight > 0;
-    const Color sun = map ? kMapSunLight : air_.sunLight, ambient = map ? kMapAmbient : air_.ambient;
-    glUniform3f(program.Uniform("uTowardSun"), air_.towardSun.x, air_.towardSun.y, air_.towardSun.z);
+    const Vector3 towardSun = map ? Air{}.towardSun : air_.towardSun;
+    glUniform3f(program.Uniform("uTowardSun"), towardSun.x, towardSun.y, towardSun.z);
+    const Color sun = map ? AtLeast(air_.sunLight, Air{}.sunLight) : air_.sunLight;
+    const Color ambient = map ? AtLeast(air_.ambient, Air{}.ambient) : air_.ambient;
     glUniform3f(program.Uniform("uSunColor"), sun.r, sun.g, sun.b);
     glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
     glUniform3f(program.Uniform("uFogColor"), air_.sky.r, air_.sky.g, air_.sky.b);
     // A top-down map sees everything from far above; fog there would only grey it out.
-    if (camera.orthographicHalfHeight > 0)
+    if (map)
         glUniform2f(program.Uniform("uFogRange"), kFarPlane * 2, kFarPlane * 3);
     else
         glUniform2f(program.Uniform("uFogRange"), FogStart(camera), FogEnd(camera));
@@ -312,6 +349,9 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
     glUniform3f(program.Uniform("uHeadlightPosition"), beam.position.x, beam.position.y, beam.position.z);
     glUniform3f(program.Uniform("uHeadlightDirection"), beam.direction.x, beam.direction.y, beam.direction.z);
     glUniform1f(program.Uniform("uHeadlightReach"), lit ? kHeadlightReach : 0);
+    // On the map the pools would read as marks on the streets.
+    static constexpr std::array<float, 4 * kPooledLamps> kNoPools{};
+    glUniform4fv(program.Uniform("uLampPools"), kPooledLamps, map ? kNoPools.data() : lampPools_.data());
 }
 
 void SceneRenderer::Blend(bool on) const {
@@ -384,8 +424,11 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     for (Batch& batch : batches_)
         for (auto& list : batch.lists) list.clear();
     cab_ = camera.cab;
+    lampHeads_.clear();
+    eye_ = camera.position;
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
+    ChooseLampPools();
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
         stats.instances += static_cast<int>(batch.lists[kOpaque].size() + batch.lists[kGround].size() +

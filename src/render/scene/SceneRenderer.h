@@ -90,6 +90,11 @@ class SceneRenderer {
         Vector3 position, direction;
     };
     std::optional<Headlight> headlight_;
+    // The heads of the street lights whose pools this frame's view sees, with their distances from
+    // the eye, and of them the nearest kPooledLamps' (w 1) for the shaders.
+    std::vector<std::pair<float, Vector3>> lampHeads_;
+    Vector3 eye_;
+    std::array<float, 4 * kPooledLamps> lampPools_{};
     Air air_;
 
     struct MeshRange {
@@ -119,6 +124,8 @@ class SceneRenderer {
     // Which instances of a list DrawAll draws: all, or one depth band of the opaque ones.
     static constexpr int kAllBands = -1;
 
+    void NoteLampHead(const GameObject& lamp, const Matrix4& world, const ViewVolume& view);
+    void ChooseLampPools();
     void Collect(const GameObject& object, const Matrix4& parentWorld, const ViewVolume& view, DebugLog& log);
     bool Drawn(const GameObject& parent, const GameObject& child) const;
     int MeshIndex(const std::string& name, DebugLog& log);

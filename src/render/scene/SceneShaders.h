@@ -7,7 +7,8 @@
 // program, since each program compiled costs the software renderer some megabytes. The same
 // program flattens the casters onto the ground along the sun for the shadow pass. After dark a
 // share of the windows glows, whatever the light outside, and the player's bus throws a cone of
-// light ahead (per fragment, as it falls on the road's few large faces).
+// light ahead (per fragment, as it falls on the road's few large faces); the street lights nearest
+// the camera pool their light on the road and pavements under them.
 //
 // Depth without a second pass: faces that stand near the ground darken towards their foot (per
 // vertex, and per fragment on facades, whose faces span a whole building), and a building's
@@ -132,6 +133,8 @@ uniform float uLitWindows;
 uniform vec3 uHeadlightPosition;
 uniform vec3 uHeadlightDirection;
 uniform float uHeadlightReach;
+// The heads of the street lights nearest the camera in xyz, w 1 (0 for none).
+uniform vec4 uLampPools[POOLED_LAMPS];
 out vec4 fragColor;
 
 vec3 Headlight() {
@@ -146,7 +149,22 @@ vec3 Headlight() {
 #endif
 }
 
-#if SURFACE == 1 || (SURFACE >= 3 && SURFACE <= 5)
+vec3 StreetLights() {
+#if LIT_WINDOWS && SURFACE >= 2 && SURFACE <= 4
+    // Each lamp's pool, 11 m each way (SceneRenderer's kLampPoolRadius), brightest under its head.
+    float pooled = 0.0;
+    for (int i = 0; i < POOLED_LAMPS; ++i) {
+        vec2 d = (vWorld.xz - uLampPools[i].xz) / 11.0;
+        float fall = max(1.0 - dot(d, d), 0.0);
+        pooled += uLampPools[i].w * fall * fall;
+    }
+    return vec3(1.0, 0.84, 0.6) * (1.1 * pooled);
+#else
+    return vec3(0.0);
+#endif
+}
+
+#if SURFACE >= 1 && SURFACE <= 5
 // A hash of a cell without sin(), which a software renderer works out slowly.
 float Hash(vec2 cell) {
     vec2 p = fract(cell * vec2(0.1031, 0.1030));
@@ -155,6 +173,12 @@ float Hash(vec2 cell) {
 }
 // Fine detail shows up close and is gone by `reach` metres.
 float Near(float distance, float reach) { return clamp(1.0 - distance / reach, 0.0, 1.0); }
+// Worn asphalt's grain: stones and tar a hand's width across, to mid distance, and the finer grain
+// up close.
+float AsphaltGrain(float distance) {
+    return 0.1 * (Hash(floor(vWorld.xz * 4.0)) - 0.5) * Near(distance, 70.0) +
+           0.16 * (Hash(floor(vWorld.xz * 14.0)) - 0.5) * Near(distance, 18.0);
+}
 #endif
 
 #if SURFACE == 1
@@ -217,7 +241,11 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
         if (shop && cell.y > 0.76 && cell.y < 0.9 && inRows)
             return mix(vec3(0.5, 0.16, 0.12), vec3(0.12, 0.3, 0.42), vStyle.z) * light;
         bool ledge = cell.y < 0.05 || (cell.y > 0.25 && cell.y < 0.3 && cell.x > low.x && cell.x < high.x);
-        return base * (ledge && !shop ? 1.18 : 1.0) * light;
+        // The wall's stones or rendered panels, each a shade of its own, a course over the next.
+        vec2 course = vWindowCell.xy * vec2(3.2 / 0.8, 3.4 / 0.4);
+        course.x += 0.5 * floor(course.y);
+        float stone = mix(1.0, 0.93 + 0.14 * Hash(floor(course) + vStyle.xy * 31.0), Near(distance, 60.0));
+        return base * stone * (ledge && !shop ? 1.18 : 1.0) * light;
     }
     // Glazing bars on some buildings.
     if (vStyle.y > 0.5 && abs(cell.x - 0.5) < 0.018) return base * 0.8 * light;
@@ -241,7 +269,7 @@ vec3 Decorate(vec3 base) {
     if (abs(abs(across) - (halfWidth - 0.45)) < 0.1) return vec3(0.9);
     return base;
 }
-vec3 Shade(vec3 base, vec3 light, float distance) { return Decorate(base) * light; }
+vec3 Shade(vec3 base, vec3 light, float distance) { return Decorate(base) * (1.0 + AsphaltGrain(distance)) * light; }
 #elif SURFACE == 3
 // Asphalt: patched repairs and, up close, its grain. Laid out in world metres alone, so where two
 // street surfaces overlap (the crossings) they agree.
@@ -251,7 +279,7 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec2 within = fract(repairs);
     bool repaired = Hash(floor(repairs)) > 0.88 && all(greaterThan(within, vec2(0.2))) &&
                     all(lessThan(within, vec2(0.8)));
-    float tone = (repaired ? 0.82 : 1.0) + 0.16 * (Hash(floor(p * 14.0)) - 0.5) * Near(distance, 18.0);
+    float tone = (repaired ? 0.82 : 1.0) + AsphaltGrain(distance);
     return base * tone * light;
 }
 #elif SURFACE == 4
@@ -313,7 +341,7 @@ void main() {
 #if SURFACE == 6
     fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * (1.0 - fog));
 #else
-    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight(), distance), uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight() + StreetLights(), distance), uFogColor, fog), vColor.a);
 #endif
 }
 )";

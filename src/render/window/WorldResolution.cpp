@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EnlargingShader.h"
 #include "GlHeaders.h"
 
 namespace kerbside {
@@ -21,17 +22,44 @@ int Scaled(int pixels, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
 }
 
-constexpr const char* kStretchFragment = R"(
+constexpr const char* kFilteredFragment = R"(
 in vec2 vUv;
 uniform sampler2D uWorld;
 out vec4 fragColor;
 void main() { fragColor = vec4(texture(uWorld, vUv).rgb, 1.0); }
 )";
 
+const std::string& EnlargingFragment() {
+    static const std::string fragment = std::string(kEnlargingShader) + R"(
+in vec2 vUv;
+uniform sampler2D uWorld;
+out vec4 fragColor;
+void main() { fragColor = vec4(Enlarged(uWorld, vUv), 1.0); }
+)";
+    return fragment;
+}
+
+// On Mesa's software renderer (1280x720, the view at half size) the enlarging pass cost 14 ms of CPU
+// a frame more than one filtered tap, more than the smaller view saves; a GPU's texture units are
+// made for such taps. A browser does not say what it draws with, its own software fallback
+// included, so it keeps to the one tap.
+bool EnlargingAffordable() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(software) != std::string::npos) return false;
+    return true;
+#endif
+}
+
 }  // namespace
 
 bool WorldResolution::Init(GlPath path, std::string& error) {
-    return stretch_.Init(path, kStretchFragment, error);
+    return stretch_.Init(path, EnlargingAffordable() ? EnlargingFragment().c_str() : kFilteredFragment,
+                         error);
 }
 
 void WorldResolution::ApplySetting(int setting, int quality) {
@@ -84,14 +112,12 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
 }
 
 // Drawn as a textured triangle rather than with glBlitFramebuffer: Mesa's software renderer
-// blits through a general path that cost more than drawing the scaled 3D view itself. A view of
-// exactly half the window's size is shown pixel for pixel doubled: nearest sampling keeps it as it
-// was drawn, where a smoothed one costs the software renderer twice as much (about 2.4 ms of CPU
-// a frame more at 1280x720).
+// blits through a general path that cost more than drawing the scaled 3D view itself, and a blit
+// can only filter, where the pass may also sharpen and smooth edges (EnlargingShader.h).
 void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
     pictureFor_ = drawable;
-    target_.SetSmooth(drawable.width != 2 * target_.Width() || drawable.height != 2 * target_.Height());
+    target_.SetSmooth(true);
     if (!stretch_.Begin(drawable)) return;
     glUniform1i(stretch_.Program().Uniform("uWorld"), 0);
     glActiveTexture(GL_TEXTURE0);

@@ -1,6 +1,6 @@
-// A backdrop's pixel budget: up to its size the camera's own rate and scale; above it fewer and
-// smaller pictures, so that pictures a second times the window's pixels stay what they are at the
-// budget's size, and the view's own pixels a picture do not grow either, down to a picture a second.
+// A backdrop's pixel budget: up to its size the camera's own rate and scale; above it fewer
+// pictures, so that pictures a second times the window's pixels stay what they are at the budget's
+// size, down to a picture a second, each at the camera's share of the window's resolution.
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
@@ -25,10 +25,6 @@ double PixelsASecond(const BackdropBudget& budget, WindowSize size) {
     return budget.framesPerSecond * static_cast<double>(size.width) * size.height;
 }
 
-double ViewPixels(const BackdropBudget& budget, WindowSize size) {
-    return budget.resolutionScale * size.width * budget.resolutionScale * size.height;
-}
-
 }  // namespace
 
 TEST(BackdropBudgetTest, UpToTheBudgetTheCamerasOwnRateAndScale) {
@@ -42,7 +38,7 @@ TEST(BackdropBudgetTest, UpToTheBudgetTheCamerasOwnRateAndScale) {
     EXPECT_FLOAT_EQ(atBudget.resolutionScale, 0.35f);
 }
 
-TEST(BackdropBudgetTest, LargerWindowsGetFewerAndSmallerPicturesWithinTheBudgetsCost) {
+TEST(BackdropBudgetTest, LargerWindowsGetFewerPicturesAtTheSameShareOfTheirResolution) {
     const MenuCamera camera(1280 * 720);
     const WindowSize reference{1280, 720};
     const BackdropBudget atReference = camera.At(reference);
@@ -50,10 +46,10 @@ TEST(BackdropBudgetTest, LargerWindowsGetFewerAndSmallerPicturesWithinTheBudgets
     for (const WindowSize size : {WindowSize{1920, 1080}, WindowSize{2400, 1080}}) {
         const BackdropBudget budget = camera.At(size);
         EXPECT_LT(budget.framesPerSecond, camera.At(previous).framesPerSecond);
-        EXPECT_LT(budget.resolutionScale, 0.35f);
-        // The window's pixels a second and the view's pixels a picture stay the reference's.
+        // As coarse as at the reference: a view pixel covers as few of the window's.
+        EXPECT_FLOAT_EQ(budget.resolutionScale, 0.35f);
+        // The window's pixels a second stay the reference's.
         EXPECT_NEAR(PixelsASecond(budget, size) / PixelsASecond(atReference, reference), 1, 1e-3);
-        EXPECT_NEAR(ViewPixels(budget, size) / ViewPixels(atReference, reference), 1, 1e-3);
         previous = size;
     }
 }
