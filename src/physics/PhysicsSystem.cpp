@@ -7,10 +7,12 @@ namespace kerbside {
 PhysicsSystem::PhysicsSystem() : scene_(std::make_unique<PhysicsScene>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
-void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, seconds); }
+void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, seconds, tape_); }
 
 void PhysicsSystem::SceneChanged(Runtime&) { scene_ = std::make_unique<PhysicsScene>(); }
 
 std::size_t PhysicsSystem::BodyCount() const { return scene_->BodyCount(); }
+
+std::uint64_t PhysicsSystem::StateHash() { return scene_->StateHash(); }
 
 }  // namespace kerbside

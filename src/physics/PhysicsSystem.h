@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/EngineSystem.h"
 
 namespace kerbside {
 
+class DriveTape;
 class GameObject;
 class PhysicsScene;
 
@@ -24,9 +26,13 @@ class PhysicsSystem final : public EngineSystem {
     void SceneChanged(Runtime& runtime) override;
 
     std::size_t BodyCount() const;
+    // The player's bus's input passes through `tape` from the next step on; nullptr ends that.
+    void SetTape(DriveTape* tape) { tape_ = tape; }
+    std::uint64_t StateHash();
 
   private:
     std::unique_ptr<PhysicsScene> scene_;
+    DriveTape* tape_ = nullptr;
 };
 
 }  // namespace kerbside
