@@ -7,7 +7,8 @@ UIButton* FindLiveButton(Runtime& engine, const std::string& method, std::option
     engine.Graph().ForEach([&](GameObject& object) {
         if (found || !object.ActiveInHierarchy()) return;
         auto* button = object.GetComponent<UIButton>();
-        if (button && button->IsLive() && button->method == method && (!argument || button->argument == *argument))
+        if (button && button->IsLive() && button->method == method &&
+            (!argument || button->argument == *argument))
             found = button;
     });
     return found;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "DemoMode.h"
 #include "LiveButton.h"
@@ -38,18 +37,21 @@ void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
 
 std::string OutcomeLine(const Replay& replay) {
     char line[256];
-    std::snprintf(line, sizeof line, "level %d bus %d result %s seconds %.3f health %d stars %d hash %016" PRIx64,
-                  replay.level, replay.bus, replay.outcome.result.c_str(), replay.outcome.seconds,
-                  replay.outcome.health, replay.outcome.stars, replay.outcome.stateHash);
+    std::snprintf(line, sizeof line,
+                  "level %d bus %d result %s seconds %.3f health %d stars %d hash %016" PRIx64, replay.level,
+                  replay.bus, replay.outcome.result.c_str(), replay.outcome.seconds, replay.outcome.health,
+                  replay.outcome.stars, replay.outcome.stateHash);
     return line;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
+// At most one byte more than a replay can have, so that a device that never ends (/dev/zero) is
+// read no further than it takes to refuse it.
+bool ReadReplayText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
+    text.resize(ReplayFile::kMostBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     return true;
 }
 
@@ -61,7 +63,8 @@ bool Drive(GameSession& session, const Replay& replay, std::string& why) {
     for (std::uint32_t frame = 0; frame < replay.frames; ++frame) {
         for (; nextPress < replay.presses.size() && replay.presses[nextPress].frame == frame; ++nextPress) {
             const Replay::Press& press = replay.presses[nextPress];
-            const std::optional<int> argument = press.hasArgument ? std::optional(press.argument) : std::nullopt;
+            const std::optional<int> argument =
+                press.hasArgument ? std::optional(press.argument) : std::nullopt;
             UIButton* button = FindLiveButton(engine, press.method, argument);
             if (!button || !engine.Press(*button)) {
                 why = "no live button for " + press.method + " in frame " + std::to_string(frame);
@@ -80,7 +83,8 @@ int RunRecordedDemo(const CommandLine& line) {
     demoLine.store.clear();
     GameSession session(ReplaySession(demoLine));
     if (!session.SetupError().empty() || !session.Physics()) {
-        std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to record") << "\n";
+        std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to record")
+                  << "\n";
         return 2;
     }
     DriveTape tape = DriveTape::Recording();
@@ -103,7 +107,7 @@ int RunRecordedDemo(const CommandLine& line) {
 int RunReplayFile(const CommandLine& line, bool verify) {
     const std::string& path = verify ? line.verifyReplay : line.replay;
     std::string text, error;
-    if (!ReadWholeFile(path, text)) {
+    if (!ReadReplayText(path, text)) {
         std::cerr << "kerbside: cannot read " << path << "\n";
         return 2;
     }
@@ -112,15 +116,17 @@ int RunReplayFile(const CommandLine& line, bool verify) {
         std::cerr << "kerbside: " << path << ": " << error << "\n";
         return 2;
     }
-    if (recorded->physicsVersion != Replay::kPhysicsVersion || recorded->seed != RuntimeOptions{}.randomSeed) {
-        std::cout << "refused: recorded with physics " << recorded->physicsVersion << " and seed " << recorded->seed
-                  << "; this game has physics " << Replay::kPhysicsVersion << " and seed "
+    if (recorded->physicsVersion != Replay::kPhysicsVersion ||
+        recorded->seed != RuntimeOptions{}.randomSeed) {
+        std::cout << "refused: recorded with physics " << recorded->physicsVersion << " and seed "
+                  << recorded->seed << "; this game has physics " << Replay::kPhysicsVersion << " and seed "
                   << RuntimeOptions{}.randomSeed << "\n";
         return 1;
     }
     GameSession session(ReplaySession(line));
     if (!session.SetupError().empty() || !session.Physics()) {
-        std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to replay on") << "\n";
+        std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to replay on")
+                  << "\n";
         return 2;
     }
     DriveTape tape = DriveTape::Playing(recorded->steps);
@@ -132,9 +138,10 @@ int RunReplayFile(const CommandLine& line, bool verify) {
     NoteOutcome(session, tape, replayed);
     std::cout << OutcomeLine(replayed) << "\n";
     if (!verify) return drove ? 0 : 1;
-    if (!drove || !tape.PlayedOut() || replayed.outcome != recorded->outcome || replayed.level != recorded->level ||
-        replayed.bus != recorded->bus) {
-        std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why) << "\n";
+    if (!drove || !tape.PlayedOut() || replayed.outcome != recorded->outcome ||
+        replayed.level != recorded->level || replayed.bus != recorded->bus) {
+        std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why)
+                  << "\n";
         return 1;
     }
     return 0;

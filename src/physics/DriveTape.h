@@ -25,7 +25,8 @@ class DriveTape {
     std::uint64_t DriveHash() const { return driveHash_; }
 
   private:
-    DriveTape(std::vector<Replay::Step> steps, bool recording) : steps_(std::move(steps)), recording_(recording) {}
+    DriveTape(std::vector<Replay::Step> steps, bool recording)
+        : steps_(std::move(steps)), recording_(recording) {}
 
     std::vector<Replay::Step> steps_;
     bool recording_;

@@ -1,7 +1,7 @@
 #include "ReplayFile.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +15,29 @@ namespace {
 constexpr std::size_t kRunsPerLine = 16;
 constexpr std::size_t kLongestMethod = 64;
 
+// A field is left empty when it is what the run before had, the commas after the last one written
+// are left out, and so is a count of 1: a bus driven smoothly changes one field at a time.
+std::string RunText(std::size_t count, const Replay::Step& step, const Replay::Step& before) {
+    const int fields[] = {step.throttle, step.brake, step.steer, step.flags};
+    const int previous[] = {before.throttle, before.brake, before.steer, before.flags};
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) text += ",";
+        if (fields[i] != previous[i]) text += std::to_string(fields[i]);
+    }
+    text.erase(text.find_last_not_of(',') + 1);
+    return text.empty() || count > 1 ? std::to_string(count) + "*" + text : text;
+}
+
 void WriteSteps(const std::vector<Replay::Step>& steps, std::string& out) {
     std::size_t runsOnLine = 0;
+    Replay::Step before;
     for (std::size_t i = 0; i < steps.size();) {
         std::size_t end = i + 1;
         while (end < steps.size() && steps[end] == steps[i]) ++end;
-        const Replay::Step& step = steps[i];
-        out += runsOnLine == 0 ? "steps" : "";
-        out += " " + std::to_string(end - i) + "*" + std::to_string(step.throttle) + "," +
-               std::to_string(step.brake) + "," + std::to_string(step.steer) + "," + std::to_string(step.flags);
+        out += runsOnLine == 0 ? "steps " : " ";
+        out += RunText(end - i, steps[i], before);
+        before = steps[i];
         if (++runsOnLine == kRunsPerLine) {
             out += "\n";
             runsOnLine = 0;
@@ -37,7 +51,8 @@ void WriteSteps(const std::vector<Replay::Step>& steps, std::string& out) {
 bool ReadInteger(const std::string& text, long long low, long long high, long long& value) {
     if (text.empty() || text.size() > 20) return false;
     const std::size_t digits = text[0] == '-' ? 1 : 0;
-    if (digits == text.size() || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+    if (digits == text.size() || text.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
     errno = 0;
     value = std::strtoll(text.c_str(), nullptr, 10);
     return errno == 0 && value >= low && value <= high;
@@ -63,21 +78,28 @@ bool IsMethodName(const std::string& text) {
     return true;
 }
 
-// "COUNT*T,B,S,F"
+// "[COUNT*]T,B,S,F", each of T, B, S, F empty or left out when it is the previous step's.
 bool ReadRun(const std::string& word, std::uint32_t room, std::vector<Replay::Step>& steps) {
     const std::size_t star = word.find('*');
-    if (star == std::string::npos) return false;
-    std::vector<std::string> parts{word.substr(0, star)};
-    std::stringstream fields(word.substr(star + 1));
-    for (std::string field; std::getline(fields, field, ',');) parts.push_back(field);
-    if (parts.size() != 5 || word.back() == ',') return false;
-    long long count, throttle, brake, steer, flags;
-    if (!ReadInteger(parts[0], 1, room, count) || !ReadInteger(parts[1], -127, 127, throttle) ||
-        !ReadInteger(parts[2], 0, 255, brake) || !ReadInteger(parts[3], -127, 127, steer) ||
-        !ReadInteger(parts[4], 0, Replay::Step::kAllFlags, flags))
+    long long count = 1;
+    if (star != std::string::npos && !ReadInteger(word.substr(0, star), 1, room, count)) return false;
+    if (room == 0) return false;
+    std::vector<std::string> fields;
+    const std::string list = word.substr(star == std::string::npos ? 0 : star + 1);
+    std::stringstream fieldList(list);
+    for (std::string field; std::getline(fieldList, field, ',');) fields.push_back(field);
+    if (fields.size() > 4 || (!list.empty() && list.back() == ',') ||
+        (star == std::string::npos && list.empty()))
         return false;
-    const Replay::Step step{static_cast<std::int8_t>(throttle), static_cast<std::uint8_t>(brake),
-                            static_cast<std::int8_t>(steer), static_cast<std::uint8_t>(flags)};
+    fields.resize(4);
+    const Replay::Step before = steps.empty() ? Replay::Step{} : steps.back();
+    long long value[4] = {before.throttle, before.brake, before.steer, before.flags};
+    constexpr long long kLow[4] = {-127, 0, -127, 0};
+    constexpr long long kHigh[4] = {127, 255, 127, Replay::Step::kAllFlags};
+    for (int i = 0; i < 4; ++i)
+        if (!fields[i].empty() && !ReadInteger(fields[i], kLow[i], kHigh[i], value[i])) return false;
+    const Replay::Step step{static_cast<std::int8_t>(value[0]), static_cast<std::uint8_t>(value[1]),
+                            static_cast<std::int8_t>(value[2]), static_cast<std::uint8_t>(value[3])};
     steps.insert(steps.end(), static_cast<std::size_t>(count), step);
     return true;
 }
@@ -102,8 +124,8 @@ class Reader {
     }
 
     bool Complete(std::string& error) const {
-        for (const char* key :
-             {"physics", "level", "bus", "seed", "frame-ticks", "frames", "result", "seconds", "health", "stars", "hash"})
+        for (const char* key : {"physics", "level", "bus", "seed", "frame-ticks", "frames", "result",
+                                "seconds", "health", "stars", "hash"})
             if (!seen_.count(key)) return Fail(error, std::string("no \"") + key + "\"");
         return true;
     }
@@ -126,9 +148,14 @@ class Reader {
             const char* key;
             long long low, high;
         };
-        static constexpr Field kFields[] = {{"physics", 1, 1000000}, {"level", 1, 1000},      {"bus", 0, 1000},
-                                            {"seed", 0, 4294967295}, {"frame-ticks", 1, 1000000000},
-                                            {"frames", 0, 100000000}, {"health", -1000, 1000}, {"stars", 0, 3}};
+        static constexpr Field kFields[] = {{"physics", 1, 1000000},
+                                            {"level", 1, 1000},
+                                            {"bus", 0, 1000},
+                                            {"seed", 0, 4294967295},
+                                            {"frame-ticks", 1, 1000000000},
+                                            {"frames", 0, 100000000},
+                                            {"health", -1000, 1000},
+                                            {"stars", 0, 3}};
         for (const Field& field : kFields) {
             if (key != field.key) continue;
             if (!ReadInteger(text, field.low, field.high, value)) return false;
@@ -163,7 +190,8 @@ class Reader {
         long long frame = 0, argument = 0;
         Replay::Press press;
         if (values.size() < 2 || values.size() > 3 || !ReadInteger(values[0], 0, 100000000, frame) ||
-            !IsMethodName(values[1]) || (values.size() == 3 && !ReadInteger(values[2], -1000000, 1000000, argument)))
+            !IsMethodName(values[1]) ||
+            (values.size() == 3 && !ReadInteger(values[2], -1000000, 1000000, argument)))
             return Fail(error, "\"press\" takes a frame, a method and perhaps a whole-number argument");
         press.frame = static_cast<std::uint32_t>(frame);
         press.method = values[1];
@@ -188,16 +216,17 @@ std::string ReplayFile::Write(const Replay& replay) {
     std::snprintf(hash, sizeof hash, "%016" PRIx64, replay.outcome.stateHash);
     std::string out = std::string(kFirstLine) + "\n";
     out += "physics " + std::to_string(replay.physicsVersion) + "\nlevel " + std::to_string(replay.level) +
-           "\nbus " + std::to_string(replay.bus) + "\nseed " + std::to_string(replay.seed) + "\nframe-ticks " +
-           std::to_string(replay.frameTicks) + "\nframes " + std::to_string(replay.frames) + "\nresult " +
-           replay.outcome.result + "\nseconds " + seconds + "\nhealth " + std::to_string(replay.outcome.health) +
-           "\nstars " + std::to_string(replay.outcome.stars) + "\nhash " + hash + "\n";
+           "\nbus " + std::to_string(replay.bus) + "\nseed " + std::to_string(replay.seed) +
+           "\nframe-ticks " + std::to_string(replay.frameTicks) + "\nframes " +
+           std::to_string(replay.frames) + "\nresult " + replay.outcome.result + "\nseconds " + seconds +
+           "\nhealth " + std::to_string(replay.outcome.health) + "\nstars " +
+           std::to_string(replay.outcome.stars) + "\nhash " + hash + "\n";
     for (const Replay::Press& press : replay.presses) {
         out += "press " + std::to_string(press.frame) + " " + press.method;
         out += press.hasArgument ? " " + std::to_string(press.argument) + "\n" : "\n";
     }
     WriteSteps(replay.steps, out);
-    return out;
+    return out + kLastLine + "\n";
 }
 
 std::optional<Replay> ReplayFile::Parse(const std::string& text, std::string& error) {
@@ -213,12 +242,25 @@ std::optional<Replay> ReplayFile::Parse(const std::string& text, std::string& er
     }
     Replay replay;
     Reader reader(replay);
+    bool ended = false;
     for (int number = 2; std::getline(lines, line); ++number) {
         if (line.empty()) continue;
+        if (ended) {
+            error = "line " + std::to_string(number) + ": more after \"" + kLastLine + "\"";
+            return std::nullopt;
+        }
+        if (line == kLastLine) {
+            ended = true;
+            continue;
+        }
         if (!reader.Line(line, error)) {
             error = "line " + std::to_string(number) + ": " + error;
             return std::nullopt;
         }
+    }
+    if (!ended) {
+        error = "cut short: no \"" + std::string(kLastLine) + "\" line";
+        return std::nullopt;
     }
     if (!reader.Complete(error)) return std::nullopt;
     return replay;

@@ -1,8 +1,8 @@
 // A replay as a small text file: a header of named values, the button presses, and the player's
-// inputs per fixed step as runs of equal steps ("40*127,0,-3,4": forty steps alike), which is what
-// keeps a five-minute drive within a few kilobytes. Parsing takes any bytes: what is not a whole,
-// well-formed replay is refused with the line at fault, and nothing it reads can make it run long
-// or grow without bound.
+// inputs per fixed step as runs of equal steps ("40*127,0,-3,4": forty steps alike; "3*,,-2,": three
+// more with only the steering changed), which is what keeps a drive within a few kilobytes. Parsing takes any
+// bytes: what is not a whole, well-formed replay is refused with the line at fault, and nothing it reads can
+// make it run long or grow without bound.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,7 @@ namespace kerbside {
 class ReplayFile {
   public:
     static constexpr const char* kFirstLine = "kerbside replay";
+    static constexpr const char* kLastLine = "end";  // a file cut short is told from a short drive
     static constexpr std::size_t kMostBytes = 4u << 20;
     static constexpr std::uint32_t kMostSteps = 60u * 60 * 50;  // an hour of fixed steps
     static constexpr std::size_t kMostPresses = 10000;
