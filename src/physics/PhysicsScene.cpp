@@ -1,6 +1,6 @@
 #include "PhysicsScene.h"
 
-#include <bit>
+#include <cstring>
 
 #include "DrivingControls.h"
 #include "VehicleSounds.h"
@@ -62,7 +62,9 @@ namespace {
 // FNV-1a over the bits, so that any difference at all in any body shows.
 void Mix(std::uint64_t& hash, const btVector3& vector) {
     for (int axis = 0; axis < 3; ++axis) {
-        const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(vector[axis]));
+        const float value = vector[axis];
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
         for (int byte = 0; byte < 4; ++byte) {
             hash ^= (bits >> (8 * byte)) & 0xffu;
             hash *= 1099511628211ull;
