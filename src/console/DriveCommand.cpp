@@ -91,7 +91,8 @@ CommandOutcome CheckPhysicsHash(ScenarioContext&, const CommandArgs& args) {
 
 CommandOutcome PhysicsHash(ScenarioContext& context, const CommandArgs& args) {
     PhysicsSystem* physics = context.Session().Physics();
-    if (!physics) return CommandOutcome::Expected("physics state " + args[0].text, "a session without physics");
+    if (!physics)
+        return CommandOutcome::Expected("physics state " + args[0].text, "a session without physics");
     char actual[32];
     std::snprintf(actual, sizeof actual, "%016" PRIx64, physics->StateHash());
     if (args[0].text == actual) return CommandOutcome::Ok();

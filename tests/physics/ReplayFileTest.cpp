@@ -19,8 +19,14 @@ Replay Sample() {
     replay.presses = {{0, "Play", false, 0}, {62, "LoadLevel", true, 15}, {62, "PlayBtnClick", false, 0}};
     using Step = Replay::Step;
     // Runs that start and leave steps alike, a field that changes alone, the extremes of each field.
-    replay.steps = {Step{}, Step{}, Step{127, 0, 0, 4}, Step{127, 0, -3, 4}, Step{127, 0, -3, 4},
-                    Step{-127, 255, 127, 15}, Step{0, 0, 0, 0}, Step{0, 0, -127, 1}};
+    replay.steps = {Step{},
+                    Step{},
+                    Step{127, 0, 0, 4},
+                    Step{127, 0, -3, 4},
+                    Step{127, 0, -3, 4},
+                    Step{-127, 255, 127, 15},
+                    Step{0, 0, 0, 0},
+                    Step{0, 0, -127, 1}};
     replay.outcome = {"LevelFail", 61.25, 2, 1, 0x0123456789abcdefull};
     return replay;
 }
@@ -103,7 +109,8 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
 
 TEST(ReplayFile, AnHourOfStepsAtMostHoweverTheRunsAreCut) {
     std::string text = ReplayFile::Write(Sample());
-    text.insert(text.rfind("end\n"), "steps " + std::to_string(ReplayFile::kMostSteps - Sample().steps.size()) + "*1\n");
+    text.insert(text.rfind("end\n"),
+                "steps " + std::to_string(ReplayFile::kMostSteps - Sample().steps.size()) + "*1\n");
     std::string error;
     ASSERT_TRUE(ReplayFile::Parse(text, error)) << error;
     EXPECT_FALSE(ReplayFile::Parse(text.insert(text.rfind("end\n"), "steps 2\n"), error));
