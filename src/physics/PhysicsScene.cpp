@@ -9,6 +9,23 @@
 
 namespace kerbside {
 
+namespace {
+
+// FNV-1a over the bits, so that any difference at all in any body shows.
+void Mix(std::uint64_t& hash, const btVector3& vector) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const float value = vector[axis];
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (bits >> (8 * byte)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    }
+}
+
+}  // namespace
+
 void PhysicsScene::Step(Runtime& runtime, float seconds, DriveTape* tape) {
     bodies_.SyncBeforeStep(runtime.Graph(), runtime.StructureVersion(), runtime.Log(), seconds);
     const bool taped = DriveVehicles(runtime, seconds, tape);
@@ -52,27 +69,6 @@ bool PhysicsScene::DriveVehicles(Runtime& runtime, float seconds, DriveTape* tap
     }
     return taped;
 }
-
-}  // namespace kerbside
-
-namespace kerbside {
-
-namespace {
-
-// FNV-1a over the bits, so that any difference at all in any body shows.
-void Mix(std::uint64_t& hash, const btVector3& vector) {
-    for (int axis = 0; axis < 3; ++axis) {
-        const float value = vector[axis];
-        std::uint32_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        for (int byte = 0; byte < 4; ++byte) {
-            hash ^= (bits >> (8 * byte)) & 0xffu;
-            hash *= 1099511628211ull;
-        }
-    }
-}
-
-}  // namespace
 
 // The world keeps its objects in the order they were added, which the scene's order decides. What
 // never moves is left out: it is the same in every run of a scene.

@@ -21,7 +21,8 @@ class PhysicsScene {
     }
 
     void Step(Runtime& runtime, float seconds, DriveTape* tape);
-    // Every body's place, turn and motion, bit for bit: equal after two runs only when they went alike.
+    // Every moving body's place, turn and motion, bit for bit: equal after two runs only when they
+    // went alike.
     std::uint64_t StateHash();
     std::size_t BodyCount() const { return bodies_.BodyCount(); }
 
