@@ -1,11 +1,15 @@
 // Physics and behaviours, headless: one frame of the test track with the bus driving by autopilot,
 // and one second of game time of level 1 of the city with the bus driving and the traffic moving.
-// Targets: under 1 ms per frame; a level at 300 times real time or faster on one core.
+// Targets: under 1 ms per frame; a level at 300 times real time or faster on one core. And the size
+// of a replay of the autopilot's drive to a level's pick-up stop (at most 20 KB for five minutes).
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
 #include "physics/AutopilotDrive.h"
+#include "physics/DriveTape.h"
+#include "physics/PhysicsSystem.h"
+#include "physics/ReplayFile.h"
 #include "progress/Progress.h"
 #include "session/GameSession.h"
 
@@ -80,6 +84,34 @@ void BM_CityLevelSecondDriving(benchmark::State& state) {
         }
 }
 BENCHMARK(BM_CityLevelSecondDriving)->Unit(benchmark::kMillisecond);
+
+// The steps of the drive, recorded, in a replay's text; the figure is the bytes (and the game
+// seconds they took), not the time, which is the drive's own.
+void BM_ReplayOfPickUpDrive(benchmark::State& state) {
+    GameSession session(Quiet());
+    Runtime& engine = session.Engine();
+    Progress::Of(engine).SetCurrentLevel(static_cast<int>(state.range(0)));
+    engine.Boot("MainGameScene");
+    for (int i = 0; i < 60; ++i) engine.RunFrame(kFrameTicks60);
+    DriveTape tape = DriveTape::Recording();
+    session.Physics()->SetTape(&tape);
+    std::string error;
+    GameObject* stop = engine.Find("PickUpStop");
+    std::optional<Autopilot> pilot = stop ? Autopilot::Toward(engine.Graph(), *stop, error) : std::nullopt;
+    if (!pilot) {
+        state.SkipWithError(("no drive in MainGameScene: " + error).c_str());
+        return;
+    }
+    AutopilotDrive drive(engine, std::move(*pilot), 300);
+    for (auto _ : state)
+        while (drive.BeforeFrame() == AutopilotDrive::State::Driving) engine.RunFrame(kFrameTicks60);
+    session.Physics()->SetTape(nullptr);
+    Replay replay;
+    replay.steps = tape.Steps();
+    state.counters["replay_bytes"] = static_cast<double>(ReplayFile::Write(replay).size());
+    state.counters["game_seconds"] = static_cast<double>(replay.steps.size()) * GameTime::kFixedDeltaTime;
+}
+BENCHMARK(BM_ReplayOfPickUpDrive)->Arg(1)->Arg(15)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

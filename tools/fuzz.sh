@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang and runs each for SECONDS (default 300) on a corpus seeded
 # from the repository's own files: scenes and prefabs, scenario scripts, the ads settings, and a store
-# the game itself made. Inputs that crash are left in build/fuzz/crashes/; each one found is kept as a
-# file in fuzz/corpus/NAME/, which every later run (and the test command's short run) replays first.
+# and a replay the game itself made. Inputs that crash are left in build/fuzz/crashes/; each one found
+# is kept as a file in fuzz/corpus/NAME/, which every later run (and the test command's short run)
+# replays first.
 #   tools/fuzz.sh [SECONDS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,7 +14,8 @@ jobs="$(nproc)"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKERBSIDE_FUZZ=ON -DKERBSIDE_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target fuzz_scene_file fuzz_script fuzz_ads_settings fuzz_store_open
+cmake --build "$build" -j"$jobs" --target fuzz_scene_file fuzz_script fuzz_ads_settings fuzz_store_open \
+  fuzz_replay_file
 
 work="$build/corpus"
 crashes="$build/crashes"
@@ -34,10 +36,16 @@ if [ ! -f "$store_seed" ] && [ -x "$root/build/checked/kerbside" ]; then
     --script "$root/tests/scenarios/results/level_complete_tally.scn" >/dev/null 2>&1 || true
 fi
 seed store_open "$store_seed"
+# A replay the game recorded: the demo's drive.
+replay_seed="$work/demo.replay"
+if [ ! -f "$replay_seed" ] && [ -x "$root/build/checked/kerbside" ]; then
+  "$root/build/checked/kerbside" --demo --headless --record "$replay_seed" >/dev/null 2>&1 || true
+fi
+seed replay_file "$replay_seed"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 status=0
-for name in scene_file script ads_settings store_open; do
+for name in scene_file script ads_settings store_open replay_file; do
   echo "== fuzz_$name for ${seconds}s"
   if ! "$build/fuzz/fuzz_$name" "$work/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -artifact_prefix="$crashes/$name-" -print_final_stats=1 2>"$build/fuzz_$name.log"; then

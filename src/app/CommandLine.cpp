@@ -87,6 +87,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
         } else if (arg == "--script") {
             if (!TakeValue(args, i, line.script, error)) return std::nullopt;
+        } else if (arg == "--record") {
+            if (!TakeValue(args, i, line.record, error)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!TakeValue(args, i, line.replay, error)) return std::nullopt;
+        } else if (arg == "--verify-replay") {
+            if (!TakeValue(args, i, line.verifyReplay, error)) return std::nullopt;
         } else if (arg == "--store") {
             if (!TakeValue(args, i, line.store, error)) return std::nullopt;
         } else if (arg == "--screenshot-dir") {
@@ -99,19 +105,28 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!line.record.empty() && !line.demo) {
+        error = "--record records the demo's drive: give --demo with it";
+        return std::nullopt;
+    }
     return line;
 }
 
 std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
            "                [--size WxH] [--dpi N] [--fullscreen] [--ads OUTCOME] [--screenshot-dir DIR]\n"
-           "                [--layout-check] [--overdraw] [--help] [--version]\n"
+           "                [--layout-check] [--overdraw] [--record FILE] [--replay FILE]\n"
+           "                [--verify-replay FILE] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
            "                     with --script, a fresh temporary store)\n"
            "  --trace            print every log line, scene load and button press as it happens\n"
            "  --demo             the autopilot plays level 1 from boot to the level-complete screen\n"
+           "  --record FILE      with --demo: record the drive into a replay file (headless)\n"
+           "  --replay FILE      drive a replay file again without a window and print how it ended\n"
+           "  --verify-replay FILE  drive a replay again and print how it ended: exit 0 when that is\n"
+           "                     what it records, 1 when not, 2 when the file is not a replay\n"
            "  --gles             draw through OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
            "  --size WxH         the window's size at start in pixels (default 1280x720; 1080x2400 is "
            "portrait)\n"

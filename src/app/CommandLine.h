@@ -17,6 +17,9 @@ struct CommandLine {
     bool demo = false;
     std::string script;
     std::string store;
+    std::string record;        // with --demo: the replay file to record the drive into
+    std::string replay;        // a replay file to play through
+    std::string verifyReplay;  // a replay file to check
     WindowSettings window;
     std::vector<std::string> adsOutcomes;  // e.g. "no-fill", "interstitial=error"
 };

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "LiveButton.h"
 #include "engine/BoxCollider.h"
 #include "physics/AutopilotDrive.h"
 #include "platform/UIButton.h"
@@ -18,7 +19,8 @@ constexpr double kDriveTimeout = 240;  // game seconds for one drive
 
 class Demo {
   public:
-    Demo(GameSession& session, std::ostream& out) : session_(session), engine_(session.Engine()), out_(out) {}
+    Demo(GameSession& session, std::ostream& out, Replay* record)
+        : session_(session), engine_(session.Engine()), out_(out), record_(record) {}
 
     bool Run() {
         engine_.SetSceneLoadedListener([this](const std::string& name) { Say("scene " + name); });
@@ -31,6 +33,8 @@ class Demo {
                Press("DestParkButtonAction") && WaitForScene("LevelComplete");
     }
 
+    std::uint32_t Frames() const { return frames_; }
+
   private:
     void Say(const std::string& line) {
         char stamp[32];
@@ -42,11 +46,16 @@ class Demo {
         return false;
     }
 
+    void RunFrame() {
+        engine_.RunFrame(kFrameTicks60);
+        ++frames_;
+    }
+
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         const Ticks deadline = engine_.UnscaledNow() + SecondsToTicks(seconds);
         while (!done()) {
             if (engine_.UnscaledNow() >= deadline) return false;
-            engine_.RunFrame(kFrameTicks60);
+            RunFrame();
         }
         return true;
     }
@@ -63,27 +72,18 @@ class Demo {
     // A screen, and a second on it as a player takes before pressing: its behaviours have started.
     bool Reach(const std::string& name) { return WaitForScene(name) && Wait(1.0); }
 
-    UIButton* FindButton(const std::string& method, std::optional<int> argument) {
-        UIButton* found = nullptr;
-        engine_.Graph().ForEach([&](GameObject& object) {
-            if (found || !object.ActiveInHierarchy()) return;
-            auto* button = object.GetComponent<UIButton>();
-            if (button && button->IsLive() && button->method == method &&
-                (!argument || button->argument == *argument))
-                found = button;
-        });
-        return found;
-    }
     bool Press(const std::string& method, std::optional<int> argument = std::nullopt) {
-        UIButton* button = FindButton(method, argument);
+        UIButton* button = FindLiveButton(engine_, method, argument);
         if (!button || !engine_.Press(*button)) return Fail("no live button for " + method);
+        if (record_)
+            record_->presses.push_back({frames_, method, argument.has_value(), argument.value_or(0)});
         std::string pressed = "pressed " + method;
         if (argument) pressed.append(" ").append(std::to_string(*argument));
         Say(pressed);
         return true;
     }
     bool PressIfShown(const std::string& method) {
-        return !FindButton(method, std::nullopt) || Press(method);
+        return !FindLiveButton(engine_, method, std::nullopt) || Press(method);
     }
 
     GameObject* ActiveVolumeTagged(const std::string& tag) {
@@ -103,8 +103,7 @@ class Demo {
         Say("driving to " + what + " (" + target->Name() + ")");
         AutopilotDrive drive(engine_, std::move(*pilot), kDriveTimeout);
         AutopilotDrive::State state;
-        while ((state = drive.BeforeFrame()) == AutopilotDrive::State::Driving)
-            engine_.RunFrame(kFrameTicks60);
+        while ((state = drive.BeforeFrame()) == AutopilotDrive::State::Driving) RunFrame();
         if (state != AutopilotDrive::State::Arrived)
             return Fail("did not reach " + what + ": " + drive.Describe(state));
         char taken[32];
@@ -116,12 +115,19 @@ class Demo {
     GameSession& session_;
     Runtime& engine_;
     std::ostream& out_;
+    Replay* record_;
+    std::uint32_t frames_ = 0;
 };
 
 }  // namespace
 
-int RunDemo(GameSession& session, std::ostream& out) {
-    const bool completed = Demo(session, out).Run();
+int RunDemo(GameSession& session, std::ostream& out, Replay* record) {
+    Demo demo(session, out, record);
+    const bool completed = demo.Run();
+    if (record) {
+        record->frameTicks = kFrameTicks60;
+        record->frames = demo.Frames();
+    }
     out << (completed ? "demo: level 1 complete\n" : "demo: level 1 not completed\n");
     return completed ? 0 : 1;
 }

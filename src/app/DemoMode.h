@@ -6,10 +6,12 @@
 
 #include <iosfwd>
 
+#include "physics/Replay.h"
 #include "session/GameSession.h"
 
 namespace kerbside {
 
-int RunDemo(GameSession& session, std::ostream& out);
+// With `record`, also notes the frames it ran and the buttons it pressed in which frame.
+int RunDemo(GameSession& session, std::ostream& out, Replay* record = nullptr);
 
 }  // namespace kerbside

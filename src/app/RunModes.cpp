@@ -4,6 +4,7 @@
 
 #include "DemoMode.h"
 #include "PlayerFolder.h"
+#include "ReplayMode.h"
 #include "ScenarioRunner.h"
 #include "WindowMode.h"
 #include "engine/StoreFile.h"
@@ -68,6 +69,9 @@ int RunMode(const CommandLine& line) {
         }
     }
     if (!line.script.empty()) return RunScenario(line);
+    if (!line.verifyReplay.empty()) return RunReplayFile(line, true);
+    if (!line.replay.empty()) return RunReplayFile(line, false);
+    if (!line.record.empty()) return RunRecordedDemo(line);
     if (line.demo && line.headless) return RunHeadlessDemo(line);
     if (line.headless) return RunHeadless(line);
     if (auto windowExit = RunWindow(line, PlayerSession(line))) return *windowExit;

@@ -18,7 +18,7 @@ void AddLogCommands(ScenarioCommands& commands);     // expect log..., expect no
 
 void AddAdsCommands(ScenarioCommands& commands);        // ads ..., expect ads ...
 void AddConsentCommands(ScenarioCommands& commands);    // consent ..., expect consent ...
-void AddAutopilotCommands(ScenarioCommands& commands);  // drive-to, turn
+void AddAutopilotCommands(ScenarioCommands& commands);  // drive-to, turn, physics-hash
 void AddWindowCommands(ScenarioCommands& commands);     // screenshot
 void AddAudioCommands(ScenarioCommands& commands);      // audio capture, expect audio playing
 

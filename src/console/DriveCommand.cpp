@@ -4,6 +4,10 @@
 // put down at rest), to set up what a driver would take long to: a bus parked across its bay.
 // shift PATH RIGHT AHEAD: the same hand moves the object by RIGHT metres along its own right and
 // AHEAD along its own forward (negative: left, back): a bus a lane out from the kerb, or past a stop.
+// physics-hash HEX: every moving body's place, turn and motion, bit for bit, hashes to HEX; the
+// same on every build, so a drive that went otherwise anywhere shows.
+#include <cinttypes>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 
@@ -11,6 +15,7 @@
 #include "CommandGroups.h"
 #include "ScenarioContext.h"
 #include "physics/AutopilotDrive.h"
+#include "physics/PhysicsSystem.h"
 
 namespace kerbside::scenario {
 
@@ -20,6 +25,7 @@ constexpr double kDefaultTimeout = 120;
 const char* const kUsage = "drive-to PATH [TIMEOUT]";
 const char* const kTurnUsage = "turn PATH DEGREES";
 const char* const kShiftUsage = "shift PATH RIGHT AHEAD";
+const char* const kHashUsage = "physics-hash HEX";
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -96,9 +102,29 @@ CommandOutcome Shift(ScenarioContext& context, const CommandArgs& args) {
     return CommandOutcome::Ok();
 }
 
+CommandOutcome CheckPhysicsHash(ScenarioContext&, const CommandArgs& args) {
+    CommandOutcome count = ArgumentRules::Count(args, 1, 1, kHashUsage);
+    if (!count.IsOk()) return count;
+    const std::string& hex = args[0].text;
+    if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return CommandOutcome::Refused("HEX is 16 lower-case hexadecimal digits, not " + hex);
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome PhysicsHash(ScenarioContext& context, const CommandArgs& args) {
+    PhysicsSystem* physics = context.Session().Physics();
+    if (!physics)
+        return CommandOutcome::Expected("physics state " + args[0].text, "a session without physics");
+    char actual[32];
+    std::snprintf(actual, sizeof actual, "%016" PRIx64, physics->StateHash());
+    if (args[0].text == actual) return CommandOutcome::Ok();
+    return CommandOutcome::Expected("physics state " + args[0].text, std::string("physics state ") + actual);
+}
+
 }  // namespace
 
 void AddAutopilotCommands(ScenarioCommands& commands) {
+    commands.Add("physics-hash", {kHashUsage, CheckPhysicsHash, PhysicsHash});
     commands.Add("drive-to", {kUsage, CheckDriveTo, DriveTo});
     commands.Add("turn", {kTurnUsage, CheckTurn, Turn});
     commands.Add("shift", {kShiftUsage, CheckShift, Shift});

@@ -1,5 +1,7 @@
 #include "PhysicsScene.h"
 
+#include <cstring>
+
 #include "BulletMath.h"
 #include "CollisionGroups.h"
 #include "DrivingControls.h"
@@ -10,12 +12,30 @@
 
 namespace kerbside {
 
-void PhysicsScene::Step(Runtime& runtime, float seconds) {
+namespace {
+
+// FNV-1a over the bits, so that any difference at all in any body shows.
+void Mix(std::uint64_t& hash, const btVector3& vector) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const float value = vector[axis];
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (bits >> (8 * byte)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsScene::Step(Runtime& runtime, float seconds, DriveTape* tape) {
     bodies_.SyncBeforeStep(runtime.Graph(), runtime.StructureVersion(), runtime.Log(), seconds);
-    DriveVehicles(runtime, seconds);
+    const bool taped = DriveVehicles(runtime, seconds, tape);
     contacts_.NoteMotion(world_);
     world_.Step(seconds);
     bodies_.SyncAfterStep();
+    if (taped) tape->NoteState(StateHash());
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
         vehicle.controller->speedKmh = vehicle.rig->SpeedKmh();
         vehicle.controller->gear = vehicle.rig->Gear();
@@ -68,8 +88,9 @@ float PhysicsScene::ClearShare(Vector3 from, Vector3 to, float radius, const Gam
 }
 
 // The autopilot's input, when it drives, replaces the devices' of the frame; traffic without a
-// driver idles.
-void PhysicsScene::DriveVehicles(Runtime& runtime, float seconds) {
+// driver idles. A tape sees the player's bus's input last, so it records or replays whoever drove.
+bool PhysicsScene::DriveVehicles(Runtime& runtime, float seconds, DriveTape* tape) {
+    bool taped = false;
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
         VehicleController& controller = *vehicle.controller;
         VehicleInput input;
@@ -79,9 +100,32 @@ void PhysicsScene::DriveVehicles(Runtime& runtime, float seconds) {
             input = DrivingControls::Read(runtime.Input(), runtime.Vehicles().MobileControllerMode());
             input.steeringAssist = runtime.Vehicles().SteeringAssist();
         }
+        if (tape && controller.playerControlled) {
+            input = tape->Pass(input);
+            taped = true;
+        }
         vehicle.rig->Apply(controller, input, seconds);
         controller.appliedInput = input;
     }
+    return taped;
+}
+
+// The world keeps its objects in the order they were added, which the scene's order decides. What
+// never moves is left out: it is the same in every run of a scene.
+std::uint64_t PhysicsScene::StateHash() {
+    std::uint64_t hash = 14695981039346656037ull;
+    btCollisionObjectArray& objects = world_.Dynamics().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (objects[i]->isStaticObject()) continue;
+        const btTransform& transform = objects[i]->getWorldTransform();
+        Mix(hash, transform.getOrigin());
+        for (int row = 0; row < 3; ++row) Mix(hash, transform.getBasis()[row]);
+        if (const btRigidBody* body = btRigidBody::upcast(objects[i])) {
+            Mix(hash, body->getLinearVelocity());
+            Mix(hash, body->getAngularVelocity());
+        }
+    }
+    return hash;
 }
 
 }  // namespace kerbside

@@ -2,8 +2,11 @@
 // every scene so nothing of the previous scene's objects survives into the next.
 #pragma once
 
+#include <cstdint>
+
 #include "BodyRegistry.h"
 #include "ContactTracker.h"
+#include "DriveTape.h"
 #include "PhysicsWorld.h"
 
 namespace kerbside {
@@ -18,12 +21,16 @@ class PhysicsScene {
         bodies_.Clear();  // bodies leave the world before it goes
     }
 
-    void Step(Runtime& runtime, float seconds);
+    void Step(Runtime& runtime, float seconds, DriveTape* tape);
+    // Every moving body's place, turn and motion, bit for bit: equal after two runs only when they
+    // went alike.
+    std::uint64_t StateHash();
     std::size_t BodyCount() const { return bodies_.BodyCount(); }
     float ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored);
 
   private:
-    void DriveVehicles(Runtime& runtime, float seconds);
+    // True when the tape drove the player's bus.
+    bool DriveVehicles(Runtime& runtime, float seconds, DriveTape* tape);
 
     PhysicsWorld world_;
     BodyRegistry bodies_;

@@ -7,7 +7,7 @@ namespace kerbside {
 PhysicsSystem::PhysicsSystem() : scene_(std::make_unique<PhysicsScene>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
-void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, seconds); }
+void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, seconds, tape_); }
 
 void PhysicsSystem::SceneChanged(Runtime&) { scene_ = std::make_unique<PhysicsScene>(); }
 
@@ -16,5 +16,7 @@ std::size_t PhysicsSystem::BodyCount() const { return scene_->BodyCount(); }
 float PhysicsSystem::ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored) {
     return scene_->ClearShare(from, to, radius, ignored);
 }
+
+std::uint64_t PhysicsSystem::StateHash() { return scene_->StateHash(); }
 
 }  // namespace kerbside

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/EngineSystem.h"
@@ -14,6 +15,7 @@
 
 namespace kerbside {
 
+class DriveTape;
 class GameObject;
 class PhysicsScene;
 
@@ -27,9 +29,13 @@ class PhysicsSystem final : public EngineSystem, public SolidSweep {
 
     std::size_t BodyCount() const;
     float ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored) override;
+    // The player's bus's input passes through `tape` from the next step on; nullptr ends that.
+    void SetTape(DriveTape* tape) { tape_ = tape; }
+    std::uint64_t StateHash();
 
   private:
     std::unique_ptr<PhysicsScene> scene_;
+    DriveTape* tape_ = nullptr;
 };
 
 }  // namespace kerbside

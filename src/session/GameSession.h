@@ -41,10 +41,11 @@ class GameSession {
     LogSink& Log() { return log_; }
     SettingsStore& Store() { return *store_; }
     const ClassRegistry& Classes() const { return classes_; }
+    // Null when the session runs without physics.
+    PhysicsSystem* Physics() { return physics_.get(); }
     // The on-screen driving controls of a run without a window, for the scenario console's touches.
     HeadlessTouch& HeadlessTouches() { return headlessTouch_; }
     adsim::LocalMobileAds& Ads() { return *ads_; }
-    PhysicsSystem& Physics() { return *physics_; }
     // The window's screenshots and scripted touches and keys while the session has a window; null headless.
     FrameCapture* Capture() const { return capture_; }
     SyntheticInput* SyntheticEvents() const { return syntheticEvents_; }

@@ -22,7 +22,7 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     options.screenshotDir = settings.screenshotDir;
     options.fontPath = session.AssetsFolder() + "/fonts/DejaVuSans-Bold.ttf";
     options.buses = &opened->buses_;
-    options.solids = &session.Physics();
+    options.solids = session.Physics();
     options.size = {settings.width, settings.height};
     options.fullscreen = settings.fullscreen;
     options.layoutCheck = settings.layoutCheck;

@@ -1,0 +1,269 @@
+#include "ReplayFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+namespace kerbside {
+
+namespace {
+
+constexpr std::size_t kRunsPerLine = 16;
+constexpr std::size_t kLongestMethod = 64;
+
+// A field is left empty when it is what the run before had, the commas after the last one written
+// are left out, and so is a count of 1: a bus driven smoothly changes one field at a time.
+std::string RunText(std::size_t count, const Replay::Step& step, const Replay::Step& before) {
+    const int fields[] = {step.throttle, step.brake, step.steer, step.flags};
+    const int previous[] = {before.throttle, before.brake, before.steer, before.flags};
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) text += ",";
+        if (fields[i] != previous[i]) text += std::to_string(fields[i]);
+    }
+    text.erase(text.find_last_not_of(',') + 1);
+    return text.empty() || count > 1 ? std::to_string(count) + "*" + text : text;
+}
+
+void WriteSteps(const std::vector<Replay::Step>& steps, std::string& out) {
+    std::size_t runsOnLine = 0;
+    Replay::Step before;
+    for (std::size_t i = 0; i < steps.size();) {
+        std::size_t end = i + 1;
+        while (end < steps.size() && steps[end] == steps[i]) ++end;
+        out += runsOnLine == 0 ? "steps " : " ";
+        out += RunText(end - i, steps[i], before);
+        before = steps[i];
+        if (++runsOnLine == kRunsPerLine) {
+            out += "\n";
+            runsOnLine = 0;
+        }
+        i = end;
+    }
+    if (runsOnLine != 0) out += "\n";
+}
+
+// A whole decimal number within [low, high], nothing around it.
+bool ReadInteger(const std::string& text, long long low, long long high, long long& value) {
+    if (text.empty() || text.size() > 20) return false;
+    const std::size_t digits = text[0] == '-' ? 1 : 0;
+    if (digits == text.size() || text.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
+    errno = 0;
+    value = std::strtoll(text.c_str(), nullptr, 10);
+    return errno == 0 && value >= low && value <= high;
+}
+
+bool ReadHash(const std::string& text, std::uint64_t& hash) {
+    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+    hash = std::strtoull(text.c_str(), nullptr, 16);
+    return true;
+}
+
+bool ReadSeconds(const std::string& text, double& seconds) {
+    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos)
+        return false;
+    seconds = std::strtod(text.c_str(), nullptr);
+    return true;
+}
+
+bool IsMethodName(const std::string& text) {
+    if (text.empty() || text.size() > kLongestMethod) return false;
+    for (char c : text)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+// "[COUNT*]T,B,S,F", each of T, B, S, F empty or left out when it is the previous step's.
+bool ReadRun(const std::string& word, std::uint32_t room, std::vector<Replay::Step>& steps) {
+    const std::size_t star = word.find('*');
+    long long count = 1;
+    if (star != std::string::npos && !ReadInteger(word.substr(0, star), 1, room, count)) return false;
+    if (room == 0) return false;
+    std::vector<std::string> fields;
+    const std::string list = word.substr(star == std::string::npos ? 0 : star + 1);
+    std::stringstream fieldList(list);
+    for (std::string field; std::getline(fieldList, field, ',');) fields.push_back(field);
+    if (fields.size() > 4 || (!list.empty() && list.back() == ',') ||
+        (star == std::string::npos && list.empty()))
+        return false;
+    fields.resize(4);
+    const Replay::Step before = steps.empty() ? Replay::Step{} : steps.back();
+    long long value[4] = {before.throttle, before.brake, before.steer, before.flags};
+    constexpr long long kLow[4] = {-127, 0, -127, 0};
+    constexpr long long kHigh[4] = {127, 255, 127, Replay::Step::kAllFlags};
+    for (int i = 0; i < 4; ++i)
+        if (!fields[i].empty() && !ReadInteger(fields[i], kLow[i], kHigh[i], value[i])) return false;
+    const Replay::Step step{static_cast<std::int8_t>(value[0]), static_cast<std::uint8_t>(value[1]),
+                            static_cast<std::int8_t>(value[2]), static_cast<std::uint8_t>(value[3])};
+    steps.insert(steps.end(), static_cast<std::size_t>(count), step);
+    return true;
+}
+
+class Reader {
+  public:
+    explicit Reader(Replay& replay) : replay_(replay) {}
+
+    // False with `error` set when the line is no part of a replay.
+    bool Line(const std::string& line, std::string& error) {
+        std::stringstream words(line);
+        std::string key;
+        words >> key;
+        std::vector<std::string> values;
+        for (std::string word; words >> word;) values.push_back(word);
+        if (key == "steps") return Steps(values, error);
+        if (key == "press") return Press(values, error);
+        if (!seen_.insert(key).second) return Fail(error, "\"" + key + "\" given twice");
+        if (values.size() != 1) return Fail(error, "\"" + key + "\" takes one value");
+        if (!Value(key, values[0])) return Fail(error, "a bad value for \"" + key + "\": " + values[0]);
+        return true;
+    }
+
+    bool Complete(std::string& error) const {
+        for (const char* key : {"physics", "level", "bus", "seed", "frame-ticks", "frames", "result",
+                                "seconds", "health", "stars", "hash"})
+            if (!seen_.count(key)) return Fail(error, std::string("no \"") + key + "\"");
+        return true;
+    }
+
+  private:
+    static bool Fail(std::string& error, const std::string& why) {
+        error = why;
+        return false;
+    }
+
+    bool Value(const std::string& key, const std::string& text) {
+        long long value = 0;
+        if (key == "result") {
+            replay_.outcome.result = text;
+            return IsMethodName(text);
+        }
+        if (key == "seconds") return ReadSeconds(text, replay_.outcome.seconds);
+        if (key == "hash") return ReadHash(text, replay_.outcome.stateHash);
+        struct Field {
+            const char* key;
+            long long low, high;
+        };
+        static constexpr Field kFields[] = {{"physics", 1, 1000000},
+                                            {"level", 1, 1000},
+                                            {"bus", 0, 1000},
+                                            {"seed", 0, 4294967295},
+                                            {"frame-ticks", 1, 1000000000},
+                                            {"frames", 0, 100000000},
+                                            {"health", -1000, 1000},
+                                            {"stars", 0, 3}};
+        for (const Field& field : kFields) {
+            if (key != field.key) continue;
+            if (!ReadInteger(text, field.low, field.high, value)) return false;
+            Store(key, value);
+            return true;
+        }
+        return false;
+    }
+
+    void Store(const std::string& key, long long value) {
+        if (key == "physics") replay_.physicsVersion = static_cast<int>(value);
+        if (key == "level") replay_.level = static_cast<int>(value);
+        if (key == "bus") replay_.bus = static_cast<int>(value);
+        if (key == "seed") replay_.seed = static_cast<std::uint32_t>(value);
+        if (key == "frame-ticks") replay_.frameTicks = value;
+        if (key == "frames") replay_.frames = static_cast<std::uint32_t>(value);
+        if (key == "health") replay_.outcome.health = static_cast<int>(value);
+        if (key == "stars") replay_.outcome.stars = static_cast<int>(value);
+    }
+
+    bool Steps(const std::vector<std::string>& runs, std::string& error) {
+        if (runs.empty()) return Fail(error, "\"steps\" without runs");
+        for (const std::string& run : runs) {
+            const auto room = static_cast<std::uint32_t>(ReplayFile::kMostSteps - replay_.steps.size());
+            if (!ReadRun(run, room, replay_.steps)) return Fail(error, "a bad run of steps: " + run);
+        }
+        return true;
+    }
+
+    // "press FRAME METHOD [ARGUMENT]", in frame order
+    bool Press(const std::vector<std::string>& values, std::string& error) {
+        long long frame = 0, argument = 0;
+        Replay::Press press;
+        if (values.size() < 2 || values.size() > 3 || !ReadInteger(values[0], 0, 100000000, frame) ||
+            !IsMethodName(values[1]) ||
+            (values.size() == 3 && !ReadInteger(values[2], -1000000, 1000000, argument)))
+            return Fail(error, "\"press\" takes a frame, a method and perhaps a whole-number argument");
+        press.frame = static_cast<std::uint32_t>(frame);
+        press.method = values[1];
+        press.hasArgument = values.size() == 3;
+        press.argument = static_cast<int>(argument);
+        if (!replay_.presses.empty() && press.frame < replay_.presses.back().frame)
+            return Fail(error, "a press out of frame order");
+        if (replay_.presses.size() == ReplayFile::kMostPresses) return Fail(error, "too many presses");
+        replay_.presses.push_back(press);
+        return true;
+    }
+
+    Replay& replay_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+std::string ReplayFile::Write(const Replay& replay) {
+    char seconds[32], hash[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", replay.outcome.seconds);
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, replay.outcome.stateHash);
+    std::string out = std::string(kFirstLine) + "\n";
+    out += "physics " + std::to_string(replay.physicsVersion) + "\nlevel " + std::to_string(replay.level) +
+           "\nbus " + std::to_string(replay.bus) + "\nseed " + std::to_string(replay.seed) +
+           "\nframe-ticks " + std::to_string(replay.frameTicks) + "\nframes " +
+           std::to_string(replay.frames) + "\nresult " + replay.outcome.result + "\nseconds " + seconds +
+           "\nhealth " + std::to_string(replay.outcome.health) + "\nstars " +
+           std::to_string(replay.outcome.stars) + "\nhash " + hash + "\n";
+    for (const Replay::Press& press : replay.presses) {
+        out += "press " + std::to_string(press.frame) + " " + press.method;
+        out += press.hasArgument ? " " + std::to_string(press.argument) + "\n" : "\n";
+    }
+    WriteSteps(replay.steps, out);
+    return out + kLastLine + "\n";
+}
+
+std::optional<Replay> ReplayFile::Parse(const std::string& text, std::string& error) {
+    if (text.size() > kMostBytes) {
+        error = "larger than any replay";
+        return std::nullopt;
+    }
+    std::stringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != kFirstLine) {
+        error = "not a replay (its first line is not \"" + std::string(kFirstLine) + "\")";
+        return std::nullopt;
+    }
+    Replay replay;
+    Reader reader(replay);
+    bool ended = false;
+    for (int number = 2; std::getline(lines, line); ++number) {
+        if (line.empty()) continue;
+        if (ended) {
+            error = "line " + std::to_string(number) + ": more after \"" + kLastLine + "\"";
+            return std::nullopt;
+        }
+        if (line == kLastLine) {
+            ended = true;
+            continue;
+        }
+        if (!reader.Line(line, error)) {
+            error = "line " + std::to_string(number) + ": " + error;
+            return std::nullopt;
+        }
+    }
+    if (!ended) {
+        error = "cut short: no \"" + std::string(kLastLine) + "\" line";
+        return std::nullopt;
+    }
+    if (!reader.Complete(error)) return std::nullopt;
+    return replay;
+}
+
+}  // namespace kerbside

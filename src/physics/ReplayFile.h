@@ -1,0 +1,28 @@
+// A replay as a small text file: a header of named values, the button presses, and the player's
+// inputs per fixed step as runs of equal steps ("40*127,0,-3,4": forty steps alike; "3*,,-2,": three
+// more with only the steering changed), which is what keeps a drive within a few kilobytes. Parsing takes any
+// bytes: what is not a whole, well-formed replay is refused with the line at fault, and nothing it reads can
+// make it run long or grow without bound.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Replay.h"
+
+namespace kerbside {
+
+class ReplayFile {
+  public:
+    static constexpr const char* kFirstLine = "kerbside replay";
+    static constexpr const char* kLastLine = "end";  // a file cut short is told from a short drive
+    static constexpr std::size_t kMostBytes = 4u << 20;
+    static constexpr std::uint32_t kMostSteps = 60u * 60 * 50;  // an hour of fixed steps
+    static constexpr std::size_t kMostPresses = 10000;
+
+    static std::string Write(const Replay& replay);
+    // The replay, or nullopt with `error` saying where the text stops being one.
+    static std::optional<Replay> Parse(const std::string& text, std::string& error);
+};
+
+}  // namespace kerbside

@@ -1,0 +1,121 @@
+// A replay's text: what is written reads back as the same replay, a recorded step drives the bus
+// exactly as it did while recording, and every way a text can fail to be a replay is refused with
+// the line at fault rather than read as some other drive.
+#include <gtest/gtest.h>
+
+#include "physics/DriveTape.h"
+#include "physics/ReplayFile.h"
+
+namespace kerbside {
+namespace {
+
+Replay Sample() {
+    Replay replay;
+    replay.level = 15;
+    replay.bus = 3;
+    replay.seed = 4294967295u;
+    replay.frameTicks = 10000;
+    replay.frames = 900;
+    replay.presses = {{0, "Play", false, 0}, {62, "LoadLevel", true, 15}, {62, "PlayBtnClick", false, 0}};
+    using Step = Replay::Step;
+    // Runs that start and leave steps alike, a field that changes alone, the extremes of each field.
+    replay.steps = {Step{},
+                    Step{},
+                    Step{127, 0, 0, 4},
+                    Step{127, 0, -3, 4},
+                    Step{127, 0, -3, 4},
+                    Step{-127, 255, 127, 15},
+                    Step{0, 0, 0, 0},
+                    Step{0, 0, -127, 1}};
+    replay.outcome = {"LevelFail", 61.25, 2, 1, 0x0123456789abcdefull};
+    return replay;
+}
+
+TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
+    const Replay replay = Sample();
+    std::string error;
+    const std::optional<Replay> read = ReplayFile::Parse(ReplayFile::Write(replay), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(*read, replay);
+}
+
+TEST(DriveTape, ARecordedStepDrivesAgainExactlyAsItDroveWhileRecording) {
+    VehicleInput wanted;
+    wanted.throttle = 0.4f;
+    wanted.brake = 0.7f;
+    wanted.steer = -0.33f;
+    wanted.handbrake = true;
+    wanted.steerDevice = SteerDevice::Analogue;
+    wanted.steeringAssist = true;
+    DriveTape recording = DriveTape::Recording();
+    const VehicleInput driven = recording.Pass(wanted);
+    EXPECT_NEAR(driven.steer, wanted.steer, 0.51f / 127);
+    EXPECT_NEAR(driven.brake, wanted.brake, 0.51f / 255);
+    EXPECT_TRUE(driven.handbrake && driven.steeringAssist && !driven.horn);
+    EXPECT_EQ(driven.steerDevice, SteerDevice::Analogue);
+
+    DriveTape playing = DriveTape::Playing(recording.Steps());
+    EXPECT_EQ(playing.Pass(VehicleInput{}), driven) << "the same input, bit for bit";
+    EXPECT_TRUE(playing.PlayedOut());
+    EXPECT_EQ(playing.Pass(wanted), VehicleInput{}) << "after the tape, the bus is left alone";
+}
+
+TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
+    const std::string whole = ReplayFile::Write(Sample());
+    const auto replaced = [&](const std::string& line, const std::string& by) {
+        std::string text = whole;
+        return text.replace(text.find(line), line.size(), by);
+    };
+    const auto without = [&](const std::string& line) { return replaced(line, ""); };
+    const auto with = [&](const std::string& extra) { return without("end\n") + extra + "end\n"; };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"nothing", "", "not a replay"},
+        {"a scenario", "# a script\nload Menu\n", "not a replay"},
+        {"a header alone", "kerbside replay\nend\n", "no \"physics\""},
+        {"cut short", without("end\n"), "cut short"},
+        {"more after the end", whole + "steps 1\n", "more after"},
+        {"no hash", without("hash 0123456789abcdef\n"), "no \"hash\""},
+        {"a key twice", with("level 2\n"), "given twice"},
+        {"an unknown key", with("colour blue\n"), "colour"},
+        {"a level of 0", replaced("level 15\n", "level 0\n"), "\"level\""},
+        {"a seed past 32 bits", replaced("seed 4294967295\n", "seed 4294967296\n"), "\"seed\""},
+        {"stars past three", replaced("stars 1\n", "stars 4\n"), "\"stars\""},
+        {"a short hash", replaced("hash 0123456789abcdef\n", "hash 0123\n"), "\"hash\""},
+        {"a throttle past 127", with("steps 128\n"), "run of steps"},
+        {"five fields", with("steps 1,2,3,4,5\n"), "run of steps"},
+        {"a trailing comma", with("steps 1,2,\n"), "run of steps"},
+        {"a count of 0", with("steps 0*1\n"), "run of steps"},
+        {"a count past an hour", with("steps 180001*1\n"), "run of steps"},
+        {"a bare count without a star", with("steps 2*1 3\n3*\n"), "line"},
+        {"steps without runs", with("steps\n"), "without runs"},
+        {"a press out of order", with("press 1 Play\n"), "out of frame order"},
+        {"a press without a method", with("press 900\n"), "\"press\" takes"},
+        {"a press of a strange name", with("press 900 Pl;ay\n"), "\"press\" takes"},
+        {"a press with a word for argument", with("press 900 Play one\n"), "\"press\" takes"},
+        {"a flag no step has", with("steps ,,,16\n"), "run of steps"},
+        {"a signed brake", with("steps ,-1\n"), "run of steps"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ReplayFile::Parse(c.text, error)) << c.what;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(ReplayFile, AnHourOfStepsAtMostHoweverTheRunsAreCut) {
+    std::string text = ReplayFile::Write(Sample());
+    text.insert(text.rfind("end\n"),
+                "steps " + std::to_string(ReplayFile::kMostSteps - Sample().steps.size()) + "*1\n");
+    std::string error;
+    ASSERT_TRUE(ReplayFile::Parse(text, error)) << error;
+    EXPECT_FALSE(ReplayFile::Parse(text.insert(text.rfind("end\n"), "steps 2\n"), error));
+    EXPECT_NE(error.find("run of steps"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace kerbside
