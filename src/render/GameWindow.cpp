@@ -136,9 +136,16 @@ bool GameWindow::LevelHelpShown(Runtime& runtime) {
     return level && level->ReadOut().helpShown;
 }
 
+// A faked notch is given in window pixels, as the page's CSS insets are; both in drawable pixels here.
+ScreenInsets GameWindow::SafeInsets() {
+    const float density = window_->PixelDensity();
+    if (options_.safeInsets) return options_.safeInsets->Scaled(density);
+    return safeArea_.For(window_->DrawableSize(), density);
+}
+
 void GameWindow::Record(Runtime& runtime) {
     const WindowSize size = window_->DrawableSize();
-    painter_.Begin(size, options_.dotsPerInch ? *options_.dotsPerInch : window_->DotsPerInch());
+    painter_.Begin(size, options_.dotsPerInch ? *options_.dotsPerInch : window_->DotsPerInch(), SafeInsets());
     LayoutCheck* check = options_.layoutCheck ? &layoutCheck_ : nullptr;
     if (check) check->Begin(painter_.Frame());
     mirrors_.Prepare(camera_.View(), size, painter_);

@@ -26,6 +26,7 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     options.fullscreen = settings.fullscreen;
     options.layoutCheck = settings.layoutCheck;
     options.dotsPerInch = settings.dotsPerInch;
+    options.safeInsets = settings.safeInsets;
     options.overdraw = settings.overdraw;
     options.ads = &opened->ads_;
     opened->window_ = GameWindow::Open(options, session.Log(), error);

@@ -14,9 +14,9 @@ namespace kerbside::test {
 
 namespace {
 
-// 16:9 and a 21:9 phone (2520x1080), whose long side loses 3.5 % at each end to the safe area.
+// 16:9 and a 21:9 phone (2520x1080) in landscape whose notch keeps 88 pixels clear at its left.
 const ScreenFrame kWide = ScreenFrame::For(1920, 1080, 1920, 1080);
-const ScreenFrame kPhone = ScreenFrame::For(2520, 1080, 1920, 1080);
+const ScreenFrame kPhone = ScreenFrame::For(2520, 1080, 1920, 1080, {88, 0, 0, 0});
 
 std::unique_ptr<GameObject> Element(Vector3 position, float width, float height, UIAnchor anchor) {
     auto object = std::make_unique<GameObject>("Element");
@@ -31,13 +31,26 @@ std::unique_ptr<GameObject> Element(Vector3 position, float width, float height,
 
 }  // namespace
 
-TEST(LayoutCheckTest, TheSafeAreaKeepsClearOfANotchOnlyOnLongScreens) {
-    EXPECT_FLOAT_EQ(kWide.safeHalf.x, 960);
-    EXPECT_FLOAT_EQ(kPhone.visibleHalf.x, 1260);
-    EXPECT_NEAR(kPhone.safeHalf.x, 1260 - 2520 * 0.035f, 0.01f);
-    const ScreenFrame tablet = ScreenFrame::For(1440, 1080, 1920, 1080);
-    EXPECT_FLOAT_EQ(tablet.visibleHalf.y, 720);
-    EXPECT_FLOAT_EQ(tablet.safeHalf.y, 720);
+TEST(LayoutCheckTest, TheSafeAreaKeepsClearOfThePlatformsInsetsAtBothEnds) {
+    const struct {
+        Point2 drawable;
+        ScreenInsets insets;
+        Point2 visibleHalf, safeHalf;
+    } cases[] = {
+        {{2520, 1080}, {}, {1260, 540}, {1260, 540}},                // a long screen with nothing to avoid
+        {{2520, 1080}, {88, 0, 0, 0}, {1260, 540}, {1172, 540}},     // a notch at one end keeps both clear
+        {{2400, 1080}, {0, 0, 123, 50}, {1200, 540}, {1077, 490}},   // notch right, a bar below
+        {{1440, 1080}, {0, 30, 0, 0}, {960, 720}, {960, 680}},       // a tablet's bar, at 3/4 scale
+        {{960, 540}, {47, 0, 47, 0}, {960, 540}, {866, 540}},        // half-size: canvas units, not pixels
+        {{1920, 1080}, {5000, 0, 0, 0}, {960, 540}, {96, 540}},      // nonsense keeps a middle part
+    };
+    for (const auto& c : cases) {
+        const ScreenFrame frame = ScreenFrame::For(c.drawable.x, c.drawable.y, 1920, 1080, c.insets);
+        EXPECT_NEAR(frame.visibleHalf.x, c.visibleHalf.x, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_NEAR(frame.visibleHalf.y, c.visibleHalf.y, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_NEAR(frame.safeHalf.x, c.safeHalf.x, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_NEAR(frame.safeHalf.y, c.safeHalf.y, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+    }
 }
 
 TEST(LayoutCheckTest, AnAnchoredElementKeepsItsDistanceFromItsCorner) {
