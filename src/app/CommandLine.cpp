@@ -133,7 +133,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
-           "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME] [--screenshot-dir DIR]\n"
+           "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME] "
+           "[--screenshot-dir DIR]\n"
            "                [--layout-check] [--overdraw] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"

@@ -49,8 +49,10 @@ ScreenFrame ScreenFrame::For(float widthPx, float heightPx, float canvasWidth, f
     ScreenFrame frame;
     frame.visibleHalf = {widthPx / 2 / scale, heightPx / 2 / scale};
     frame.safeHalf = frame.visibleHalf;
-    frame.safeHalf.x -= std::clamp(std::max(insets.left, insets.right), 0.f, widthPx * kMostInsetFraction) / scale;
-    frame.safeHalf.y -= std::clamp(std::max(insets.top, insets.bottom), 0.f, heightPx * kMostInsetFraction) / scale;
+    frame.safeHalf.x -=
+        std::clamp(std::max(insets.left, insets.right), 0.f, widthPx * kMostInsetFraction) / scale;
+    frame.safeHalf.y -=
+        std::clamp(std::max(insets.top, insets.bottom), 0.f, heightPx * kMostInsetFraction) / scale;
     return frame;
 }
 

@@ -37,12 +37,12 @@ TEST(LayoutCheckTest, TheSafeAreaKeepsClearOfThePlatformsInsetsAtBothEnds) {
         ScreenInsets insets;
         Point2 visibleHalf, safeHalf;
     } cases[] = {
-        {{2520, 1080}, {}, {1260, 540}, {1260, 540}},                // a long screen with nothing to avoid
-        {{2520, 1080}, {88, 0, 0, 0}, {1260, 540}, {1172, 540}},     // a notch at one end keeps both clear
-        {{2400, 1080}, {0, 0, 123, 50}, {1200, 540}, {1077, 490}},   // notch right, a bar below
-        {{1440, 1080}, {0, 30, 0, 0}, {960, 720}, {960, 680}},       // a tablet's bar, at 3/4 scale
-        {{960, 540}, {47, 0, 47, 0}, {960, 540}, {866, 540}},        // half-size: canvas units, not pixels
-        {{1920, 1080}, {5000, 0, 0, 0}, {960, 540}, {96, 540}},      // nonsense keeps a middle part
+        {{2520, 1080}, {}, {1260, 540}, {1260, 540}},               // a long screen with nothing to avoid
+        {{2520, 1080}, {88, 0, 0, 0}, {1260, 540}, {1172, 540}},    // a notch at one end keeps both clear
+        {{2400, 1080}, {0, 0, 123, 50}, {1200, 540}, {1077, 490}},  // notch right, a bar below
+        {{1440, 1080}, {0, 30, 0, 0}, {960, 720}, {960, 680}},      // a tablet's bar, at 3/4 scale
+        {{960, 540}, {47, 0, 47, 0}, {960, 540}, {866, 540}},       // half-size: canvas units, not pixels
+        {{1920, 1080}, {5000, 0, 0, 0}, {960, 540}, {96, 540}},     // nonsense keeps a middle part
     };
     for (const auto& c : cases) {
         const ScreenFrame frame = ScreenFrame::For(c.drawable.x, c.drawable.y, 1920, 1080, c.insets);
