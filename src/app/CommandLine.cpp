@@ -87,6 +87,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.window.gles = true;
         } else if (arg == "--layout-check") {
             line.window.layoutCheck = true;
+        } else if (arg == "--thumb-sizes") {
+            line.window.thumbSizes = true;
         } else if (arg == "--overdraw") {
             line.window.overdraw = true;
         } else if (arg == "--fullscreen") {
@@ -135,7 +137,7 @@ std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
            "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME] "
            "[--screenshot-dir DIR]\n"
-           "                [--layout-check] [--overdraw] [--help] [--version]\n"
+           "                [--layout-check] [--thumb-sizes] [--overdraw] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
@@ -155,6 +157,8 @@ std::string UsageText() {
            "  --layout-check     with --screenshot-dir: check each saved frame's layout (text fits its box,\n"
            "                     everything on screen and in the safe area, buttons clear of the banner)\n"
            "                     and write each broken rule as an error line starting \"layout:\"\n"
+           "  --thumb-sizes      with --layout-check: also refuse a control smaller than a thumb each way\n"
+           "                     (9 mm at the screen's dpi where known, else 48 window pixels)\n"
            "  --overdraw         start in the overdraw view (F4 toggles it): the 3D view's fragments\n"
            "                     per pixel, dark red 1, red 8, yellow 16, white 32 and more\n";
 }

@@ -69,6 +69,8 @@ struct GameWindowOptions {
     std::optional<ScreenInsets> safeInsets;
     // With screenshotDir: each saved frame's layout is checked, each broken rule an error line.
     bool layoutCheck = false;
+    // With layoutCheck: a control smaller than a thumb each way is refused too (TouchScale).
+    bool thumbSizes = false;
     bool overdraw = false;  // start in the overdraw view
     std::string fontPath;   // a TrueType font; the game ships its own under assets/fonts/
     // When set, each scene's first settled frame is saved there as SCENE.png.
@@ -126,6 +128,8 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     bool LevelHelpShown(Runtime& runtime);
     void Record(Runtime& runtime);
     ScreenInsets SafeInsets();
+    // A thumb's width on this screen, in canvas units.
+    float LeastControlUnits(float dotsPerInch) const;
     // `freshWorld`: the 3D view is drawn anew, else its last picture is shown again where it can be.
     void Render(Runtime& runtime, bool freshWorld = true);
     // The scene's own camera while nothing is followed (a menu's backdrop), else null.

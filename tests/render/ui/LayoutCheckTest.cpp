@@ -82,7 +82,9 @@ TEST(LayoutCheckTest, AButtonLabelMustFitOnOneLineWithRoomAtItsSides) {
         bool label;
         bool fits;
     } cases[] = {
-        {400, 50, true, true},     // 10 to spare on each side
+        {400, 50, true, true},     // 60 to spare on each side
+        {480, 50, true, false},    // fits, yet runs to the button's edges
+        {480, 50, false, true},    // a caption may fill its box
         {510, 60, true, false},    // "RESET PROGRESS" touching a 520 box
         {510, 120, true, false},   // wrapped onto two lines, still too wide for one
         {480, 118, true, false},   // measured to fit, yet the renderer wrapped it
@@ -118,6 +120,28 @@ TEST(LayoutCheckTest, PressableElementsStayInTheSafeAreaAndAThumbFromTheBanner) 
     EXPECT_TRUE(check.Problems().empty()) << "a picture may reach into the notch's corner of the screen";
     check.Element(*picture, Affine2D::Translation(kPhone.visibleHalf.x, 0), {100, 100}, false);
     EXPECT_EQ(check.Problems().size(), 1u) << "but not off the screen";
+}
+
+TEST(LayoutCheckTest, APressableElementIsAThumbsWidthEachWayAsDrawn) {
+    const struct {
+        Point2 size;
+        float scale;  // as an anchored element grows on a small screen
+        bool pressable;
+        bool fits;
+    } cases[] = {
+        {{200, 130}, 1, true, true},     // a thumb's width exactly (within rounding)
+        {{200, 80}, 1, true, false},     // wide enough, yet too short
+        {{100, 300}, 1, true, false},    // tall enough, yet too narrow
+        {{200, 100}, 1.4f, true, true},  // grown past the least size
+        {{40, 40}, 1, false, true},      // a picture is not pressed
+    };
+    for (const auto& c : cases) {
+        LayoutCheck check;
+        check.Begin(kWide, 130);
+        auto element = Element({}, c.size.x, c.size.y, UIAnchor::Center);
+        check.Element(*element, Affine2D::Compose(0, 0, 0, c.scale, c.scale), c.size, c.pressable);
+        EXPECT_EQ(check.Problems().empty(), c.fits) << c.size.x << " x " << c.size.y << " at " << c.scale;
+    }
 }
 
 }  // namespace kerbside::test
