@@ -1638,6 +1638,11 @@ PANEL_COLOR = [0.12, 0.18, 0.3, 0.95]
 PAGE_TEXT = 48  # the label size of a page's 110-unit buttons
 
 
+# The door buttons' labels keep clear of their edges where the font is drawn at a few pixels and
+# rounded up (a 1024x768 window).
+DOOR_TEXT = 22
+
+
 def clock_plate():
     """A dark plate under the clock's digits, as under the speed: the next stop's beacon rises through
     the middle of the view, and its column would otherwise run behind the digits."""
@@ -1702,9 +1707,9 @@ def hud():
         button("DestButton", (700, -60, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
                [0.9, 0.6, 0.1, 0.95], active=False, anchor="Right"),
         button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "OPEN DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=24, anchor="TopLeft"),
+               text_size=DOOR_TEXT, anchor="TopLeft"),
         button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "CLOSE DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=24, anchor="TopLeft"),
+               text_size=DOOR_TEXT, anchor="TopLeft"),
         # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
         ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                             "color": [1, 0.9, 0.4, 1]}], anchor="Top"),
