@@ -1729,6 +1729,18 @@ PANEL_COLOR = [0.12, 0.18, 0.3, 0.95]
 PAGE_TEXT = 48  # the label size of a page's 110-unit buttons
 
 
+# The door buttons' labels keep clear of their edges where the font is drawn at a few pixels and
+# rounded up (a 1024x768 window).
+DOOR_TEXT = 22
+
+
+def clock_plate():
+    """A dark plate under the clock's digits, as under the speed: the next stop's beacon rises through
+    the middle of the view, and its column would otherwise run behind the digits."""
+    return ui("TimePlate", (0, 480, 0), 320, 96, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
+                                                   "shape": "RoundedRectangle"}], anchor="Top")
+
+
 def mode_button(name, position, mode, text):
     """A control-mode button of the pause page that the page's ControlModeChoice binds."""
     node = button(name, position, 280, 110, "Canvas/PausePage", "Choose", text, MODE_COLOR)
@@ -1764,6 +1776,7 @@ def hud():
         # Each element keeps to its edge or corner of the screen's safe area on every screen shape.
         # The top row leaves the room that TouchScale counts on (kHalfRowUnits): a 16:9 phone's controls
         # grow as far as its height allows, as on longer phones.
+        clock_plate(),
         ui("Time", (0, 480, 0), 360, 100, [{"type": "UIText", "text": "", "fontSize": 72,
                                               "color": [1, 1, 1, 1]}], anchor="Top"),
         ui("HealthBar", (-680, 480, 0), 340, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
@@ -1785,9 +1798,9 @@ def hud():
         button("DestButton", (700, -60, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
                [0.9, 0.6, 0.1, 0.95], active=False, anchor="Right"),
         button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "OPEN DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=24, anchor="TopLeft"),
+               text_size=DOOR_TEXT, anchor="TopLeft"),
         button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "CLOSE DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=24, anchor="TopLeft"),
+               text_size=DOOR_TEXT, anchor="TopLeft"),
         # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
         ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                             "color": [1, 0.9, 0.4, 1]}], anchor="Top"),

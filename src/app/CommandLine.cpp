@@ -45,6 +45,27 @@ std::optional<float> ParseDpi(const std::string& text) {
     return static_cast<float>(value);
 }
 
+constexpr int kMostInset = 1000;
+
+// "47,0,47,0": four whole numbers of window pixels (left, top, right, bottom), as a notched phone in
+// landscape keeps clear.
+std::optional<ScreenInsets> ParseInsets(const std::string& text) {
+    float sides[4] = {};
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return std::nullopt;
+        const std::string side = text.substr(from, comma - from);
+        if (side.empty() || side.size() > 4 || side.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int value = std::stoi(side);
+        if (value > kMostInset) return std::nullopt;
+        sides[i] = static_cast<float>(value);
+        from = comma + 1;
+    }
+    return ScreenInsets{sides[0], sides[1], sides[2], sides[3]};
+}
+
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -66,6 +87,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.window.gles = true;
         } else if (arg == "--layout-check") {
             line.window.layoutCheck = true;
+        } else if (arg == "--thumb-sizes") {
+            line.window.thumbSizes = true;
         } else if (arg == "--overdraw") {
             line.window.overdraw = true;
         } else if (arg == "--fullscreen") {
@@ -83,6 +106,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!line.window.dotsPerInch) {
                 error = "--dpi takes the screen's pixels per inch (" + std::to_string(kLeastDpi) + " to " +
                         std::to_string(kMostDpi) + "), not " + value;
+                return std::nullopt;
+            }
+        } else if (arg == "--safe-insets") {
+            if (!TakeValue(args, i, value, error)) return std::nullopt;
+            line.window.safeInsets = ParseInsets(value);
+            if (!line.window.safeInsets) {
+                error = "--safe-insets takes LEFT,TOP,RIGHT,BOTTOM in window pixels (0 to " +
+                        std::to_string(kMostInset) + " each), not " + value;
                 return std::nullopt;
             }
         } else if (arg == "--script") {
@@ -114,9 +145,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
-           "                [--size WxH] [--dpi N] [--fullscreen] [--ads OUTCOME] [--screenshot-dir DIR]\n"
-           "                [--layout-check] [--overdraw] [--record FILE] [--replay FILE]\n"
-           "                [--verify-replay FILE] [--help] [--version]\n"
+           "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME]\n"
+           "                [--screenshot-dir DIR] [--layout-check] [--thumb-sizes] [--overdraw]\n"
+           "                [--record FILE] [--replay FILE] [--verify-replay FILE] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
@@ -132,12 +163,16 @@ std::string UsageText() {
            "portrait)\n"
            "  --dpi N            lay the controls out for a screen of N pixels per inch (default: the\n"
            "                     display's own), e.g. --size 2400x1080 --dpi 400 for a phone\n"
+           "  --safe-insets L,T,R,B  keep that many window pixels clear at each side, in place of what\n"
+           "                     the platform reports, e.g. 47,0,47,0 for a notched phone in landscape\n"
            "  --fullscreen       start fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --ads OUTCOME      how ad loads end: fill, no-fill, error (or KIND=OUTCOME)\n"
            "  --screenshot-dir DIR  save the first settled frame of every scene there\n"
            "  --layout-check     with --screenshot-dir: check each saved frame's layout (text fits its box,\n"
            "                     everything on screen and in the safe area, buttons clear of the banner)\n"
            "                     and write each broken rule as an error line starting \"layout:\"\n"
+           "  --thumb-sizes      with --layout-check: also refuse a control smaller than a thumb each way\n"
+           "                     (9 mm at the screen's dpi where known, else 48 window pixels)\n"
            "  --overdraw         start in the overdraw view (F4 toggles it): the 3D view's fragments\n"
            "                     per pixel, dark red 1, red 8, yellow 16, white 32 and more\n";
 }

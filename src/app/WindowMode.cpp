@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "WindowLoop.h"
+#include "render/window/FrameRateChoice.h"
 #include "session/SessionWindow.h"
 
 #ifdef __EMSCRIPTEN__
@@ -21,14 +22,28 @@ struct WindowRun {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SessionWindow> window;
     std::unique_ptr<WindowLoop> loop;
+    FrameRateChoice rate;
 };
 
 #ifdef __EMSCRIPTEN__
+// One frame, its work timed for the choice of frame rate. False once the player has quit.
+bool TimedFrame(WindowRun& run) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool going = run.loop->Frame();
+    run.rate.Took(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return going;
+}
+
 // The browser calls for a frame when it is ready to show one (requestAnimationFrame); main then
 // returns, and the run lives on with the page.
 void BrowserFrame(void* data) {
     auto* run = static_cast<WindowRun*>(data);
-    if (run->loop->Frame()) return;
+    const int interval = run->rate.Interval();
+    if (TimedFrame(*run)) {
+        if (run->rate.Interval() != interval)
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, run->rate.Interval());
+        return;
+    }
     emscripten_cancel_main_loop();
     delete run;
 }
@@ -45,7 +60,8 @@ int Drive(std::unique_ptr<WindowRun> run) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (!run->loop->Frame()) return 0;
         // The frame cap: vsync may not block (a virtual display has none), and no frame is
-        // drawn faster than a 60 Hz screen shows them.
+        // drawn faster than a 60 Hz screen shows them. The desktop keeps 60: its frames are timed
+        // with the swap's wait for the screen in them, which would hold a dropped rate at 30.
         std::this_thread::sleep_until(frameStart + kFrameInterval);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "platform/DebugLog.h"
 #include "render/overlays/TurnPhonePage.h"
+#include "render/ui/TouchScale.h"
 #include "render/window/BackBuffer.h"
 #include "render/window/GlHeaders.h"
 #include "render/window/PngFile.h"
@@ -136,11 +137,23 @@ bool GameWindow::LevelHelpShown(Runtime& runtime) {
     return level && level->ReadOut().helpShown;
 }
 
+// A faked notch is given in window pixels, as the page's CSS insets are; both in drawable pixels here.
+ScreenInsets GameWindow::SafeInsets() {
+    const float density = window_->PixelDensity();
+    if (options_.safeInsets) return options_.safeInsets->Scaled(density);
+    return safeArea_.For(window_->DrawableSize(), density);
+}
+
+float GameWindow::LeastControlUnits(float dotsPerInch) const {
+    return TouchScale::LeastControlPixels(dotsPerInch, window_->PixelDensity()) / painter_.PixelsPerUnit();
+}
+
 void GameWindow::Record(Runtime& runtime) {
     const WindowSize size = window_->DrawableSize();
-    painter_.Begin(size, options_.dotsPerInch ? *options_.dotsPerInch : window_->DotsPerInch());
+    const float dotsPerInch = options_.dotsPerInch ? *options_.dotsPerInch : window_->DotsPerInch();
+    painter_.Begin(size, dotsPerInch, SafeInsets());
     LayoutCheck* check = options_.layoutCheck ? &layoutCheck_ : nullptr;
-    if (check) check->Begin(painter_.Frame());
+    if (check) check->Begin(painter_.Frame(), options_.thumbSizes ? LeastControlUnits(dotsPerInch) : 0);
     mirrors_.Prepare(camera_.View(), size, painter_);
     if (TurnPhonePage::Needed(size.width, size.height)) {
         canvas_.Forget();

@@ -45,6 +45,7 @@
 #include "render/ui/UiPainter.h"
 #include "render/window/Backgrounding.h"
 #include "render/window/FrameCapture.h"
+#include "render/window/PlatformSafeArea.h"
 #include "render/window/RedrawSkipping.h"
 #include "render/window/RenderWindow.h"
 #include "render/window/SceneScreenshots.h"
@@ -64,8 +65,12 @@ struct GameWindowOptions {
     // The screen's pixel density, in place of the display's own (which SDL reports), to try how the
     // controls grow on a phone's screen.
     std::optional<float> dotsPerInch;
+    // The insets kept clear, in window pixels, in place of the platform's own (a notch to try).
+    std::optional<ScreenInsets> safeInsets;
     // With screenshotDir: each saved frame's layout is checked, each broken rule an error line.
     bool layoutCheck = false;
+    // With layoutCheck: a control smaller than a thumb each way is refused too (TouchScale).
+    bool thumbSizes = false;
     bool overdraw = false;  // start in the overdraw view
     std::string fontPath;   // a TrueType font; the game ships its own under assets/fonts/
     // When set, each scene's first settled frame is saved there as SCENE.png.
@@ -123,6 +128,9 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     TouchControls* ShownControls();
     bool LevelHelpShown(Runtime& runtime);
     void Record(Runtime& runtime);
+    ScreenInsets SafeInsets();
+    // A thumb's width on this screen, in canvas units.
+    float LeastControlUnits(float dotsPerInch) const;
     // `freshWorld`: the 3D view is drawn anew, else its last picture is shown again where it can be.
     void Render(Runtime& runtime, bool freshWorld = true);
     // The scene's own camera while nothing is followed (a menu's backdrop), else null.
@@ -162,6 +170,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     SceneDetail detail_;
     AdOverlay adOverlay_;
     LayoutCheck layoutCheck_;
+    PlatformSafeArea safeArea_;
     StatsOverlay stats_;
     CameraChoice camera_;
     Backgrounding backgrounding_;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "render/window/ScreenInsets.h"
+
 namespace kerbside {
 
 struct WindowSettings {
@@ -16,8 +18,12 @@ struct WindowSettings {
     bool fullscreen = false;
     // The screen's pixel density to lay the controls out for, in place of the display's own.
     std::optional<float> dotsPerInch;
+    // The insets to keep clear, in window pixels, in place of the platform's own.
+    std::optional<ScreenInsets> safeInsets;
     // Each scene's settled frame (with --screenshot-dir) is checked against the layout rules.
     bool layoutCheck = false;
+    // The layout check also refuses controls smaller than a thumb.
+    bool thumbSizes = false;
     bool overdraw = false;
 };
 

@@ -2,7 +2,7 @@
 # Command lines that must be refused with exit 2 and a clear message, leaving every file as it was:
 # a --store path that is not a database the game made (a mistyped shell profile, another program's
 # database, an empty file, a link to nothing, a folder that does not exist), a pipe or a device, a --script
-# that is a folder or a device that never ends, and a --dpi no screen has.
+# that is a folder or a device that never ends, a --dpi no screen has, and insets that are not four sides.
 #   command_line_refusals.sh path/to/kerbside path/to/any-passing-script.scn
 set -uo pipefail
 game="$1"
@@ -59,6 +59,10 @@ expect_refusal "--script names a folder" "not a regular file" --script "$scratch
 expect_refusal "--script names /dev/zero" "not a regular file" --script /dev/zero
 for dpi in 0 40 1001 96.5 -300 abc ""; do
   expect_refusal "--dpi '$dpi'" "--dpi takes the screen's pixels per inch|--dpi needs a value" --dpi "$dpi" --script "$script"
+done
+for insets in 47,0,47 47,0,47,0,1 -1,0,0,0 1001,0,0,0 a,b,c,d 4.5,0,0,0 ,,, ""; do
+  expect_refusal "--safe-insets '$insets'" "--safe-insets takes LEFT,TOP,RIGHT,BOTTOM|--safe-insets needs a value" \
+    --safe-insets "$insets" --script "$script"
 done
 
 if [[ "$listing" != "$(cd "$scratch" && find . -printf '%p %y %l\n' | sort)" ||

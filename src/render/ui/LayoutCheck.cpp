@@ -27,8 +27,9 @@ std::string Whole(float value) { return std::to_string(static_cast<int>(std::lro
 
 }  // namespace
 
-void LayoutCheck::Begin(const ScreenFrame& frame) {
+void LayoutCheck::Begin(const ScreenFrame& frame, float leastControl) {
     frame_ = frame;
+    leastControl_ = leastControl;
     problems_.clear();
     pressables_.clear();
 }
@@ -57,9 +58,12 @@ void LayoutCheck::Text(const GameObject& object, const Affine2D& at, Point2 box,
                        float height, float fontSize, const std::string& text, bool label) {
     const bool oneLine = (label || box.y < kTwoLines * fontSize) && text.find('\n') == std::string::npos;
     const std::string named = "text \"" + text + "\" of " + PathOf(object);
-    if (oneLine && longestLine > box.x - 2 * kTextMargin + kTolerance)
+    const float margin =
+        label ? std::max(kTextMargin, std::min(kLabelMarginEms * fontSize, kLabelMarginShare * box.x))
+              : kTextMargin;
+    if (oneLine && longestLine > box.x - 2 * margin + kTolerance)
         problems_.push_back(named + " is " + Whole(longestLine) + " wide in a box of " + Whole(box.x) +
-                            " (it must keep " + Whole(kTextMargin) + " from each side on one line)");
+                            " (it must keep " + Whole(margin) + " from each side on one line)");
     else if (oneLine && height > kOneLineHigh * fontSize)
         problems_.push_back(named + " is drawn on more than one line (" + Whole(height) +
                             " high) in a box of " + Whole(box.x) + " wide");
@@ -74,6 +78,10 @@ void LayoutCheck::Element(const GameObject& object, const Affine2D& at, Point2 s
     const Box box = Bounds(at, size);
     if (!pressable) return Inside(object, box, frame_.visibleHalf, "screen");
     Inside(object, box, frame_.safeHalf, "safe area");
+    const Point2 drawn{box.max.x - box.min.x, box.max.y - box.min.y};
+    if (std::min(drawn.x, drawn.y) < leastControl_ - kTolerance)
+        problems_.push_back(PathOf(object) + " is " + Whole(drawn.x) + " x " + Whole(drawn.y) +
+                            ", too small for a thumb (at least " + Whole(leastControl_) + " each way here)");
     pressables_.emplace_back(PathOf(object), box);
 }
 

@@ -20,8 +20,14 @@ class LayoutCheck {
     static constexpr float kThumbWidth = 60;
     // Room kept between a text and its box's sides.
     static constexpr float kTextMargin = 8;
+    // A button's label keeps at least this share of its font size clear at each side, or this share
+    // of its button's width where that is less (a symbol on a square button): one that runs to its
+    // button's edges reads as squeezed in, even where it fits.
+    static constexpr float kLabelMarginEms = 0.5f;
+    static constexpr float kLabelMarginShare = 0.1f;
 
-    void Begin(const ScreenFrame& frame);
+    // `leastControl`: the least a pressable element may measure each way, in canvas units.
+    void Begin(const ScreenFrame& frame, float leastControl = 0);
     // A text drawn at `at` in a box of `box` (its own rect, or its button's when smaller), that took
     // `longestLine` unwrapped and `height` as drawn. A button's label is one line.
     void Text(const GameObject& object, const Affine2D& at, Point2 box, float longestLine, float height,
@@ -40,6 +46,7 @@ class LayoutCheck {
     void Inside(const GameObject& object, const Box& box, Point2 half, const char* area);
 
     ScreenFrame frame_;
+    float leastControl_ = 0;
     std::vector<std::string> problems_;
     std::vector<std::pair<std::string, Box>> pressables_;
 };

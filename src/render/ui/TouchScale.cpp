@@ -10,6 +10,11 @@ constexpr float kMillimetresPerInch = 25.4f;
 
 }  // namespace
 
+float TouchScale::LeastControlPixels(float dotsPerInch, float pixelDensity) {
+    if (dotsPerInch > 0) return kThumbMillimetres / kMillimetresPerInch * dotsPerInch;
+    return kLeastCssPixels * std::max(pixelDensity, 1.0f);
+}
+
 float TouchScale::For(float pixelsPerUnit, float dotsPerInch, Point2 safeHalf) {
     if (dotsPerInch <= 0 || pixelsPerUnit <= 0) return 1;
     const float smallestMillimetres =

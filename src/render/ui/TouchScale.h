@@ -28,6 +28,12 @@ class TouchScale {
     // `pixelsPerUnit`: the canvas' fit into the screen; `dotsPerInch`: the drawable's pixel density,
     // 0 or less when unknown; `safeHalf`: half the safe area, in canvas units.
     static float For(float pixelsPerUnit, float dotsPerInch, Point2 safeHalf);
+
+    // The least a control may measure in each direction, in drawable pixels: a thumb's width at the
+    // screen's density where it is known, else 48 of the window's (a page's CSS) pixels, which the
+    // phones' own guidelines ask for.
+    static constexpr float kLeastCssPixels = 48;
+    static float LeastControlPixels(float dotsPerInch, float pixelDensity);
 };
 
 }  // namespace kerbside

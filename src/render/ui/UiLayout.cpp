@@ -11,9 +11,8 @@ namespace {
 
 constexpr float kReferenceHalfWidth = 960;
 constexpr float kReferenceHalfHeight = 540;
-constexpr float kLongScreenAspect = 2;
-// A notch or camera hole reaches about this far into the long side, at either end as the phone turns.
-constexpr float kNotchFraction = 0.035f;
+// Insets as large as half the screen would leave no safe area at all; a middle part is kept instead.
+constexpr float kMostInsetFraction = 0.45f;
 
 Point2 AnchorDirection(UIAnchor anchor) {
     switch (anchor) {
@@ -42,18 +41,18 @@ Point2 AnchorDirection(UIAnchor anchor) {
 
 }  // namespace
 
-ScreenFrame ScreenFrame::For(float widthPx, float heightPx, float canvasWidth, float canvasHeight) {
+ScreenFrame ScreenFrame::For(float widthPx, float heightPx, float canvasWidth, float canvasHeight,
+                             const ScreenInsets& insets) {
     widthPx = std::max(widthPx, 1.f);
     heightPx = std::max(heightPx, 1.f);
     const float scale = std::min(widthPx / canvasWidth, heightPx / canvasHeight);
     ScreenFrame frame;
     frame.visibleHalf = {widthPx / 2 / scale, heightPx / 2 / scale};
     frame.safeHalf = frame.visibleHalf;
-    const float longSide = std::max(widthPx, heightPx), shortSide = std::min(widthPx, heightPx);
-    if (longSide / shortSide > kLongScreenAspect) {
-        const float inset = longSide * kNotchFraction / scale;
-        (widthPx > heightPx ? frame.safeHalf.x : frame.safeHalf.y) -= inset;
-    }
+    frame.safeHalf.x -=
+        std::clamp(std::max(insets.left, insets.right), 0.f, widthPx * kMostInsetFraction) / scale;
+    frame.safeHalf.y -=
+        std::clamp(std::max(insets.top, insets.bottom), 0.f, heightPx * kMostInsetFraction) / scale;
     return frame;
 }
 

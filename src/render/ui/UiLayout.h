@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Affine2D.h"
+#include "render/window/ScreenInsets.h"
 
 namespace kerbside {
 
@@ -16,10 +17,11 @@ struct ScreenFrame {
     // The growth of the elements kept to an edge or corner, about that edge or corner (TouchScale).
     float controlScale = 1;
 
-    // For a drawable of that many pixels, with the reference canvas fitted inside it. Screens longer
-    // than 2:1 are phones with a notch or camera hole at one end and rounded corners: the ends of the
-    // long side are kept clear.
-    static ScreenFrame For(float widthPx, float heightPx, float canvasWidth, float canvasHeight);
+    // For a drawable of that many pixels, with the reference canvas fitted inside it, and the insets
+    // the platform keeps clear (in drawable pixels). The safe area stays centred: each axis loses
+    // its larger inset at both ends, since a notch changes sides as the phone turns over.
+    static ScreenFrame For(float widthPx, float heightPx, float canvasWidth, float canvasHeight,
+                           const ScreenInsets& insets = {});
 };
 
 // The element's placement within its parent, its anchor applied: an anchored element keeps its

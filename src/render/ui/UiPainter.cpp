@@ -59,16 +59,17 @@ bool UiPainter::Init(GlPath path, const std::string& fontPath, std::string& erro
     return true;
 }
 
-void UiPainter::Begin(WindowSize drawable, float dotsPerInch) {
+void UiPainter::Begin(WindowSize drawable, float dotsPerInch, const ScreenInsets& insets) {
     halfWidthPx_ = static_cast<float>(std::max(drawable.width, 1)) / 2;
     halfHeightPx_ = static_cast<float>(std::max(drawable.height, 1)) / 2;
     scale_ = std::min(halfWidthPx_ * 2 / kCanvasWidth, halfHeightPx_ * 2 / kCanvasHeight);
-    frame_ = ScreenFrame::For(halfWidthPx_ * 2, halfHeightPx_ * 2, kCanvasWidth, kCanvasHeight);
+    frame_ = ScreenFrame::For(halfWidthPx_ * 2, halfHeightPx_ * 2, kCanvasWidth, kCanvasHeight, insets);
     frame_.controlScale = TouchScale::For(scale_, dotsPerInch, frame_.safeHalf);
     hash_ = 1469598103934665603ull;
     Mix(&halfWidthPx_, sizeof halfWidthPx_);
     Mix(&halfHeightPx_, sizeof halfHeightPx_);
     Mix(&frame_.controlScale, sizeof frame_.controlScale);
+    Mix(&frame_.safeHalf, sizeof frame_.safeHalf);
     vertices_.clear();
     commands_.clear();
     openTexture_ = whiteTexture_;

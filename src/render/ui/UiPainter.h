@@ -36,7 +36,8 @@ class UiPainter {
     bool Init(GlPath path, const std::string& fontPath, std::string& error);
 
     // `dotsPerInch`: the drawable's pixel density, 0 when unknown; it sizes the controls (TouchScale).
-    void Begin(WindowSize drawable, float dotsPerInch = 0);
+    // `insets`: what the platform keeps clear, in drawable pixels (the safe area, ScreenFrame).
+    void Begin(WindowSize drawable, float dotsPerInch = 0, const ScreenInsets& insets = {});
     // Ends the recording; what was recorded can then be drawn.
     void Finish();
     // Draws what was recorded into the bound framebuffer.

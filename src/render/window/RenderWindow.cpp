@@ -75,9 +75,12 @@ float RenderWindow::DotsPerInch() const {
     if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0 || horizontal <= 0)
         return 0;
     // SDL counts the window's own units; a high-density screen draws more pixels than that.
+    return horizontal * PixelDensity();
+}
+
+float RenderWindow::PixelDensity() const {
     const WindowSize drawable = DrawableSize(), logical = LogicalSize();
-    const float density = logical.width > 0 ? static_cast<float>(drawable.width) / logical.width : 1;
-    return horizontal * density;
+    return logical.width > 0 ? static_cast<float>(drawable.width) / logical.width : 1;
 }
 
 // Without a window manager (a bare X server) nobody acts on the fullscreen request, yet SDL reports

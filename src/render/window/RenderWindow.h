@@ -29,6 +29,8 @@ class RenderWindow {
 
     WindowSize DrawableSize() const;
     WindowSize LogicalSize() const;
+    // Drawable pixels per window pixel: more than 1 on a high-density screen.
+    float PixelDensity() const;
     // Drawable pixels per inch on the window's display, as the display reports it; 0 when unknown.
     float DotsPerInch() const;
     void ToggleFullscreen();

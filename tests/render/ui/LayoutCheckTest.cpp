@@ -14,9 +14,9 @@ namespace kerbside::test {
 
 namespace {
 
-// 16:9 and a 21:9 phone (2520x1080), whose long side loses 3.5 % at each end to the safe area.
+// 16:9 and a 21:9 phone (2520x1080) in landscape whose notch keeps 88 pixels clear at its left.
 const ScreenFrame kWide = ScreenFrame::For(1920, 1080, 1920, 1080);
-const ScreenFrame kPhone = ScreenFrame::For(2520, 1080, 1920, 1080);
+const ScreenFrame kPhone = ScreenFrame::For(2520, 1080, 1920, 1080, {88, 0, 0, 0});
 
 std::unique_ptr<GameObject> Element(Vector3 position, float width, float height, UIAnchor anchor) {
     auto object = std::make_unique<GameObject>("Element");
@@ -31,13 +31,26 @@ std::unique_ptr<GameObject> Element(Vector3 position, float width, float height,
 
 }  // namespace
 
-TEST(LayoutCheckTest, TheSafeAreaKeepsClearOfANotchOnlyOnLongScreens) {
-    EXPECT_FLOAT_EQ(kWide.safeHalf.x, 960);
-    EXPECT_FLOAT_EQ(kPhone.visibleHalf.x, 1260);
-    EXPECT_NEAR(kPhone.safeHalf.x, 1260 - 2520 * 0.035f, 0.01f);
-    const ScreenFrame tablet = ScreenFrame::For(1440, 1080, 1920, 1080);
-    EXPECT_FLOAT_EQ(tablet.visibleHalf.y, 720);
-    EXPECT_FLOAT_EQ(tablet.safeHalf.y, 720);
+TEST(LayoutCheckTest, TheSafeAreaKeepsClearOfThePlatformsInsetsAtBothEnds) {
+    const struct {
+        Point2 drawable;
+        ScreenInsets insets;
+        Point2 visibleHalf, safeHalf;
+    } cases[] = {
+        {{2520, 1080}, {}, {1260, 540}, {1260, 540}},               // a long screen with nothing to avoid
+        {{2520, 1080}, {88, 0, 0, 0}, {1260, 540}, {1172, 540}},    // a notch at one end keeps both clear
+        {{2400, 1080}, {0, 0, 123, 50}, {1200, 540}, {1077, 490}},  // notch right, a bar below
+        {{1440, 1080}, {0, 30, 0, 0}, {960, 720}, {960, 680}},      // a tablet's bar, at 3/4 scale
+        {{960, 540}, {47, 0, 47, 0}, {960, 540}, {866, 540}},       // half-size: canvas units, not pixels
+        {{1920, 1080}, {5000, 0, 0, 0}, {960, 540}, {96, 540}},     // nonsense keeps a middle part
+    };
+    for (const auto& c : cases) {
+        const ScreenFrame frame = ScreenFrame::For(c.drawable.x, c.drawable.y, 1920, 1080, c.insets);
+        EXPECT_NEAR(frame.visibleHalf.x, c.visibleHalf.x, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_NEAR(frame.visibleHalf.y, c.visibleHalf.y, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_NEAR(frame.safeHalf.x, c.safeHalf.x, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_NEAR(frame.safeHalf.y, c.safeHalf.y, 0.01f) << c.drawable.x << "x" << c.drawable.y;
+    }
 }
 
 TEST(LayoutCheckTest, AnAnchoredElementKeepsItsDistanceFromItsCorner) {
@@ -69,7 +82,9 @@ TEST(LayoutCheckTest, AButtonLabelMustFitOnOneLineWithRoomAtItsSides) {
         bool label;
         bool fits;
     } cases[] = {
-        {400, 50, true, true},     // 10 to spare on each side
+        {400, 50, true, true},     // 60 to spare on each side
+        {480, 50, true, false},    // fits, yet runs to the button's edges
+        {480, 50, false, true},    // a caption may fill its box
         {510, 60, true, false},    // "RESET PROGRESS" touching a 520 box
         {510, 120, true, false},   // wrapped onto two lines, still too wide for one
         {480, 118, true, false},   // measured to fit, yet the renderer wrapped it
@@ -105,6 +120,28 @@ TEST(LayoutCheckTest, PressableElementsStayInTheSafeAreaAndAThumbFromTheBanner) 
     EXPECT_TRUE(check.Problems().empty()) << "a picture may reach into the notch's corner of the screen";
     check.Element(*picture, Affine2D::Translation(kPhone.visibleHalf.x, 0), {100, 100}, false);
     EXPECT_EQ(check.Problems().size(), 1u) << "but not off the screen";
+}
+
+TEST(LayoutCheckTest, APressableElementIsAThumbsWidthEachWayAsDrawn) {
+    const struct {
+        Point2 size;
+        float scale;  // as an anchored element grows on a small screen
+        bool pressable;
+        bool fits;
+    } cases[] = {
+        {{200, 130}, 1, true, true},     // a thumb's width exactly (within rounding)
+        {{200, 80}, 1, true, false},     // wide enough, yet too short
+        {{100, 300}, 1, true, false},    // tall enough, yet too narrow
+        {{200, 100}, 1.4f, true, true},  // grown past the least size
+        {{40, 40}, 1, false, true},      // a picture is not pressed
+    };
+    for (const auto& c : cases) {
+        LayoutCheck check;
+        check.Begin(kWide, 130);
+        auto element = Element({}, c.size.x, c.size.y, UIAnchor::Center);
+        check.Element(*element, Affine2D::Compose(0, 0, 0, c.scale, c.scale), c.size, c.pressable);
+        EXPECT_EQ(check.Problems().empty(), c.fits) << c.size.x << " x " << c.size.y << " at " << c.scale;
+    }
 }
 
 }  // namespace kerbside::test
