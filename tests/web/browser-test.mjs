@@ -41,7 +41,8 @@ const kControls = {
   accelerator: { fromRight: 210, fromBottom: 220 },
   settings: [-420, -440],
   controlsTilt: settingsButton("Controls", "Tilt"),
-  settingsBack: [-760, -440],
+  // BACK keeps to the safe area's bottom-left corner.
+  settingsBack: { fromLeft: 200, fromBottom: 100 },
   // The main menu's question whether to leave (the back key asks it): its QUIT button.
   quit: [-220, -100],
 };
@@ -100,15 +101,13 @@ function canvasPoint(viewport, control) {
   return { x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale };
 }
 
-// A control placed from the safe area's bottom-right corner, as the game lays out its pedals: the
-// visible canvas, less 3.5 % of the long side at each end on screens longer than 2:1 (a notch).
-function cornerPoint(viewport, scale, { fromRight, fromBottom }) {
-  const long = Math.max(viewport.width, viewport.height);
-  const short = Math.min(viewport.width, viewport.height);
-  const inset = long / short > 2 ? (long * 0.035) / scale : 0;
-  const halfWidth = viewport.width / 2 / scale - (viewport.width >= viewport.height ? inset : 0);
-  const halfHeight = viewport.height / 2 / scale - (viewport.width >= viewport.height ? 0 : inset);
-  return [halfWidth - fromRight, -halfHeight + fromBottom];
+// A control placed from a bottom corner of the safe area, as the game lays out its pedals and BACK:
+// the visible canvas less the page's safe-area insets, none in an emulated phone.
+function cornerPoint(viewport, scale, { fromLeft, fromRight, fromBottom }) {
+  const halfWidth = viewport.width / 2 / scale;
+  const halfHeight = viewport.height / 2 / scale;
+  const x = fromLeft !== undefined ? -halfWidth + fromLeft : halfWidth - fromRight;
+  return [x, -halfHeight + fromBottom];
 }
 
 async function tap(page, size, control) {
