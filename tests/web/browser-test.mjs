@@ -624,7 +624,12 @@ async function twoTabs(browser, url) {
     await sleep(1500);
     const second = await open();
     await second.page.goto(url, { waitUntil: "load" });
-    await sleep(3000);
+    // Its download comes first; on a busy machine that takes a while.
+    await second.page
+      .waitForFunction(() => /open in another tab/.test(document.getElementById("status").textContent), {
+        timeout: 60000,
+      })
+      .catch(() => {});
     const status = await second.page.evaluate(() => document.getElementById("status").textContent);
     check(/open in another tab/.test(status) && (await shown(second.page, "take-over")),
           `two tabs: the second says the game is open in another tab and offers to take over ("${status}")`);
