@@ -15,9 +15,9 @@ BLOCK = 4
 
 def general_reader():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "png-has-content.py")
-    spec = importlib.util.spec_from_file_location("png_has_content", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("png_has_content", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module.read_png
 
 
