@@ -314,15 +314,15 @@ TEST_F(StoreFaultTest, OnAFillingDiskEveryGroupIsAllOrNothingWithOneErrorLine) {
 }
 
 // Stops a writer mid-transaction in rollback-journal mode, leaving a hot journal beside `path`.
-void LeaveAHotJournal(const std::string& path) {
+void LeaveAHotJournal(const std::string& path,
+                      const std::string& change = "UPDATE settings SET value = 1 WHERE key = 'coins';") {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         sqlite3* database = nullptr;
         sqlite3_open(path.c_str(), &database);
-        sqlite3_exec(database,
-                     "PRAGMA journal_mode=DELETE; BEGIN; UPDATE settings SET value = 1 WHERE key = 'coins';",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(database, ("PRAGMA journal_mode=DELETE; BEGIN; " + change).c_str(), nullptr, nullptr,
+                     nullptr);
         sqlite3_db_cacheflush(database);
         _exit(fs::exists(path + "-journal") ? 0 : 1);
     }
@@ -363,6 +363,38 @@ TEST_F(StoreFaultTest, AHotJournalOfAnotherDatabaseIsKeptAsideNotPlayed) {
     EXPECT_EQ(store->GetInt("coins"), 4321);
     EXPECT_EQ(store->GetInt("TotalLevelsUnlocked"), 6);
     EXPECT_EQ(FilesNamed(folder_.Path(), "progress.db.foreign-journal-", "-journal"), 1u);
+    EXPECT_EQ(log_.ErrorCount(), 1u);
+    store->SetInt("coins", 4322);
+    store.reset();
+    EXPECT_EQ(Open(path)->GetInt("coins"), 4322);
+}
+
+// Beside a store in rollback-journal mode SQLite cannot tell another database's hot journal from the
+// store's own and plays it (here pages of a table of blobs over the store's own): the file as it was
+// is put back, and the journal kept aside.
+TEST_F(StoreFaultTest, AnotherDatabasesJournalPlayedIntoARollbackModeStoreIsUndone) {
+    const std::string path = folder_.File("progress.db");
+    const std::string other = folder_.File("other.db");
+    SeedProgress(path);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    ASSERT_EQ(sqlite3_open(other.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(
+        database,
+        "CREATE TABLE blobs(b); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+        "i < 40) INSERT INTO blobs SELECT randomblob(900) FROM n;",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    LeaveAHotJournal(other, "UPDATE blobs SET b = randomblob(900);");
+    fs::copy_file(other + "-journal", path + "-journal");
+
+    auto store = Open(path);
+    EXPECT_EQ(store->GetInt("coins"), 4321);
+    EXPECT_EQ(store->GetInt("TotalLevelsUnlocked"), 6);
+    EXPECT_EQ(FilesNamed(folder_.Path(), "progress.db.foreign-journal-"), 1u);
+    EXPECT_FALSE(fs::exists(path + ".before-rollback")) << "the copy taken before is the store again";
     EXPECT_EQ(log_.ErrorCount(), 1u);
     store->SetInt("coins", 4322);
     store.reset();
