@@ -39,6 +39,17 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(*read, replay);
 }
 
+// A drive compares its time with a recorded one as the file keeps it, to the millisecond.
+TEST(ReplayFile, ATimeReadsBackAsItIsKept) {
+    Replay replay = Sample();
+    replay.outcome.seconds = 3776 / 60.0;
+    std::string error;
+    const std::optional<Replay> read = ReplayFile::Parse(ReplayFile::Write(replay), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->outcome.seconds, ReplayFile::KeptSeconds(replay.outcome.seconds));
+    EXPECT_EQ(ReplayFile::KeptSeconds(read->outcome.seconds), read->outcome.seconds);
+}
+
 TEST(DriveTape, ARecordedStepDrivesAgainExactlyAsItDroveWhileRecording) {
     VehicleInput wanted;
     wanted.throttle = 0.4f;
@@ -68,6 +79,9 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
     };
     const auto without = [&](const std::string& line) { return replaced(line, ""); };
     const auto with = [&](const std::string& extra) { return without("end\n") + extra + "end\n"; };
+    const std::string packedCount = "packed-steps 8\n";
+    const std::size_t packedAt = whole.find("packed ");
+    const std::string packedLine = whole.substr(packedAt, whole.find('\n', packedAt) + 1 - packedAt);
     struct Case {
         const char* what;
         std::string text;
@@ -99,6 +113,16 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
         {"a press with a word for argument", with("press 900 Play one\n"), "\"press\" takes"},
         {"a flag no step has", with("steps ,,,16\n"), "run of steps"},
         {"a signed brake", with("steps ,-1\n"), "run of steps"},
+        {"text runs beside packed steps", with("steps 1\n"), "both"},
+        {"packed steps past an hour", replaced(packedCount, "packed-steps 180001\n"), "packed-steps"},
+        {"fewer packed steps than said", replaced(packedCount, "packed-steps 9\n"), "damaged"},
+        {"more packed steps than said", replaced(packedCount, "packed-steps 7\n"), "damaged"},
+        {"packed steps cut short", without(packedLine), "damaged"},
+        {"a packed piece not base64", replaced(packedLine, "packed e*Jz\n"), "not base64"},
+        {"a packed piece changed",
+         replaced(packedLine, packedLine.substr(0, 9) + "A" + packedLine.substr(10)), "damaged"},
+        {"a packed piece in two words", with("packed AAAA AAAA\n"), "one piece"},
+        {"packed without a count", without(packedCount), "without \"packed-steps\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -108,9 +132,10 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
 }
 
 TEST(ReplayFile, AnHourOfStepsAtMostHoweverTheRunsAreCut) {
-    std::string text = ReplayFile::Write(Sample());
-    text.insert(text.rfind("end\n"),
-                "steps " + std::to_string(ReplayFile::kMostSteps - Sample().steps.size()) + "*1\n");
+    Replay stepless = Sample();
+    stepless.steps.clear();
+    std::string text = ReplayFile::Write(stepless);
+    text.insert(text.rfind("end\n"), "steps 3 " + std::to_string(ReplayFile::kMostSteps - 1) + "*1\n");
     std::string error;
     ASSERT_TRUE(ReplayFile::Parse(text, error)) << error;
     EXPECT_FALSE(ReplayFile::Parse(text.insert(text.rfind("end\n"), "steps 2\n"), error));
