@@ -136,8 +136,13 @@ bool ReadHash(const std::string& text, std::uint64_t& hash) {
     return true;
 }
 
+// Whole seconds, a point and milliseconds, as written: a time of more digits would not be the one a
+// drive is compared with.
 bool ReadSeconds(const std::string& text, double& seconds) {
-    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos)
+    const std::size_t point = text.find('.');
+    if (text.size() > 16 || point == 0 || point == std::string::npos || text.size() - point != 4 ||
+        text.find_first_not_of("0123456789") != point ||
+        text.find_first_not_of("0123456789", point + 1) != std::string::npos)
         return false;
     seconds = std::strtod(text.c_str(), nullptr);
     return true;

@@ -99,6 +99,8 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
         {"a level of 0", replaced("level 15\n", "level 0\n"), "\"level\""},
         {"a seed past 32 bits", replaced("seed 4294967295\n", "seed 4294967296\n"), "\"seed\""},
         {"stars past three", replaced("stars 1\n", "stars 4\n"), "\"stars\""},
+        {"seconds past milliseconds", replaced("seconds 61.250\n", "seconds 61.2501\n"), "\"seconds\""},
+        {"seconds without milliseconds", replaced("seconds 61.250\n", "seconds 61\n"), "\"seconds\""},
         {"a short hash", replaced("hash 0123456789abcdef\n", "hash 0123\n"), "\"hash\""},
         {"a throttle past 127", with("steps 128\n"), "run of steps"},
         {"five fields", with("steps 1,2,3,4,5\n"), "run of steps"},
