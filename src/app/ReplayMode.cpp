@@ -29,7 +29,7 @@ void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
     replay.level = Progress::run.chosenLevel;
     replay.bus = Progress::run.chosenVehicle;
     replay.outcome.result = session.Engine().Scenes().ActiveSceneName();
-    replay.outcome.seconds = TicksToSeconds(session.Engine().ScaledNow());
+    replay.outcome.seconds = ReplayFile::KeptSeconds(TicksToSeconds(session.Engine().ScaledNow()));
     replay.outcome.health = Progress::run.lastRating.health;
     replay.outcome.stars = Progress::run.lastRating.stars;
     replay.outcome.stateHash = tape.DriveHash();

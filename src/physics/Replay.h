@@ -14,7 +14,7 @@ namespace kerbside {
 struct Replay {
     // Grows whenever a change to the physics or to gameplay would make an old replay drive
     // differently; a replay of another version is refused rather than shown going astray.
-    static constexpr int kPhysicsVersion = 1;
+    static constexpr int kPhysicsVersion = 2;
 
     // The player's input in one fixed step, at the resolution a replay keeps: what the bus is driven
     // with while recording, so that a replay drives it exactly so again.

@@ -1,5 +1,8 @@
 #include "ReplayFile.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cinttypes>
@@ -7,44 +10,113 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace kerbside {
 
 namespace {
 
-constexpr std::size_t kRunsPerLine = 16;
 constexpr std::size_t kLongestMethod = 64;
+constexpr std::size_t kPackedPerLine = 76;  // base64 characters on one "packed" line
+constexpr int kLanes = 4;                   // throttle, brake, steering, flags
 
-// A field is left empty when it is what the run before had, the commas after the last one written
-// are left out, and so is a count of 1: a bus driven smoothly changes one field at a time.
-std::string RunText(std::size_t count, const Replay::Step& step, const Replay::Step& before) {
-    const int fields[] = {step.throttle, step.brake, step.steer, step.flags};
-    const int previous[] = {before.throttle, before.brake, before.steer, before.flags};
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string Base64(const std::string& bytes) {
     std::string text;
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) text += ",";
-        if (fields[i] != previous[i]) text += std::to_string(fields[i]);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t group = 0;
+        const std::size_t have = std::min<std::size_t>(3, bytes.size() - i);
+        for (std::size_t j = 0; j < 3; ++j)
+            group = group << 8 | (j < have ? static_cast<unsigned char>(bytes[i + j]) : 0u);
+        for (std::size_t j = 0; j < 4; ++j) text += j <= have ? kBase64[group >> (18 - 6 * j) & 63] : '=';
     }
-    text.erase(text.find_last_not_of(',') + 1);
-    return text.empty() || count > 1 ? std::to_string(count) + "*" + text : text;
+    return text;
+}
+
+// Strict: only the alphabet, in groups of four, padded only at the very end.
+bool FromBase64(const std::string& text, std::string& bytes) {
+    if (text.size() % 4 != 0) return false;
+    const std::string_view alphabet(kBase64, 64);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        std::uint32_t group = 0;
+        std::size_t padding = 0;
+        for (std::size_t j = 0; j < 4; ++j) {
+            const char c = text[i + j];
+            const std::size_t value = alphabet.find(c);
+            if (c == '=' && j >= 2 && i + 4 == text.size()) {
+                ++padding;
+            } else if (value == std::string_view::npos || padding > 0) {
+                return false;
+            }
+            group = group << 6 | static_cast<std::uint32_t>(c == '=' ? 0 : value);
+        }
+        for (std::size_t j = 0; j < 3 - padding; ++j) bytes += static_cast<char>(group >> (16 - 8 * j) & 255);
+    }
+    return true;
+}
+
+// Each field of every step less the previous step's, one field after another (all the throttles,
+// then all the brakes, ...), deflated: a bus driven smoothly changes its fields by little and
+// seldom, which deflate keeps in a few bits a step.
+std::string PackSteps(const std::vector<Replay::Step>& steps) {
+    std::string lanes(steps.size() * kLanes, '\0');
+    Replay::Step before;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Replay::Step& step = steps[i];
+        const int changes[kLanes] = {step.throttle - before.throttle, step.brake - before.brake,
+                                     step.steer - before.steer, step.flags - before.flags};
+        for (int lane = 0; lane < kLanes; ++lane)
+            lanes[lane * steps.size() + i] = static_cast<char>(static_cast<std::uint8_t>(changes[lane]));
+        before = step;
+    }
+    uLongf size = compressBound(static_cast<uLong>(lanes.size()));
+    std::string deflated(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(lanes.data()),
+              static_cast<uLong>(lanes.size()), Z_BEST_COMPRESSION);
+    deflated.resize(size);
+    return deflated;
+}
+
+// Exactly `count` steps' lanes, or false: a stream that ends early, runs on, or fails its check.
+bool InflateLanes(const std::string& deflated, std::size_t count, std::string& lanes) {
+    lanes.assign(count * kLanes, '\0');
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    stream.avail_in = static_cast<uInt>(deflated.size());
+    stream.next_out = reinterpret_cast<Bytef*>(lanes.data());
+    stream.avail_out = static_cast<uInt>(lanes.size());
+    const int status = inflate(&stream, Z_FINISH);
+    const bool whole = status == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return whole;
+}
+
+bool UnpackSteps(const std::string& deflated, std::size_t count, std::vector<Replay::Step>& steps) {
+    std::string lanes;
+    if (!InflateLanes(deflated, count, lanes)) return false;
+    const auto at = [&](int lane, std::size_t i) {
+        return static_cast<std::uint8_t>(lanes[lane * count + i]);
+    };
+    std::uint8_t value[kLanes] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int lane = 0; lane < kLanes; ++lane)
+            value[lane] = static_cast<std::uint8_t>(value[lane] + at(lane, i));
+        const Replay::Step step{static_cast<std::int8_t>(value[0]), value[1],
+                                static_cast<std::int8_t>(value[2]), value[3]};
+        if (step.throttle == -128 || step.steer == -128 || step.flags > Replay::Step::kAllFlags) return false;
+        steps.push_back(step);
+    }
+    return true;
 }
 
 void WriteSteps(const std::vector<Replay::Step>& steps, std::string& out) {
-    std::size_t runsOnLine = 0;
-    Replay::Step before;
-    for (std::size_t i = 0; i < steps.size();) {
-        std::size_t end = i + 1;
-        while (end < steps.size() && steps[end] == steps[i]) ++end;
-        out += runsOnLine == 0 ? "steps " : " ";
-        out += RunText(end - i, steps[i], before);
-        before = steps[i];
-        if (++runsOnLine == kRunsPerLine) {
-            out += "\n";
-            runsOnLine = 0;
-        }
-        i = end;
-    }
-    if (runsOnLine != 0) out += "\n";
+    if (steps.empty()) return;
+    out += "packed-steps " + std::to_string(steps.size()) + "\n";
+    const std::string text = Base64(PackSteps(steps));
+    for (std::size_t i = 0; i < text.size(); i += kPackedPerLine)
+        out += "packed " + text.substr(i, kPackedPerLine) + "\n";
 }
 
 // A whole decimal number within [low, high], nothing around it.
@@ -64,8 +136,13 @@ bool ReadHash(const std::string& text, std::uint64_t& hash) {
     return true;
 }
 
+// Whole seconds, a point and milliseconds, as written: a time of more digits would not be the one a
+// drive is compared with.
 bool ReadSeconds(const std::string& text, double& seconds) {
-    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos)
+    const std::size_t point = text.find('.');
+    if (text.size() > 16 || point == 0 || point == std::string::npos || text.size() - point != 4 ||
+        text.find_first_not_of("0123456789") != point ||
+        text.find_first_not_of("0123456789", point + 1) != std::string::npos)
         return false;
     seconds = std::strtod(text.c_str(), nullptr);
     return true;
@@ -117,17 +194,18 @@ class Reader {
         for (std::string word; words >> word;) values.push_back(word);
         if (key == "steps") return Steps(values, error);
         if (key == "press") return Press(values, error);
+        if (key == "packed") return Packed(values, error);
         if (!seen_.insert(key).second) return Fail(error, "\"" + key + "\" given twice");
         if (values.size() != 1) return Fail(error, "\"" + key + "\" takes one value");
         if (!Value(key, values[0])) return Fail(error, "a bad value for \"" + key + "\": " + values[0]);
         return true;
     }
 
-    bool Complete(std::string& error) const {
+    bool Complete(std::string& error) {
         for (const char* key : {"physics", "level", "bus", "seed", "frame-ticks", "frames", "result",
                                 "seconds", "health", "stars", "hash"})
             if (!seen_.count(key)) return Fail(error, std::string("no \"") + key + "\"");
-        return true;
+        return Unpack(error);
     }
 
   private:
@@ -144,6 +222,7 @@ class Reader {
         }
         if (key == "seconds") return ReadSeconds(text, replay_.outcome.seconds);
         if (key == "hash") return ReadHash(text, replay_.outcome.stateHash);
+        if (key == "packed-steps") return ReadInteger(text, 1, ReplayFile::kMostSteps, packedSteps_);
         struct Field {
             const char* key;
             long long low, high;
@@ -185,6 +264,25 @@ class Reader {
         return true;
     }
 
+    // "packed BASE64": the next piece of the packed steps
+    bool Packed(const std::vector<std::string>& values, std::string& error) {
+        if (values.size() != 1) return Fail(error, "\"packed\" takes one piece of base64");
+        packed_ += values[0];
+        return true;
+    }
+
+    bool Unpack(std::string& error) {
+        if (!seen_.count("packed-steps"))
+            return packed_.empty() || Fail(error, "\"packed\" without \"packed-steps\"");
+        if (!replay_.steps.empty()) return Fail(error, "both \"steps\" and \"packed-steps\"");
+        std::string deflated;
+        if (!FromBase64(packed_, deflated)) return Fail(error, "the packed steps are not base64");
+        if (!UnpackSteps(deflated, static_cast<std::size_t>(packedSteps_), replay_.steps))
+            return Fail(error,
+                        "the packed steps are damaged or not " + std::to_string(packedSteps_) + " steps");
+        return true;
+    }
+
     // "press FRAME METHOD [ARGUMENT]", in frame order
     bool Press(const std::vector<std::string>& values, std::string& error) {
         long long frame = 0, argument = 0;
@@ -206,13 +304,33 @@ class Reader {
 
     Replay& replay_;
     std::set<std::string> seen_;
+    long long packedSteps_ = 0;
+    std::string packed_;
 };
 
 }  // namespace
 
+namespace {
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+bool HasLastLine(const std::string& text) {
+    const std::string line = std::string("\n") + ReplayFile::kLastLine;
+    return text.find(line + "\n") != std::string::npos ||
+           (text.size() >= line.size() && text.compare(text.size() - line.size(), line.size(), line) == 0);
+}
+
+}  // namespace
+
+double ReplayFile::KeptSeconds(double seconds) { return std::strtod(SecondsText(seconds).c_str(), nullptr); }
+
 std::string ReplayFile::Write(const Replay& replay) {
-    char seconds[32], hash[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", replay.outcome.seconds);
+    const std::string seconds = SecondsText(replay.outcome.seconds);
+    char hash[32];
     std::snprintf(hash, sizeof hash, "%016" PRIx64, replay.outcome.stateHash);
     std::string out = std::string(kFirstLine) + "\n";
     out += "physics " + std::to_string(replay.physicsVersion) + "\nlevel " + std::to_string(replay.level) +
@@ -240,6 +358,12 @@ std::optional<Replay> ReplayFile::Parse(const std::string& text, std::string& er
         error = "not a replay (its first line is not \"" + std::string(kFirstLine) + "\")";
         return std::nullopt;
     }
+    // A file cut short most likely ends inside a line: that it was cut is what to say, not what that
+    // line lacks.
+    if (!HasLastLine(text)) {
+        error = "cut short: no \"" + std::string(kLastLine) + "\" line";
+        return std::nullopt;
+    }
     Replay replay;
     Reader reader(replay);
     bool ended = false;
@@ -257,10 +381,6 @@ std::optional<Replay> ReplayFile::Parse(const std::string& text, std::string& er
             error = "line " + std::to_string(number) + ": " + error;
             return std::nullopt;
         }
-    }
-    if (!ended) {
-        error = "cut short: no \"" + std::string(kLastLine) + "\" line";
-        return std::nullopt;
     }
     if (!reader.Complete(error)) return std::nullopt;
     return replay;

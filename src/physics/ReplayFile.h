@@ -1,8 +1,11 @@
 // A replay as a small text file: a header of named values, the button presses, and the player's
-// inputs per fixed step as runs of equal steps ("40*127,0,-3,4": forty steps alike; "3*,,-2,": three
-// more with only the steering changed), which is what keeps a drive within a few kilobytes. Parsing takes any
-// bytes: what is not a whole, well-formed replay is refused with the line at fault, and nothing it reads can
-// make it run long or grow without bound.
+// inputs per fixed step, packed: each field's change from the step before, field after field,
+// deflated and written in base64 ("packed-steps 2945", then "packed eNrt..." lines), which keeps five
+// minutes of an analogue drive within a few kilobytes. Files of the first physics version wrote the
+// steps as text runs of equal steps ("40*127,0,-3,4": forty steps alike; "3*,,-2,": three more with
+// only the steering changed); those still read. Parsing takes any bytes: what is not a whole,
+// well-formed replay is refused with the line at fault, and nothing it reads can make it run long or
+// grow without bound.
 #pragma once
 
 #include <optional>
@@ -21,6 +24,8 @@ class ReplayFile {
     static constexpr std::size_t kMostPresses = 10000;
 
     static std::string Write(const Replay& replay);
+    // A time as a replay keeps it (to the millisecond), for comparing a drive with a recorded one.
+    static double KeptSeconds(double seconds);
     // The replay, or nullopt with `error` saying where the text stops being one.
     static std::optional<Replay> Parse(const std::string& text, std::string& error);
 };

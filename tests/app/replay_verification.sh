@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A recorded drive proves itself: the demo's replay verifies (exit 0) and prints the line it
-# recorded; the same replay with one input changed, or from another physics version, is refused
-# with exit 1; what is not a replay at all is refused with exit 2 and says why.
+# recorded, the same line on every build (the desktop's and the browser's under node); the same
+# replay with one input changed, or from another physics version, is refused with exit 1; what is
+# not a replay at all is refused with exit 2 and says why.
 #   replay_verification.sh [LAUNCHER...] path/to/kerbside
 set -uo pipefail
 game=("$@")
@@ -23,18 +24,31 @@ expect_exit() {
   fi
 }
 
+# The demo's drive, pinned: a change to the physics, the city, the menus or the autopilot changes it
+# (record the demo and take the line it prints).
+demo_line="level 1 bus 1 result LevelComplete seconds 62.933 health 3 stars 3 hash df35b97baf473f39"
 demo="$scratch/demo.replay"
-expect_exit "the demo records its drive" 0 "recorded level 1 bus 1 result LevelComplete" --demo --headless \
-  --record "$demo"
-recorded_line="$(sed -n 's/^recorded //p' <<<"$output")"
-expect_exit "the demo's replay verifies" 0 "^${recorded_line}$" --verify-replay "$demo"
+expect_exit "the demo records its drive" 0 "recorded ${demo_line}" --demo --headless --record "$demo"
+expect_exit "the demo's replay verifies" 0 "^${demo_line}$" --verify-replay "$demo"
 expect_exit "a replay plays through headless" 0 "result LevelComplete" --replay "$demo"
 
-# The first run of throttle steps eased by one notch: the drive goes otherwise by a hair.
-awk '!done && /^steps / { for (i = 2; i <= NF; ++i) if (match($i, /^[0-9]+\*[1-9][0-9]*/)) {
-       split(substr($i, 1, RLENGTH), run, "*"); $i = run[1] "*" (run[2] - 1) substr($i, RLENGTH + 1)
-       done = 1; break } }
-     { print }' "$demo" >"$scratch/one-input.replay"
+# The first step with the throttle open eased by one notch: the drive goes otherwise by a hair. The
+# packed steps are each field's change from the step before, lane after lane, deflated, in base64.
+python3 - "$demo" "$scratch/one-input.replay" <<'EOF'
+import base64, sys, zlib
+lines = open(sys.argv[1]).read().splitlines()
+count = next(int(l.split()[1]) for l in lines if l.startswith("packed-steps "))
+packed = "".join(l.split()[1] for l in lines if l.startswith("packed "))
+lanes = bytearray(zlib.decompress(base64.b64decode(packed)))
+first = next(i for i in range(count) if lanes[i] != 0)  # the throttle's lane comes first
+lanes[first] = (lanes[first] - 1) % 256
+lanes[first + 1] = (lanes[first + 1] + 1) % 256
+packed = base64.b64encode(zlib.compress(bytes(lanes), 9)).decode()
+kept = [l for l in lines if not l.startswith("packed ")]
+at = kept.index(f"packed-steps {count}") + 1
+kept[at:at] = ["packed " + packed[i:i + 76] for i in range(0, len(packed), 76)]
+open(sys.argv[2], "w").write("\n".join(kept) + "\n")
+EOF
 if cmp -s "$demo" "$scratch/one-input.replay"; then
   echo "FAIL: the demo's replay has no run of throttle steps to change"
   failures=$((failures + 1))

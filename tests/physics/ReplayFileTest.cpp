@@ -39,6 +39,17 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(*read, replay);
 }
 
+// A drive compares its time with a recorded one as the file keeps it, to the millisecond.
+TEST(ReplayFile, ATimeReadsBackAsItIsKept) {
+    Replay replay = Sample();
+    replay.outcome.seconds = 3776 / 60.0;
+    std::string error;
+    const std::optional<Replay> read = ReplayFile::Parse(ReplayFile::Write(replay), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->outcome.seconds, ReplayFile::KeptSeconds(replay.outcome.seconds));
+    EXPECT_EQ(ReplayFile::KeptSeconds(read->outcome.seconds), read->outcome.seconds);
+}
+
 TEST(DriveTape, ARecordedStepDrivesAgainExactlyAsItDroveWhileRecording) {
     VehicleInput wanted;
     wanted.throttle = 0.4f;
@@ -68,6 +79,9 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
     };
     const auto without = [&](const std::string& line) { return replaced(line, ""); };
     const auto with = [&](const std::string& extra) { return without("end\n") + extra + "end\n"; };
+    const std::string packedCount = "packed-steps 8\n";
+    const std::size_t packedAt = whole.find("packed ");
+    const std::string packedLine = whole.substr(packedAt, whole.find('\n', packedAt) + 1 - packedAt);
     struct Case {
         const char* what;
         std::string text;
@@ -85,6 +99,8 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
         {"a level of 0", replaced("level 15\n", "level 0\n"), "\"level\""},
         {"a seed past 32 bits", replaced("seed 4294967295\n", "seed 4294967296\n"), "\"seed\""},
         {"stars past three", replaced("stars 1\n", "stars 4\n"), "\"stars\""},
+        {"seconds past milliseconds", replaced("seconds 61.250\n", "seconds 61.2501\n"), "\"seconds\""},
+        {"seconds without milliseconds", replaced("seconds 61.250\n", "seconds 61\n"), "\"seconds\""},
         {"a short hash", replaced("hash 0123456789abcdef\n", "hash 0123\n"), "\"hash\""},
         {"a throttle past 127", with("steps 128\n"), "run of steps"},
         {"five fields", with("steps 1,2,3,4,5\n"), "run of steps"},
@@ -99,6 +115,16 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
         {"a press with a word for argument", with("press 900 Play one\n"), "\"press\" takes"},
         {"a flag no step has", with("steps ,,,16\n"), "run of steps"},
         {"a signed brake", with("steps ,-1\n"), "run of steps"},
+        {"text runs beside packed steps", with("steps 1\n"), "both"},
+        {"packed steps past an hour", replaced(packedCount, "packed-steps 180001\n"), "packed-steps"},
+        {"fewer packed steps than said", replaced(packedCount, "packed-steps 9\n"), "damaged"},
+        {"more packed steps than said", replaced(packedCount, "packed-steps 7\n"), "damaged"},
+        {"packed steps cut short", without(packedLine), "damaged"},
+        {"a packed piece not base64", replaced(packedLine, "packed e*Jz\n"), "not base64"},
+        {"a packed piece changed",
+         replaced(packedLine, packedLine.substr(0, 9) + "A" + packedLine.substr(10)), "damaged"},
+        {"a packed piece in two words", with("packed AAAA AAAA\n"), "one piece"},
+        {"packed without a count", without(packedCount), "without \"packed-steps\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -108,9 +134,10 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
 }
 
 TEST(ReplayFile, AnHourOfStepsAtMostHoweverTheRunsAreCut) {
-    std::string text = ReplayFile::Write(Sample());
-    text.insert(text.rfind("end\n"),
-                "steps " + std::to_string(ReplayFile::kMostSteps - Sample().steps.size()) + "*1\n");
+    Replay stepless = Sample();
+    stepless.steps.clear();
+    std::string text = ReplayFile::Write(stepless);
+    text.insert(text.rfind("end\n"), "steps 3 " + std::to_string(ReplayFile::kMostSteps - 1) + "*1\n");
     std::string error;
     ASSERT_TRUE(ReplayFile::Parse(text, error)) << error;
     EXPECT_FALSE(ReplayFile::Parse(text.insert(text.rfind("end\n"), "steps 2\n"), error));

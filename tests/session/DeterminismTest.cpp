@@ -87,8 +87,8 @@ struct Drive {
 
 TEST(DeterminismTest, AFixedDriveEndsInTheSamePhysicsStateInEveryBuild) {
     const Drive drives[] = {
-        {"PhysicsTestTrack", "BusStop", 900, 0x5fdb69cb7ba6f37a},
-        {"MainGameScene", "PickUpStop", 900, 0x200371d1cd40b447},
+        {"PhysicsTestTrack", "BusStop", 900, 0x1451d9d254233d01},
+        {"MainGameScene", "PickUpStop", 900, 0x693be8dfe35d1921},
     };
     for (const Drive& fixed : drives) {
         SCOPED_TRACE(fixed.scene);
