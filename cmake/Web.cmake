@@ -166,4 +166,10 @@ function(kerbside_web_browser_test)
   add_test(NAME browser/two-tabs
     COMMAND ${KERBSIDE_NODE} ${CMAKE_SOURCE_DIR}/tests/web/two-tabs-test.mjs --page ${CMAKE_BINARY_DIR}/page)
   set_tests_properties(browser/two-tabs PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  # As a phone on the same network opens it: over HTTPS a secure, isolated page; over plain HTTP the
+  # variant without threads, loading and saving.
+  add_test(NAME browser/secure-context
+    COMMAND ${KERBSIDE_NODE} ${CMAKE_SOURCE_DIR}/tests/web/secure-context-test.mjs --page ${CMAKE_BINARY_DIR}/page
+      --out ${CMAKE_BINARY_DIR}/secure-context-test)
+  set_tests_properties(browser/secure-context PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endfunction()
