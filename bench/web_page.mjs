@@ -26,3 +26,20 @@ export function viewportOf(size) {
   const phone = +ratio > 1;
   return { width: +width, height: +height, deviceScaleFactor: +ratio, isMobile: phone, hasTouch: phone, isLandscape: phone };
 }
+
+// A tap (or a click, without touch) on the UI canvas: 1920x1080 units, scaled to fit, centred, y up.
+export async function tapCanvas(page, viewport, [x, y]) {
+  const scale = Math.min(viewport.width / 1920, viewport.height / 1080);
+  const at = { x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale };
+  if (viewport.hasTouch) await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
+}
+
+// Resolves at the game's console line that matches (the page's log arrives as console lines).
+export function consoleLine(page, pattern) {
+  return new Promise((resolve) => {
+    page.on("console", (message) => {
+      if (pattern.test(message.text())) resolve(message.text());
+    });
+  });
+}

@@ -162,4 +162,14 @@ function(kerbside_web_browser_test)
     COMMAND ${KERBSIDE_NODE} ${CMAKE_SOURCE_DIR}/tests/web/browser-test.mjs --page ${CMAKE_BINARY_DIR}/page
       --out ${CMAKE_BINARY_DIR}/browser-test --figures ${CMAKE_BINARY_DIR}/browser-test/figures.json)
   set_tests_properties(browser/play-through PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+  # Two tabs handing the store to each other in every order the lock allows: no write is lost.
+  add_test(NAME browser/two-tabs
+    COMMAND ${KERBSIDE_NODE} ${CMAKE_SOURCE_DIR}/tests/web/two-tabs-test.mjs --page ${CMAKE_BINARY_DIR}/page)
+  set_tests_properties(browser/two-tabs PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  # As a phone on the same network opens it: over HTTPS a secure, isolated page; over plain HTTP the
+  # variant without threads, loading and saving.
+  add_test(NAME browser/secure-context
+    COMMAND ${KERBSIDE_NODE} ${CMAKE_SOURCE_DIR}/tests/web/secure-context-test.mjs --page ${CMAKE_BINARY_DIR}/page
+      --out ${CMAKE_BINARY_DIR}/secure-context-test)
+  set_tests_properties(browser/secure-context PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endfunction()

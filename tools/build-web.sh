@@ -25,7 +25,7 @@ sudo_cmd=()
 export DEBIAN_FRONTEND=noninteractive
 
 install_tools() {
-  local wanted=(emscripten nodejs chromium dpkg-dev tcl xz-utils python3 fonttools brotli gzip binaryen librsvg2-bin)
+  local wanted=(emscripten nodejs chromium dpkg-dev tcl xz-utils python3 fonttools brotli gzip binaryen librsvg2-bin openssl)
   local missing=()
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -107,19 +107,24 @@ Module["kerbsideStorageProblem"] = "";
       return;
     }
     saving = true;
+    again = false;
     FS.syncfs(false, function (error) {
       saving = false;
       if (error) console.error("kerbside: the last copy before another tab took over failed: " + error);
-      done();
+      // A write made while this copy ran is not in it.
+      if (again) lastCopy(done);
+      else done();
     });
   }
 
   // The store's -shm file is an index of its -wal that SQLite rebuilds from the -wal when it opens:
-  // a copy of it (64 KB changed at every write) is never needed, and one left in IndexedDB by an
-  // older page is removed by the next copy.
+  // a copy of it (64 KB changed at every write) is never needed. The game folds the -wal into the
+  // store's file before each copy, which leaves it empty: an empty log is not needed either. A log
+  // that still holds writes is copied. Either left in IndexedDB by an older page is removed by the
+  // next copy.
   function withoutIndexFiles(set) {
     for (var name in set.entries) {
-      if (/-shm$/.test(name)) delete set.entries[name];
+      if (/-shm$/.test(name) || (/-wal$/.test(name) && FS.stat(name).size === 0)) delete set.entries[name];
     }
     return set;
   }

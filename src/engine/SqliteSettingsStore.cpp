@@ -166,6 +166,11 @@ void SqliteSettingsStore::Commit(const std::vector<Change>& changes, bool transa
     Keep(changes, why);
 }
 
+void SqliteSettingsStore::FoldLogIntoFile() {
+    std::lock_guard lock(mutex_);
+    if (groupDepth_ == 0) connection_.FoldLogIntoFile();
+}
+
 void SqliteSettingsStore::Keep(const std::vector<Change>& changes, const Failure& why) {
     const std::string keys = journal_.Keep(changes);
     problemCode_ = why.code;

@@ -56,6 +56,11 @@ class SqliteSettingsStore : public SettingsStore {
     std::string SavingProblem() const override;
     std::optional<std::uint64_t> WriteCount() const override { return writes_.load(); }
 
+    // Leaves the saved writes in the database file alone, its log empty, so that a copy of the file
+    // holds them all (a browser copies the player's files after each write, whole files at a time, and
+    // the log grows with every write until SQLite folds it in). Inside a group it waits for the group.
+    void FoldLogIntoFile();
+
   private:
     using Change = WriteJournal::Change;
     using Failure = StoreConnection::Failure;

@@ -622,6 +622,11 @@ void StoreConnection::RollBackIfOpen() {
     if (database_ && !sqlite3_get_autocommit(database_.get())) RollBack();
 }
 
+void StoreConnection::FoldLogIntoFile() {
+    if (writable_)
+        sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 bool StoreConnection::Step(sqlite3_stmt* statement) {
     StatementUse use(statement);
     const int result = sqlite3_step(statement);

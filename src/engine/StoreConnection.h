@@ -72,6 +72,9 @@ class StoreConnection {
     void RollBack();
     // A failed commit may leave the transaction open, or SQLite may have ended it already.
     void RollBackIfOpen();
+    // Moves every commit from the log into the file and empties the log. When SQLite cannot (the file
+    // refuses writes) the log keeps them, as after any commit.
+    void FoldLogIntoFile();
     // The last error, or `fallbackCode` when there is no database.
     Failure LastFailure(int fallbackCode) const;
 

@@ -35,11 +35,19 @@ std::string CopyProblem() {
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) {
-    return std::make_unique<SyncedStore>(std::move(store), SaveToBrowser, CopyProblem);
+std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SqliteSettingsStore> store) {
+    // The synced store owns the store, and with it the function that holds this pointer.
+    SqliteSettingsStore* file = store.get();
+    return std::make_unique<SyncedStore>(
+        std::move(store),
+        [file] {
+            file->FoldLogIntoFile();
+            SaveToBrowser();
+        },
+        CopyProblem);
 }
 #else
-std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) { return store; }
+std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SqliteSettingsStore> store) { return store; }
 #endif
 
 }  // namespace kerbside

@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "engine/SqliteSettingsStore.h"
 #include "platform/SettingsStore.h"
 
 namespace kerbside {
 
 // The store with its writes saved to the browser's storage in a browser build; elsewhere (and
-// under node, which writes the real files) the store as it is.
-std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store);
+// under node, which writes the real files) the store as it is. Before each copy the store's log is
+// folded into its file, so that a copy carries the file alone and only when it changed.
+std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SqliteSettingsStore> store);
 
 }  // namespace kerbside

@@ -132,6 +132,30 @@ TEST_F(SqliteSettingsStoreTest, AGroupIsInvisibleToOtherReadersUntilTheOutermost
     EXPECT_EQ(reader->GetInt("owned"), 1);
 }
 
+// What a browser copies after a write is the database file alone: it must hold every saved write, a
+// group's only once the group has ended.
+TEST_F(SqliteSettingsStoreTest, FoldingTheLogLeavesEverySavedWriteInTheFileAlone) {
+    auto store = Open();
+    store->SetInt("coins", 1234);
+    store->Group([&] {
+        store->SetString("vehicles", "110000000000000");
+        store->FoldLogIntoFile();
+        EXPECT_EQ(store->GetString("vehicles"), "110000000000000");
+    });
+    store->SetInt("level.2.stars", 3);
+    store->FoldLogIntoFile();
+    EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u);
+
+    const std::string copy = folder_.File("copy/store.db");
+    fs::create_directories(fs::path(copy).parent_path());
+    fs::copy_file(path_, copy);
+    auto copied = SqliteSettingsStore::Open(copy, log_);
+    EXPECT_EQ(copied->GetInt("coins"), 1234);
+    EXPECT_EQ(copied->GetString("vehicles"), "110000000000000");
+    EXPECT_EQ(copied->GetInt("level.2.stars"), 3);
+    EXPECT_EQ(log_.ErrorCount(), 0u);
+}
+
 struct Damage {
     const char* name;
     std::function<void(const std::string& path)> apply;

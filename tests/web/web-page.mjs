@@ -33,16 +33,17 @@ export function findChromium() {
   throw new Error("no Chromium on PATH (set CHROMIUM to its path)");
 }
 
-// The page server, on a port the system picks (so each server is an origin of its own).
-export async function startServer(pageDir, isolated) {
-  const serverArgs = [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", path.resolve(pageDir)];
+// The page server, on a port the system picks (so each server is an origin of its own). `more` are
+// further arguments of tools/serve-web.py (--https, --bind), `env` its environment.
+export async function startServer(pageDir, isolated, more = [], env = process.env) {
+  const serverArgs = [path.join(root, "tools/serve-web.py"), "--port", "0", "--quiet", "--dir", path.resolve(pageDir), ...more];
   if (!isolated) serverArgs.push("--no-isolation");
-  const server = spawn("python3", serverArgs, { stdio: ["ignore", "pipe", "inherit"] });
+  const server = spawn("python3", serverArgs, { stdio: ["ignore", "pipe", "inherit"], env });
   const url = await new Promise((resolve, reject) => {
     let text = "";
     server.stdout.on("data", (chunk) => {
       text += chunk;
-      const match = /at (http:\/\/\S+)/.exec(text);
+      const match = /at (https?:\/\/\S+)/.exec(text);
       if (match) resolve(match[1]);
     });
     server.on("exit", (code) => reject(new Error(`the page server stopped (exit ${code})`)));
