@@ -29,10 +29,14 @@ class TouchScale {
     // 0 or less when unknown; `safeHalf`: half the safe area, in canvas units.
     static float For(float pixelsPerUnit, float dotsPerInch, Point2 safeHalf);
 
-    // The least a control may measure in each direction, in drawable pixels: a thumb's width at the
-    // screen's density where it is known, else 48 of the window's (a page's CSS) pixels, which the
-    // phones' own guidelines ask for.
+    // The least a control may measure in each direction, in drawable pixels: a thumb's width at a
+    // desktop's density; on a phone's, the 48 density-independent pixels (160 an inch) its own
+    // guidelines ask for, as a page's 48 CSS pixels are there, since a phone held in the hands is
+    // nearer the eye and 9 mm rows would leave a landscape phone room for only six; where the
+    // density is unknown, 48 of the window's (a page's CSS) pixels.
     static constexpr float kLeastCssPixels = 48;
+    static constexpr float kPhoneDotsPerInch = 200;
+    static constexpr float kIndependentPixelsPerInch = 160;
     static float LeastControlPixels(float dotsPerInch, float pixelDensity);
 };
 

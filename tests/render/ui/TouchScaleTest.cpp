@@ -1,5 +1,6 @@
 // The controls' growth on small screens: toward a thumb's 9 mm on phones, never on a desktop or a
-// screen of unknown density, and never past the room the screen leaves the HUD.
+// screen of unknown density, and never past the room the screen leaves the HUD; and the least size
+// the layout check lets a control have.
 #include <gtest/gtest.h>
 
 #include "render/ui/TouchScale.h"
@@ -37,6 +38,21 @@ TEST(TouchScaleTest, GrowsTowardAThumbWithinTheScreensRoom) {
              Case{"a large square window at 300 dpi", 1, 300, {1440, 1440}, 9 / (80 / 300.f * 25.4f)},
          })
         EXPECT_NEAR(TouchScale::For(c.pixelsPerUnit, c.dotsPerInch, c.safeHalf), c.expected, 1e-3)
+            << c.screen;
+}
+
+TEST(TouchScaleTest, TheLeastControlIsAThumbOnADesktopAnd48IndependentPixelsOnAPhone) {
+    struct Case {
+        const char* screen;
+        float dotsPerInch, pixelDensity, expectedPixels;
+    };
+    for (const Case& c : {
+             Case{"a desktop at 96 dpi: 9 mm", 96, 1, 34.02f},
+             Case{"a phone at 420 dpi: 48 dp", 420, 1, 126},
+             Case{"density unknown: 48 window pixels", 0, 1, 48},
+             Case{"density unknown on a 2.625 page: 48 CSS pixels", 0, 2.625f, 126},
+         })
+        EXPECT_NEAR(TouchScale::LeastControlPixels(c.dotsPerInch, c.pixelDensity), c.expectedPixels, 0.01f)
             << c.screen;
 }
 
