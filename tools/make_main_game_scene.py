@@ -1772,7 +1772,7 @@ STEERING_ASSIST_LABEL = "Canvas/PausePage/AssistButton/Label"
 def steering_assist_button():
     """The pause page's steering-assist switch; its SteeringAssistSwitch lives on the HUD, up from
     the level's start, so the stored choice reaches the bus before the pause page is ever shown."""
-    node = button("AssistButton", (-390, -300, 0), 600, BUTTON_HEIGHT, "Canvas/HUD", "ToggleSteeringAssist",
+    node = button("AssistButton", (-390, -340, 0), 600, BUTTON_HEIGHT, "Canvas/HUD", "ToggleSteeringAssist",
                   "STEERING ASSIST OFF", MODE_COLOR)
     node["children"][0]["components"][0]["width"] = 580  # the label on one line
     return node
@@ -1828,24 +1828,25 @@ def hud():
     ]
     pause_children = [
         ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}], anchor="Stretch"),
-        ui("Title", (0, 380, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
-        # Two columns of rows 150 apart, the left one's title level with RESUME.
-        button("ResumeButton", (350, 150, 0), 360, BUTTON_HEIGHT, manager, "Resume", "RESUME", PRIMARY_COLOR,
+        ui("Title", (0, 300, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
+        # Two columns of rows 150 apart, the left one's title level with RESUME, all under the HUD's
+        # way to the next stop, which shows through the shade on every screen shape.
+        button("ResumeButton", (350, 110, 0), 360, BUTTON_HEIGHT, manager, "Resume", "RESUME", PRIMARY_COLOR,
                text_size=PAGE_TEXT, back=True),
-        button("RetryButton", (350, 0, 0), 360, BUTTON_HEIGHT, manager, "Retry", "RETRY", SECONDARY_COLOR,
+        button("RetryButton", (350, -40, 0), 360, BUTTON_HEIGHT, manager, "Retry", "RETRY", SECONDARY_COLOR,
                text_size=PAGE_TEXT),
-        button("HomeButton", (350, -150, 0), 360, BUTTON_HEIGHT, manager, "Home", "HOME", SECONDARY_COLOR,
+        button("HomeButton", (350, -190, 0), 360, BUTTON_HEIGHT, manager, "Home", "HOME", SECONDARY_COLOR,
                text_size=PAGE_TEXT),
-        ui("ControlsTitle", (-390, 150, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
+        ui("ControlsTitle", (-390, 110, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
         # The same four modes as the settings screen, the one in use marked by the page's ControlModeChoice.
-        button("ArrowButton", (-550, 0, 0), 280, BUTTON_HEIGHT, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
-        mode_button("TiltButton", (-230, 0, 0), 1, "TILT"),
-        button("SteerButton", (-550, -150, 0), 280, BUTTON_HEIGHT, manager, "ControlsSteer", "WHEEL", MODE_COLOR),
-        mode_button("JoystickButton", (-230, -150, 0), 3, "JOYSTICK"),
+        button("ArrowButton", (-550, -40, 0), 280, BUTTON_HEIGHT, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
+        mode_button("TiltButton", (-230, -40, 0), 1, "TILT"),
+        button("SteerButton", (-550, -190, 0), 280, BUTTON_HEIGHT, manager, "ControlsSteer", "WHEEL", MODE_COLOR),
+        mode_button("JoystickButton", (-230, -190, 0), 3, "JOYSTICK"),
         # The level places this mark by its own rule, which knows only two modes; the page's marked
         # button shows the mode, so the mark itself stays unseen.
         ui("tick", (-230, -180, 0), 80, 80),
-        sound_switch_button("Canvas/PausePage/SoundButton", (350, -300, 0)),
+        sound_switch_button("Canvas/PausePage/SoundButton", (350, -340, 0)),
         steering_assist_button(),
     ]
     help_children = [
