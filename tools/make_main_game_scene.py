@@ -1726,7 +1726,10 @@ PRIMARY_COLOR = [0.95, 0.62, 0.12, 1]
 SECONDARY_COLOR = [0.2, 0.5, 0.85, 1]
 MODE_COLOR = [0.2, 0.3, 0.5, 1]
 PANEL_COLOR = [0.12, 0.18, 0.3, 0.95]
-PAGE_TEXT = 48  # the label size of a page's 110-unit buttons
+PAGE_TEXT = 48  # the label size of a page's buttons
+# Every button stands at least this high: a 915x412 phone page shows the canvas at 0.38 CSS pixels a
+# unit, and a thumb wants 48 of them.
+BUTTON_HEIGHT = 130
 
 
 # The door buttons' labels keep clear of their edges where the font is drawn at a few pixels and
@@ -1734,23 +1737,29 @@ PAGE_TEXT = 48  # the label size of a page's 110-unit buttons
 DOOR_TEXT = 22
 
 
+# The middle of the clock and the pause button beside it, as high as the safe area lets them stand.
+TOP_ROW_Y = 470
+# The door row's middle: under the top row, its bottom more than a thumb's width over the horn's top.
+DOOR_ROW_Y = 320
+
+
 def clock_plate():
     """A dark plate under the clock's digits, as under the speed: the next stop's beacon rises through
     the middle of the view, and its column would otherwise run behind the digits."""
-    return ui("TimePlate", (0, 480, 0), 320, 96, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
+    return ui("TimePlate", (0, TOP_ROW_Y, 0), 320, BUTTON_HEIGHT, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
                                                    "shape": "RoundedRectangle"}], anchor="Top")
 
 
 def mode_button(name, position, mode, text):
     """A control-mode button of the pause page that the page's ControlModeChoice binds."""
-    node = button(name, position, 280, 110, "Canvas/PausePage", "Choose", text, MODE_COLOR)
+    node = button(name, position, 280, BUTTON_HEIGHT, "Canvas/PausePage", "Choose", text, MODE_COLOR)
     node["components"][2].update({"argument": mode, "hasArgument": True})
     return node
 
 
 def sound_switch_button(path, position):
     """The sound's on/off switch: the button flips the SoundSwitch it carries, which writes its label."""
-    node = button(path.rsplit("/", 1)[1], position, 360, 110, path, "Toggle", "SOUND ON", MODE_COLOR,
+    node = button(path.rsplit("/", 1)[1], position, 360, BUTTON_HEIGHT, path, "Toggle", "SOUND ON", MODE_COLOR,
                   text_size=PAGE_TEXT)
     node["components"].append({"type": "SoundSwitch", "channel": "Sound", "label": path + "/Label",
                                "caption": "SOUND "})
@@ -1763,7 +1772,7 @@ STEERING_ASSIST_LABEL = "Canvas/PausePage/AssistButton/Label"
 def steering_assist_button():
     """The pause page's steering-assist switch; its SteeringAssistSwitch lives on the HUD, up from
     the level's start, so the stored choice reaches the bus before the pause page is ever shown."""
-    node = button("AssistButton", (-390, -290, 0), 600, 110, "Canvas/HUD", "ToggleSteeringAssist",
+    node = button("AssistButton", (-390, -340, 0), 600, BUTTON_HEIGHT, "Canvas/HUD", "ToggleSteeringAssist",
                   "STEERING ASSIST OFF", MODE_COLOR)
     node["children"][0]["components"][0]["width"] = 580  # the label on one line
     return node
@@ -1777,7 +1786,7 @@ def hud():
         # The top row leaves the room that TouchScale counts on (kHalfRowUnits): a 16:9 phone's controls
         # grow as far as its height allows, as on longer phones.
         clock_plate(),
-        ui("Time", (0, 480, 0), 360, 100, [{"type": "UIText", "text": "", "fontSize": 72,
+        ui("Time", (0, TOP_ROW_Y, 0), 360, 100, [{"type": "UIText", "text": "", "fontSize": 72,
                                               "color": [1, 1, 1, 1]}], anchor="Top"),
         ui("HealthBar", (-680, 480, 0), 340, 36, [{"type": "UISlider", "value": 100, "minValue": 0,
                                                    "maxValue": 100, "fillColor": [0.2, 0.8, 0.3, 1]},
@@ -1790,21 +1799,23 @@ def hud():
                                               {"type": "MiniMap", "viewRadius": 150, "Routes": LEVEL_ROUTES}],
            anchor="TopRight"),
         # Left of the time, so that a thumb aiming at pause stays clear of the banner on every screen shape.
-        button("PauseButton", (-260, 480, 0), 100, 100, manager, "Pause", "II", [0.15, 0.15, 0.2, 0.85],
-               anchor="Top"),
+        button("PauseButton", (-240, TOP_ROW_Y, 0), BUTTON_HEIGHT, BUTTON_HEIGHT, manager, "Pause", "II",
+               [0.15, 0.15, 0.2, 0.85], anchor="Top"),
         # Clear of the accelerator below it as the controls grow for thumbs (by up to 8 % on a phone).
-        button("ParkButton", (700, -60, 0), 280, 120, relay, "ParkButtonAction", "PARK", [0.1, 0.6, 0.2, 0.95],
-               active=False, anchor="Right"),
-        button("DestButton", (700, -60, 0), 280, 120, relay, "DestParkButtonAction", "PARK",
+        button("ParkButton", (700, -60, 0), 280, BUTTON_HEIGHT, relay, "ParkButtonAction", "PARK",
+               [0.1, 0.6, 0.2, 0.95], active=False, anchor="Right"),
+        button("DestButton", (700, -60, 0), 280, BUTTON_HEIGHT, relay, "DestParkButtonAction", "PARK",
                [0.9, 0.6, 0.1, 0.95], active=False, anchor="Right"),
-        button("DoorOpenButton", (-840, 360, 0), 200, 80, relay, "DoorOpen", "OPEN DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=DOOR_TEXT, anchor="TopLeft"),
-        button("DoorCloseButton", (-630, 360, 0), 200, 80, relay, "DoorClose", "CLOSE DOOR", [0.2, 0.3, 0.5, 0.9],
-               text_size=DOOR_TEXT, anchor="TopLeft"),
-        # The instruments: the way to the next stop under the clock, speed and gear at the bottom.
-        ui("Way", (0, 300, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
+        # The door row stands over the horn, a thumb's width clear of it and of the top row.
+        button("DoorOpenButton", (-840, DOOR_ROW_Y, 0), 200, BUTTON_HEIGHT, relay, "DoorOpen", "OPEN DOOR",
+               [0.2, 0.3, 0.5, 0.9], text_size=DOOR_TEXT, anchor="TopLeft"),
+        button("DoorCloseButton", (-630, DOOR_ROW_Y, 0), 200, BUTTON_HEIGHT, relay, "DoorClose", "CLOSE DOOR",
+               [0.2, 0.3, 0.5, 0.9], text_size=DOOR_TEXT, anchor="TopLeft"),
+        # The instruments: the way to the next stop under the clock, below the door row so that a long
+        # way's text never runs behind WALK; speed and gear at the bottom.
+        ui("Way", (0, 210, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                             "color": [1, 0.9, 0.4, 1]}], anchor="Top"),
-        ui("BayAdvice", (0, 240, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
+        ui("BayAdvice", (0, 150, 0), 1100, 56, [{"type": "UIText", "text": "", "fontSize": 40,
                                                   "color": [1, 1, 1, 1]}], anchor="Top"),
         ui("Gauge", (0, -470, 0), 440, 110, [{"type": "UIImage", "color": [0.05, 0.08, 0.1, 0.7],
                                                "shape": "RoundedRectangle"}], anchor="Bottom", children=[
@@ -1812,26 +1823,30 @@ def hud():
             ui("Gear", (145, 0, 0), 110, 90, [{"type": "UIText", "text": "N", "fontSize": 60,
                                               "color": [0.4, 0.9, 1, 1]}]),
         ]),
-        button("WalkButton", (-420, 360, 0), 200, 80, relay, "ToggleWalker", "WALK", [0.35, 0.25, 0.5, 0.9],
-               anchor="TopLeft"),
+        button("WalkButton", (-420, DOOR_ROW_Y, 0), 200, BUTTON_HEIGHT, relay, "ToggleWalker", "WALK",
+               [0.35, 0.25, 0.5, 0.9], anchor="TopLeft"),
     ]
     pause_children = [
         ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}], anchor="Stretch"),
-        ui("Title", (0, 380, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
-        button("ResumeButton", (350, 150, 0), 360, 110, manager, "Resume", "RESUME", PRIMARY_COLOR,
+        ui("Title", (0, 300, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
+        # Two columns of rows 150 apart, the left one's title level with RESUME, all under the HUD's
+        # way to the next stop, which shows through the shade on every screen shape.
+        button("ResumeButton", (350, 110, 0), 360, BUTTON_HEIGHT, manager, "Resume", "RESUME", PRIMARY_COLOR,
                text_size=PAGE_TEXT, back=True),
-        button("RetryButton", (350, 0, 0), 360, 110, manager, "Retry", "RETRY", SECONDARY_COLOR, text_size=PAGE_TEXT),
-        button("HomeButton", (350, -150, 0), 360, 110, manager, "Home", "HOME", SECONDARY_COLOR, text_size=PAGE_TEXT),
-        ui("ControlsTitle", (-390, 140, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
+        button("RetryButton", (350, -40, 0), 360, BUTTON_HEIGHT, manager, "Retry", "RETRY", SECONDARY_COLOR,
+               text_size=PAGE_TEXT),
+        button("HomeButton", (350, -190, 0), 360, BUTTON_HEIGHT, manager, "Home", "HOME", SECONDARY_COLOR,
+               text_size=PAGE_TEXT),
+        ui("ControlsTitle", (-390, 110, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
         # The same four modes as the settings screen, the one in use marked by the page's ControlModeChoice.
-        button("ArrowButton", (-550, 10, 0), 280, 110, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
-        mode_button("TiltButton", (-230, 10, 0), 1, "TILT"),
-        button("SteerButton", (-550, -130, 0), 280, 110, manager, "ControlsSteer", "WHEEL", MODE_COLOR),
-        mode_button("JoystickButton", (-230, -130, 0), 3, "JOYSTICK"),
+        button("ArrowButton", (-550, -40, 0), 280, BUTTON_HEIGHT, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
+        mode_button("TiltButton", (-230, -40, 0), 1, "TILT"),
+        button("SteerButton", (-550, -190, 0), 280, BUTTON_HEIGHT, manager, "ControlsSteer", "WHEEL", MODE_COLOR),
+        mode_button("JoystickButton", (-230, -190, 0), 3, "JOYSTICK"),
         # The level places this mark by its own rule, which knows only two modes; the page's marked
         # button shows the mode, so the mark itself stays unseen.
         ui("tick", (-230, -180, 0), 80, 80),
-        sound_switch_button("Canvas/PausePage/SoundButton", (350, -300, 0)),
+        sound_switch_button("Canvas/PausePage/SoundButton", (350, -340, 0)),
         steering_assist_button(),
     ]
     help_children = [
@@ -1841,7 +1856,7 @@ def hud():
             "Pull in to the kerb at the green bus stop and press PARK.\nWait for the passengers to board,\n"
             "then drive to the yellow stop and press PARK again.\nAvoid obstacles and hills, and beat the clock.\n"
             "OPEN DOOR and CLOSE DOOR work the front door."}]),
-        button("OkButton", (0, -250, 0), 300, 110, manager, "HelpOkBtn", "OK", PRIMARY_COLOR, text_size=PAGE_TEXT,
+        button("OkButton", (0, -250, 0), 300, BUTTON_HEIGHT, manager, "HelpOkBtn", "OK", PRIMARY_COLOR, text_size=PAGE_TEXT,
                back=True),
     ]
     return obj("Canvas", components=[{"type": "UIRect", "width": 1920, "height": 1080}], children=[

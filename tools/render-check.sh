@@ -3,9 +3,10 @@
 # renderer at every screen shape a phone has (16:9, 19.5:9, 21:9 and 4:3 landscape, 9:19.5
 # portrait), saves each scene's first settled frame, and checks that every picture has content,
 # that the layout keeps its rules on every shape (text fits its box, nothing off screen or out of
-# the safe area, nothing pressable near the banner: the game's own --layout-check), and, at 16:9,
-# that the text of every scene with text shows. The 19.5:9 shape is a phone's own density (420 pixels
-# an inch, --dpi), so the controls there are laid out grown for thumbs as on a phone.
+# the safe area, nothing pressable near the banner, every control a thumb's size each way: the
+# game's own --layout-check), and, at 16:9, that the text of every scene with text shows. The
+# 19.5:9 shape is a phone's own density (420 pixels an inch, --dpi), so the controls there are laid
+# out grown for thumbs as on a phone.
 # Usage: tools/render-check.sh [BUILD_DIR] [OUT_DIR]    (defaults: build/release, build/render-check)
 # RENDER_CHECK_SHAPES and RENDER_CHECK_PATHS pick some of the shapes and GL paths, so that ctest can run
 # the check as several tests side by side, each well within its time limit.

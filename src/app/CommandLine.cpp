@@ -87,8 +87,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.window.gles = true;
         } else if (arg == "--layout-check") {
             line.window.layoutCheck = true;
-        } else if (arg == "--thumb-sizes") {
-            line.window.thumbSizes = true;
         } else if (arg == "--overdraw") {
             line.window.overdraw = true;
         } else if (arg == "--fullscreen") {
@@ -146,7 +144,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
            "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME]\n"
-           "                [--screenshot-dir DIR] [--layout-check] [--thumb-sizes] [--overdraw]\n"
+           "                [--screenshot-dir DIR] [--layout-check] [--overdraw]\n"
            "                [--record FILE] [--replay FILE] [--verify-replay FILE] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
@@ -169,10 +167,10 @@ std::string UsageText() {
            "  --ads OUTCOME      how ad loads end: fill, no-fill, error (or KIND=OUTCOME)\n"
            "  --screenshot-dir DIR  save the first settled frame of every scene there\n"
            "  --layout-check     with --screenshot-dir: check each saved frame's layout (text fits its box,\n"
-           "                     everything on screen and in the safe area, buttons clear of the banner)\n"
-           "                     and write each broken rule as an error line starting \"layout:\"\n"
-           "  --thumb-sizes      with --layout-check: also refuse a control smaller than a thumb each way\n"
-           "                     (9 mm at the screen's dpi where known, else 48 window pixels)\n"
+           "                     everything on screen and in the safe area, buttons clear of the banner,\n"
+           "                     every control a thumb's size each way: 9 mm at a desktop's dpi, 48 dp\n"
+           "                     at a phone's, else 48 window pixels) and write each broken rule as an\n"
+           "                     error line starting \"layout:\"\n"
            "  --overdraw         start in the overdraw view (F4 toggles it): the 3D view's fragments\n"
            "                     per pixel, dark red 1, red 8, yellow 16, white 32 and more\n";
 }

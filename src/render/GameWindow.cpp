@@ -153,7 +153,7 @@ void GameWindow::Record(Runtime& runtime) {
     const float dotsPerInch = options_.dotsPerInch ? *options_.dotsPerInch : window_->DotsPerInch();
     painter_.Begin(size, dotsPerInch, SafeInsets());
     LayoutCheck* check = options_.layoutCheck ? &layoutCheck_ : nullptr;
-    if (check) check->Begin(painter_.Frame(), options_.thumbSizes ? LeastControlUnits(dotsPerInch) : 0);
+    if (check) check->Begin(painter_.Frame(), LeastControlUnits(dotsPerInch));
     mirrors_.Prepare(camera_.View(), size, painter_);
     if (TurnPhonePage::Needed(size.width, size.height)) {
         canvas_.Forget();

@@ -69,8 +69,6 @@ struct GameWindowOptions {
     std::optional<ScreenInsets> safeInsets;
     // With screenshotDir: each saved frame's layout is checked, each broken rule an error line.
     bool layoutCheck = false;
-    // With layoutCheck: a control smaller than a thumb each way is refused too (TouchScale).
-    bool thumbSizes = false;
     bool overdraw = false;  // start in the overdraw view
     std::string fontPath;   // a TrueType font; the game ships its own under assets/fonts/
     // When set, each scene's first settled frame is saved there as SCENE.png.

@@ -26,7 +26,6 @@ std::unique_ptr<SessionWindow> SessionWindow::Open(GameSession& session, const W
     options.size = {settings.width, settings.height};
     options.fullscreen = settings.fullscreen;
     options.layoutCheck = settings.layoutCheck;
-    options.thumbSizes = settings.thumbSizes;
     options.dotsPerInch = settings.dotsPerInch;
     options.safeInsets = settings.safeInsets;
     options.overdraw = settings.overdraw;

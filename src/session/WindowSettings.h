@@ -22,8 +22,6 @@ struct WindowSettings {
     std::optional<ScreenInsets> safeInsets;
     // Each scene's settled frame (with --screenshot-dir) is checked against the layout rules.
     bool layoutCheck = false;
-    // The layout check also refuses controls smaller than a thumb.
-    bool thumbSizes = false;
     bool overdraw = false;
 };
 

@@ -9,17 +9,18 @@ namespace kerbside {
 namespace {
 
 constexpr Point2 kBannerSize{640, 100};
-constexpr Point2 kCloseSize{110, 110};
-constexpr Point2 kDialogButtonSize{440, 110};
+// Every control a thumb's size on a small phone (126 canvas units at 48 CSS pixels on 915x412).
+constexpr Point2 kCloseSize{130, 130};
+constexpr Point2 kDialogButtonSize{440, 130};
 const Point2 kLeftButton{-250, -190};
 const Point2 kRightButton{250, -190};
-// The second page is taller: a row per purpose above its two buttons.
-const Point2 kChoicesPanelSize{1240, 820};
-const Point2 kChoicesLeftButton{-250, -300};
-const Point2 kChoicesRightButton{250, -300};
-constexpr float kFirstRowY = 200;
-constexpr float kRowStep = 90;
-constexpr Point2 kRowSize{1140, 80};
+// The second page stands almost the screen's height: a row per purpose above its two buttons.
+const Point2 kChoicesPanelSize{1240, 1040};
+const Point2 kChoicesLeftButton{-250, -420};
+const Point2 kChoicesRightButton{250, -420};
+constexpr float kFirstRowY = 300;
+constexpr float kRowStep = 140;
+constexpr Point2 kRowSize{1140, 130};
 constexpr Point2 kSwitchSize{130, 64};
 constexpr float kSwitchX = 480;
 constexpr Color kDark{0.1f, 0.1f, 0.12f, 1};
@@ -179,7 +180,7 @@ void AdOverlay::DrawConsentFirstPage(UiPainter& painter) const {
 void AdOverlay::DrawConsentChoices(UiPainter& painter) const {
     painter.Shape({}, kChoicesPanelSize.x, kChoicesPanelSize.y, {0.98f, 0.98f, 0.98f, 1},
                   UiShape::RoundedRectangle);
-    painter.Text(Affine2D::Translation(0, 320), 1100, "Manage your data choices", 50, kDark,
+    painter.Text(Affine2D::Translation(0, 440), 1100, "Manage your data choices", 50, kDark,
                  TextAlign::Center);
     for (std::size_t row = 0; row < purposes_.size(); ++row) {
         const float y = RowY(row);

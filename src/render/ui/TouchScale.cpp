@@ -11,6 +11,7 @@ constexpr float kMillimetresPerInch = 25.4f;
 }  // namespace
 
 float TouchScale::LeastControlPixels(float dotsPerInch, float pixelDensity) {
+    if (dotsPerInch >= kPhoneDotsPerInch) return kLeastCssPixels / kIndependentPixelsPerInch * dotsPerInch;
     if (dotsPerInch > 0) return kThumbMillimetres / kMillimetresPerInch * dotsPerInch;
     return kLeastCssPixels * std::max(pixelDensity, 1.0f);
 }
