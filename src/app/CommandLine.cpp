@@ -124,6 +124,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!TakeValue(args, i, line.replay, error)) return std::nullopt;
         } else if (arg == "--verify-replay") {
             if (!TakeValue(args, i, line.verifyReplay, error)) return std::nullopt;
+        } else if (arg == "--ghost") {
+            if (!TakeValue(args, i, line.ghost, error)) return std::nullopt;
         } else if (arg == "--store") {
             if (!TakeValue(args, i, line.store, error)) return std::nullopt;
         } else if (arg == "--screenshot-dir") {
@@ -147,7 +149,8 @@ std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
            "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME]\n"
            "                [--screenshot-dir DIR] [--layout-check] [--thumb-sizes] [--overdraw]\n"
-           "                [--record FILE] [--replay FILE] [--verify-replay FILE] [--help] [--version]\n"
+           "                [--record FILE] [--replay FILE] [--verify-replay FILE] [--ghost FILE]\n"
+           "                [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
@@ -158,6 +161,8 @@ std::string UsageText() {
            "  --replay FILE      drive a replay file again without a window and print how it ended\n"
            "  --verify-replay FILE  drive a replay again and print how it ended: exit 0 when that is\n"
            "                     what it records, 1 when not, 2 when the file is not a replay\n"
+           "  --ghost FILE       race a replay file's drive: its bus drives beside yours, see-through,\n"
+           "                     touching nothing (in a window, or with --replay/--verify-replay)\n"
            "  --gles             draw through OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
            "  --size WxH         the window's size at start in pixels (default 1280x720; 1080x2400 is "
            "portrait)\n"

@@ -20,6 +20,7 @@ struct CommandLine {
     std::string record;        // with --demo: the replay file to record the drive into
     std::string replay;        // a replay file to play through
     std::string verifyReplay;  // a replay file to check
+    std::string ghost;         // a replay file whose drive rides beside the player's as a ghost
     WindowSettings window;
     std::vector<std::string> adsOutcomes;  // e.g. "no-fill", "interstitial=error"
 };
