@@ -37,8 +37,9 @@ std::string ReplayDrive::Refusal(const Replay& replay) {
     if (replay.physicsVersion == Replay::kPhysicsVersion && replay.seed == RuntimeOptions{}.randomSeed)
         return "";
     return "recorded with physics " + std::to_string(replay.physicsVersion) + " and seed " +
-           std::to_string(replay.seed) + "; this game has physics " + std::to_string(Replay::kPhysicsVersion) +
-           " and seed " + std::to_string(RuntimeOptions{}.randomSeed);
+           std::to_string(replay.seed) + "; this game has physics " +
+           std::to_string(Replay::kPhysicsVersion) + " and seed " +
+           std::to_string(RuntimeOptions{}.randomSeed);
 }
 
 bool ReplayDrive::Run(std::string& why) {
