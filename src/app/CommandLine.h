@@ -21,6 +21,7 @@ struct CommandLine {
     std::string replay;        // a replay file to play through
     std::string verifyReplay;  // a replay file to check
     std::string ghost;         // a replay file whose drive rides beside the player's as a ghost
+    std::string shareLink;     // a replay file to print as a link's fragment
     WindowSettings window;
     std::vector<std::string> adsOutcomes;  // e.g. "no-fill", "interstitial=error"
 };

@@ -13,6 +13,7 @@
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
+#include "physics/ReplayLink.h"
 #include "progress/Progress.h"
 
 namespace kerbside {
@@ -110,6 +111,17 @@ int RunReplayFile(const CommandLine& line, bool verify) {
                   << "\n";
         return 1;
     }
+    return 0;
+}
+
+int PrintShareLink(const CommandLine& line) {
+    std::string error;
+    const std::optional<Replay> replay = ReadReplay(line.shareLink, error);
+    if (!replay) {
+        std::cerr << "kerbside: " << error << "\n";
+        return 2;
+    }
+    std::cout << "#" << ReplayLink::kFragmentKey << ReplayLink::Encode(*replay) << "\n";
     return 0;
 }
 

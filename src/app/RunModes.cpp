@@ -70,6 +70,7 @@ int RunMode(const CommandLine& line) {
     }
     if (!line.script.empty()) return RunScenario(line);
     if (!line.verifyReplay.empty()) return RunReplayFile(line, true);
+    if (!line.shareLink.empty()) return PrintShareLink(line);
     if (!line.replay.empty()) return RunReplayFile(line, false);
     if (!line.record.empty()) return RunRecordedDemo(line);
     if (line.demo && line.headless) return RunHeadlessDemo(line);
