@@ -128,6 +128,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!TakeValue(args, i, line.ghost, error)) return std::nullopt;
         } else if (arg == "--share-link") {
             if (!TakeValue(args, i, line.shareLink, error)) return std::nullopt;
+        } else if (arg == "--watch-link") {
+            if (!TakeValue(args, i, line.watchLink, error)) return std::nullopt;
+        } else if (arg == "--race-link") {
+            if (!TakeValue(args, i, line.raceLink, error)) return std::nullopt;
         } else if (arg == "--store") {
             if (!TakeValue(args, i, line.store, error)) return std::nullopt;
         } else if (arg == "--screenshot-dir") {
@@ -152,7 +156,7 @@ std::string UsageText() {
            "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME]\n"
            "                [--screenshot-dir DIR] [--layout-check] [--thumb-sizes] [--overdraw]\n"
            "                [--record FILE] [--replay FILE] [--verify-replay FILE] [--ghost FILE]\n"
-           "                [--share-link FILE] [--help] [--version]\n"
+           "                [--share-link FILE] [--watch-link LINK] [--race-link LINK] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
@@ -167,6 +171,9 @@ std::string UsageText() {
            "                     touching nothing (in a window, or with --replay/--verify-replay)\n"
            "  --share-link FILE  print a replay file's drive as a link's fragment (#drive=...) that\n"
            "                     opens in the browser build to be watched or raced\n"
+           "  --watch-link LINK  watch the drive a share link (or its fragment) carries\n"
+           "  --race-link LINK   race the drive a share link carries as a ghost; a bad link is told\n"
+           "                     and the game starts as usual\n"
            "  --gles             draw through OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
            "  --size WxH         the window's size at start in pixels (default 1280x720; 1080x2400 is "
            "portrait)\n"

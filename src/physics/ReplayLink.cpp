@@ -115,8 +115,8 @@ bool UnpackSteps(Unpacker& in, std::vector<Replay::Step>& steps) {
         if (count == 0 || count > ReplayFile::kMostSteps - steps.size()) return false;
         for (int field = 0; field < 4; ++field)
             if (word & (1u << field)) value[field] = static_cast<std::uint8_t>(value[field] + in.Byte());
-        const Replay::Step step{static_cast<std::int8_t>(value[0]), value[1], static_cast<std::int8_t>(value[2]),
-                                value[3]};
+        const Replay::Step step{static_cast<std::int8_t>(value[0]), value[1],
+                                static_cast<std::int8_t>(value[2]), value[3]};
         steps.insert(steps.end(), static_cast<std::size_t>(count), step);
     }
     return !in.Failed();

@@ -18,8 +18,14 @@ Replay Sample() {
     replay.presses = {{0, "Play", false, 0}, {62, "LoadLevel", true, -15}, {62, "PlayBtnClick", false, 0}};
     using Step = Replay::Step;
     // Runs alike and not, each field's extremes, and a wrap from one extreme to the other.
-    replay.steps = {Step{}, Step{}, Step{127, 0, 0, 4}, Step{127, 0, -3, 4}, Step{127, 0, -3, 4},
-                    Step{-127, 255, 127, 15}, Step{0, 0, 0, 0}, Step{0, 0, -127, 1}};
+    replay.steps = {Step{},
+                    Step{},
+                    Step{127, 0, 0, 4},
+                    Step{127, 0, -3, 4},
+                    Step{127, 0, -3, 4},
+                    Step{-127, 255, 127, 15},
+                    Step{0, 0, 0, 0},
+                    Step{0, 0, -127, 1}};
     replay.steps.insert(replay.steps.end(), 5000, Step{90, 0, 12, 4});
     replay.outcome = {"LevelFail", 61.25, -2, 1, 0xfedcba9876543210ull};
     return replay;
@@ -27,8 +33,7 @@ Replay Sample() {
 
 TEST(ReplayLinkTest, OpensAsTheSameReplayFromAFragmentOrAWholeLink) {
     const std::string fragment = ReplayLink::Encode(Sample());
-    EXPECT_EQ(fragment.find_first_not_of(
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+    EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
               std::string::npos);
     for (const std::string& link :
          {fragment, "drive=" + fragment, "https://example.org/kerbside/index.html#drive=" + fragment}) {
