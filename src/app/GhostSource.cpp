@@ -1,6 +1,7 @@
 #include "GhostSource.h"
 
 #include <fstream>
+#include <iostream>
 
 #include "GhostTracing.h"
 #include "physics/ReplayFile.h"
@@ -46,6 +47,8 @@ std::unique_ptr<GhostRide> GhostRideFor(const CommandLine& line, std::string& er
         error = line.ghost + ": " + error;
         return nullptr;
     }
+    std::cerr << "kerbside: racing the ghost of a level " << track->Level() << " drive, "
+              << track->Poses().size() << " steps\n";
     return std::make_unique<GhostRide>([track = std::move(*track)](int) { return track; });
 }
 

@@ -10,10 +10,10 @@ namespace {
 // Keeps the poses of the scene last driven in: the first pose in a new scene starts the track again.
 class PoseTaker final : public EngineSystem {
   public:
-    explicit PoseTaker(const Replay& replay) : track_(replay.level, replay.bus) {}
+    explicit PoseTaker(const Replay& replay) : track_(replay.level) {}
     void SceneChanged(Runtime&) override { sceneChanged_ = true; }
     void Take(const GameObject& bus) {
-        if (sceneChanged_) track_ = GhostTrack(track_.Level(), track_.Bus());
+        if (sceneChanged_) track_ = GhostTrack(track_.Level());
         sceneChanged_ = false;
         track_.Note(bus);
     }

@@ -33,7 +33,8 @@ void Refuse(const std::string& why) {
 std::string WriteSharedReplay(const Replay& replay) {
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored);
-    const std::string path = (folder.empty() ? std::filesystem::path(".") : folder) / "kerbside-shared.replay";
+    const std::string path =
+        (folder.empty() ? std::filesystem::path(".") : folder) / "kerbside-shared.replay";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     return (out << ReplayFile::Write(replay)) && out.flush() ? path : "";
 }

@@ -18,7 +18,7 @@ class GhostTrack {
         Quaternion rotation;
     };
 
-    GhostTrack(int level, int bus) : level_(level), bus_(bus) {}
+    explicit GhostTrack(int level) : level_(level) {}
 
     void Note(const GameObject& bus) { poses_.push_back({bus.Position(), bus.Rotation()}); }
     // The pose after the player's `step`th driven step (from 0); the drive's last pose once it has
@@ -26,12 +26,10 @@ class GhostTrack {
     std::optional<Pose> At(std::size_t step) const;
 
     int Level() const { return level_; }
-    int Bus() const { return bus_; }
     const std::vector<Pose>& Poses() const { return poses_; }
 
   private:
     int level_;
-    int bus_;
     std::vector<Pose> poses_;
 };
 

@@ -1,8 +1,9 @@
 #include "GhostRide.h"
 
+#include <string>
+
 #include "GameSession.h"
 #include "engine/MeshRenderer.h"
-#include "level/LevelManager.h"
 #include "progress/Progress.h"
 
 namespace kerbside {
@@ -31,14 +32,6 @@ std::unique_ptr<GameObject> MeshesOnly(const GameObject& from) {
     return copy;
 }
 
-// The level's own bus of the drive, to look like it; the player's bus where the level has none.
-const GameObject& LookOf(int bus, const GameObject& playerBus) {
-    const LevelManager* level = LevelManager::Instance.Get();
-    if (level && bus >= 0 && static_cast<std::size_t>(bus) < level->Buses.size())
-        if (const GameObject* own = level->Buses[static_cast<std::size_t>(bus)].Get()) return *own;
-    return playerBus;
-}
-
 }  // namespace
 
 void GhostRide::JoinSession(GameSession& session) {
@@ -56,8 +49,12 @@ void GhostRide::FixedStep(Runtime& runtime, float) {
     steppedBus_ = nullptr;
     if (!asked_) {
         asked_ = true;
-        track_ = source_(Progress::run.chosenLevel);
-        if (track_ && track_->Level() != Progress::run.chosenLevel) track_.reset();
+        const int level = Progress::Of(runtime).CurrentLevel();
+        track_ = source_(level);
+        if (track_ && track_->Level() != level) track_.reset();
+        if (track_)
+            runtime.Log().Debug("ghost: racing a drive of level " + std::to_string(track_->Level()) + ", " +
+                                std::to_string(track_->Poses().size()) + " steps");
     }
     if (track_) Place(runtime, playerBus);
 }
@@ -86,8 +83,9 @@ void GhostRide::Place(Runtime& runtime, const GameObject& playerBus) {
     ghost->SetRotation(pose->rotation);
 }
 
+// The ghost looks like the bus it races: the player's own, faint.
 GameObject& GhostRide::Build(Runtime& runtime, const GameObject& playerBus) const {
-    std::unique_ptr<GameObject> look = MeshesOnly(LookOf(track_->Bus(), playerBus));
+    std::unique_ptr<GameObject> look = MeshesOnly(playerBus);
     look->SetName("Ghost");
     GameObject& ghost = runtime.Instantiate(*look, Vector3{}, Quaternion{});
     ghost.SetName("Ghost");

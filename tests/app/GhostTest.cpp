@@ -17,7 +17,7 @@ namespace {
 
 struct RecordedDemo {
     Replay replay;
-    GhostTrack poses{1, 1};
+    GhostTrack poses{1};
 };
 
 // The demo recorded as --record records it, with the bus's pose noted after every driven step.

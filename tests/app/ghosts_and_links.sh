@@ -27,7 +27,8 @@ expect_exit() {
 demo="$scratch/demo.replay"
 expect_exit "the demo records its drive" 0 "recorded level 1" --demo --headless --record "$demo"
 recorded_line="$(sed -n 's/^recorded //p' <<<"$output")"
-expect_exit "the drive verifies beside its own ghost" 0 "^${recorded_line}$" --verify-replay "$demo" --ghost "$demo"
+expect_exit "the drive verifies beside its own ghost" 0 "racing the ghost of a level 1 drive.*${recorded_line}$" \
+  --verify-replay "$demo" --ghost "$demo"
 
 expect_exit "a replay becomes a link" 0 "^#drive=[A-Za-z0-9_-]+$" --share-link "$demo"
 link="https://example.org/kerbside/${output}"
@@ -35,7 +36,8 @@ if (( ${#link} > 2048 )); then
   echo "FAIL: level 1's link takes ${#link} characters, over 2 KB"
   failures=$((failures + 1))
 fi
-expect_exit "the link's ghost rides as the file's" 0 "^${recorded_line}$" --verify-replay "$demo" --race-link "$link"
+expect_exit "the link's ghost rides as the file's" 0 "racing the ghost.*${recorded_line}$" --verify-replay "$demo" \
+  --race-link "$link"
 
 expect_exit "a link cut short" 0 "damaged.*starts as usual" --verify-replay "$demo" --race-link "${link:0:200}"
 expect_exit "an edited link" 0 "damaged.*starts as usual" --verify-replay "$demo" --race-link "${link/drive=?/drive=_}"
