@@ -64,10 +64,12 @@ class GhostWatch final : public EngineSystem {
         });
         if (!ghost || !bus) return;
         ++stepsSeen;
+        stepsShown += ghost->ActiveSelf() ? 1 : 0;
         farthest = std::max(farthest, Vector3::Distance(ghost->Position(), bus->Position()));
         meshesOnly = meshesOnly && MeshesOnly(*ghost);
     }
     int stepsSeen = 0;
+    int stepsShown = 0;
     float farthest = 0;
     bool meshesOnly = true;
 
@@ -89,23 +91,33 @@ TEST(GhostTest, TracedPosesAreTheRecordedDrivesBitForBit) {
     EXPECT_EQ(traced->At(recorded.size() + 500)->position, recorded.back().position);
 }
 
+// Shown or hidden by the pause page's switch, the ghost rides all the same.
 TEST(GhostTest, TheBusDrivesThroughItsOwnGhostAndEndsAsAlone) {
     std::string error;
     std::optional<GhostTrack> track = TraceGhost(Demo().replay, error);
     ASSERT_TRUE(track) << error;
-    GhostRide ride([&track](int) { return track; });
-    GhostWatch watch(ride);
-    ReplayDrive drive(Demo().replay, false, {});
-    ASSERT_EQ(drive.SetupError(), "");
-    ride.JoinSession(drive.Session());
-    drive.Session().Engine().AddSystem(watch);
-    std::string why;
-    ASSERT_TRUE(drive.Run(why)) << why;
-    EXPECT_EQ(static_cast<std::size_t>(watch.stepsSeen), track->Poses().size());
-    EXPECT_EQ(watch.farthest, 0.0f);
-    EXPECT_TRUE(watch.meshesOnly);
-    EXPECT_EQ(drive.Tape().DriveHash(), Demo().replay.outcome.stateHash);
-    EXPECT_EQ(drive.Session().Engine().Scenes().ActiveSceneName(), "LevelComplete");
+    const struct {
+        std::optional<int> stored;
+        bool shown;
+    } settings[] = {{std::nullopt, true}, {1, true}, {0, false}};
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.stored ? std::to_string(*setting.stored) : "no stored setting");
+        GhostRide ride([&track](int) { return track; });
+        GhostWatch watch(ride);
+        ReplayDrive drive(Demo().replay, false, {});
+        ASSERT_EQ(drive.SetupError(), "");
+        if (setting.stored) drive.Session().Store().SetInt(GhostRide::kShownKey, *setting.stored);
+        ride.JoinSession(drive.Session());
+        drive.Session().Engine().AddSystem(watch);
+        std::string why;
+        ASSERT_TRUE(drive.Run(why)) << why;
+        EXPECT_EQ(static_cast<std::size_t>(watch.stepsSeen), track->Poses().size());
+        EXPECT_EQ(watch.stepsShown, setting.shown ? watch.stepsSeen : 0);
+        EXPECT_EQ(watch.farthest, 0.0f);
+        EXPECT_TRUE(watch.meshesOnly);
+        EXPECT_EQ(drive.Tape().DriveHash(), Demo().replay.outcome.stateHash);
+        EXPECT_EQ(drive.Session().Engine().Scenes().ActiveSceneName(), "LevelComplete");
+    }
 }
 
 }  // namespace
