@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "ReplayFile.h"
@@ -132,7 +133,7 @@ std::string Pack(const Replay& replay) {
     out.Number(static_cast<std::uint64_t>(replay.frameTicks));
     out.Number(replay.frames);
     out.Text(replay.outcome.result);
-    out.Number(static_cast<std::uint64_t>(replay.outcome.seconds * 1000 + 0.5));
+    out.Number(static_cast<std::uint64_t>(std::llround(replay.outcome.seconds * 1000)));
     out.Signed(replay.outcome.health);
     out.Number(static_cast<std::uint64_t>(replay.outcome.stars));
     out.Number(replay.outcome.stateHash);
