@@ -120,5 +120,31 @@ TEST(GhostTest, TheBusDrivesThroughItsOwnGhostAndEndsAsAlone) {
     }
 }
 
+// A level's own best drive is traced when the level starts, inside the live game: the traced run
+// must leave the live one as it found it, down to the live drive's state hash.
+TEST(GhostTest, TracedInsideALiveDriveLeavesItAsItWas) {
+    int traced = 0;
+    GhostRide ride([&traced](int level) {
+        ++traced;
+        std::string error;
+        std::optional<GhostTrack> track = level == 1 ? TraceGhost(Demo().replay, error) : std::nullopt;
+        EXPECT_TRUE(track) << error;
+        return track;
+    });
+    GhostWatch watch(ride);
+    ReplayDrive drive(Demo().replay, false, {});
+    ASSERT_EQ(drive.SetupError(), "");
+    ride.JoinSession(drive.Session());
+    drive.Session().Engine().AddSystem(watch);
+    std::string why;
+    ASSERT_TRUE(drive.Run(why)) << why;
+    EXPECT_EQ(traced, 1);
+    EXPECT_EQ(static_cast<std::size_t>(watch.stepsSeen), Demo().poses.Poses().size());
+    EXPECT_EQ(watch.farthest, 0.0f);
+    EXPECT_EQ(drive.Tape().DriveHash(), Demo().replay.outcome.stateHash);
+    EXPECT_EQ(drive.Session().Engine().Scenes().ActiveSceneName(), "LevelComplete");
+    EXPECT_EQ(&World::Current(), &drive.Session().Engine());
+}
+
 }  // namespace
 }  // namespace kerbside
