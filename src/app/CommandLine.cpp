@@ -148,6 +148,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--record records the demo's drive: give --demo with it";
         return std::nullopt;
     }
+    // The demo and the headless minute have no ride for a ghost; a ghost silently left out would
+    // look like one that drives nowhere.
+    if (!line.ghost.empty() && (line.demo || (line.headless && line.script.empty())) &&
+        line.replay.empty() && line.verifyReplay.empty()) {
+        error = "--ghost races in a window, a --script or a --replay/--verify-replay run, not with " +
+                std::string(line.demo ? "--demo" : "--headless alone");
+        return std::nullopt;
+    }
     return line;
 }
 
@@ -168,7 +176,7 @@ std::string UsageText() {
            "  --verify-replay FILE  drive a replay again and print how it ended: exit 0 when that is\n"
            "                     what it records, 1 when not, 2 when the file is not a replay\n"
            "  --ghost FILE       race a replay file's drive: its bus drives beside yours, see-through,\n"
-           "                     touching nothing (in a window, or with --replay/--verify-replay)\n"
+           "                     touching nothing (in a window, a --script or a --replay/--verify-replay)\n"
            "  --share-link FILE  print a replay file's drive as a link's fragment (#drive=...) that\n"
            "                     opens in the browser build to be watched or raced\n"
            "  --watch-link LINK  watch the drive a share link (or its fragment) carries\n"

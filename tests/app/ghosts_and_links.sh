@@ -42,6 +42,8 @@ expect_exit "the link's ghost rides as the file's" 0 "racing the ghost.*${record
 expect_exit "a link cut short" 0 "damaged.*starts as usual" --verify-replay "$demo" --race-link "${link:0:200}"
 expect_exit "an edited link" 0 "damaged.*starts as usual" --verify-replay "$demo" --race-link "${link/drive=?/drive=_}"
 expect_exit "a ghost that is no replay" 2 "--ghost: .*not a replay" --verify-replay "$demo" --ghost "$0"
+expect_exit "a ghost with the demo, which has no ride for one" 2 "--ghost races in a window" --demo --headless \
+  --ghost "$demo"
 expect_exit "a link made of no replay" 2 "not a replay" --share-link "$0"
 
 exit $((failures > 0))
