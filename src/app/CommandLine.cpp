@@ -150,8 +150,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     // The demo and the headless minute have no ride for a ghost; a ghost silently left out would
     // look like one that drives nowhere.
-    if (!line.ghost.empty() && (line.demo || (line.headless && line.script.empty())) &&
-        line.replay.empty() && line.verifyReplay.empty()) {
+    if (!line.ghost.empty() && (line.demo || (line.headless && line.script.empty())) && line.replay.empty() &&
+        line.verifyReplay.empty()) {
         error = "--ghost races in a window, a --script or a --replay/--verify-replay run, not with " +
                 std::string(line.demo ? "--demo" : "--headless alone");
         return std::nullopt;

@@ -10,11 +10,9 @@ namespace kerbside {
 
 namespace {
 
-// The best drive the player has made of `level`, kept in the player's folder.
-std::optional<Replay> BestDriveOf(int /*level*/) {
-    // The one place a level's own best drive enters as its ghost: the player's shelf of drives answers here.
-    return std::nullopt;
-}
+// The best drive the player has made of `level`, kept in the player's folder: the one place a
+// level's own best drive enters as its ghost, answered by the player's shelf of drives.
+std::optional<Replay> BestDriveOf(int /*level*/) { return std::nullopt; }
 
 }  // namespace
 

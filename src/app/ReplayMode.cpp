@@ -8,7 +8,6 @@
 
 #include "DemoMode.h"
 #include "GhostSource.h"
-#include "LiveButton.h"
 #include "ReplayDrive.h"
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"

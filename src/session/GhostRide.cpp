@@ -85,8 +85,7 @@ void GhostRide::Place(Runtime& runtime, const GameObject& playerBus) {
 
 // The ghost looks like the bus it races: the player's own, faint.
 GameObject& GhostRide::Build(Runtime& runtime, const GameObject& playerBus) const {
-    std::unique_ptr<GameObject> look = MeshesOnly(playerBus);
-    look->SetName("Ghost");
+    const std::unique_ptr<GameObject> look = MeshesOnly(playerBus);
     GameObject& ghost = runtime.Instantiate(*look, Vector3{}, Quaternion{});
     ghost.SetName("Ghost");
     return ghost;

@@ -30,7 +30,8 @@ class GhostRide final : public EngineSystem {
     GhostRide(const GhostRide&) = delete;
     GhostRide& operator=(const GhostRide&) = delete;
 
-    // Rides in `session` from its next step on; the ride must outlive the session.
+    // Rides in `session` from its next step on, taking the physics' watch on the player's steps;
+    // the ride must outlive the session.
     void JoinSession(GameSession& session);
 
     void FixedStep(Runtime& runtime, float seconds) override;
@@ -47,7 +48,7 @@ class GhostRide final : public EngineSystem {
     std::optional<GhostTrack> track_;
     bool asked_ = false;  // the source was asked for this scene's ghost
     std::size_t steps_ = 0;
-    const GameObject* steppedBus_ = nullptr;  // the player's bus of the last step not yet placed by
+    const GameObject* steppedBus_ = nullptr;  // the player's bus after this step, until placed by
     Ref<GameObject> ghost_;
 };
 
