@@ -42,6 +42,22 @@
     button(box, "OK", function () { box.remove(); });
   };
 
+  // SHARE DRIVE: the game hands over the fragment; the link is this page's address with it, copied
+  // to the clipboard where the browser allows and shown to be copied by hand where it does not.
+  Module["kerbsideShareDrive"] = function (fragment) {
+    var link = location.origin + location.pathname + location.search + fragment;
+    var box = panel("drive-link", "Send this link to a friend to watch or race your drive:", "max(12px, env(safe-area-inset-top))");
+    var field = document.createElement("input");
+    field.readOnly = true;
+    field.value = link;
+    field.setAttribute("style", "font:inherit;width:min(60vw,520px);padding:8px;border-radius:8px;border:0;");
+    box.appendChild(field);
+    button(box, "OK", function () { box.remove(); });
+    field.select();
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(link).catch(function () {});
+  };
+
   if (at < 0) return;
   var link = location.hash.slice(at);
   Module["preRun"] = Module["preRun"] || [];

@@ -1,7 +1,8 @@
 // A drive shared by link, in the browser: a replay recorded by the game under node becomes a link
 // (--share-link), and the page opened at that link asks WATCH, RACE or PLAY before the game starts;
 // RACE starts the game with the drive traced as its ghost, WATCH plays the drive through, and a link
-// cut short is told to the player while the game starts as usual.
+// cut short is told to the player while the game starts as usual. The page's share offer (what SHARE
+// DRIVE hands the drive to) shows and copies a link that opens to race the same drive again.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -42,7 +43,16 @@ export async function sharedDrive(browser, url, pageDir, { check, watchConsole, 
   check(await seen(race.watch, /racing the ghost of a level 1 drive, \d+ steps/, 60000),
         "share link: RACE traces the link's drive as the ghost");
   check(await seen(race.watch, /main menu interactive/, 60000), "share link: RACE then starts the game");
+  await race.page.evaluate((drive) => window.Module.kerbsideShareDrive(drive), fragment);
+  const shared = await race.page.waitForSelector("#drive-link input", { visible: true, timeout: 10000 }).then(
+    (field) => field.evaluate((element) => element.value), () => "");
+  await race.page.screenshot({ path: path.join(out, "share-link-shown.png") });
+  check(shared === url + fragment, `share link: SHARE DRIVE's link is the page's address with the drive (${shared.length} characters)`);
   await race.context.close();
+  const again = await openAndChoose(browser, shared || url, "race", watchConsole);
+  check(await seen(again.watch, /racing the ghost of a level 1 drive, \d+ steps/, 60000),
+        "share link: the shared link opens to race the same drive");
+  await again.context.close();
 
   const watchIt = await openAndChoose(browser, url + fragment, "watch", watchConsole);
   check(await seen(watchIt.watch, /^level 1 bus 1 result LevelComplete/, 90000),
