@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "GhostTracing.h"
+#include "ReplayDrive.h"
 #include "physics/ReplayFile.h"
 
 namespace kerbside {
@@ -32,22 +33,31 @@ std::optional<Replay> ReadReplay(const std::string& path, std::string& error) {
     return replay;
 }
 
+// A file's drive is checked at once but traced only when its level starts: by then a browser's
+// worker threads, which a traced session's own threads run on, have long been up.
 std::unique_ptr<GhostRide> GhostRideFor(const CommandLine& line, std::string& error) {
     if (line.ghost.empty())
         return std::make_unique<GhostRide>([](int level) {
             std::string unused;
             return TraceGhost(BestDriveOf(level), unused);
         });
-    const std::optional<Replay> replay = ReadReplay(line.ghost, error);
+    std::optional<Replay> replay = ReadReplay(line.ghost, error);
     if (!replay) return nullptr;
-    std::optional<GhostTrack> track = TraceGhost(replay, error);
-    if (!track) {
-        error = line.ghost + ": " + error;
+    if (const std::string refusal = ReplayDrive::Refusal(*replay); !refusal.empty()) {
+        error = line.ghost + ": " + refusal;
         return nullptr;
     }
-    std::cerr << "kerbside: racing the ghost of a level " << track->Level() << " drive, "
-              << track->Poses().size() << " steps\n";
-    return std::make_unique<GhostRide>([track = std::move(*track)](int) { return track; });
+    std::cerr << "kerbside: racing a level " << replay->level << " drive as a ghost\n";
+    return std::make_unique<GhostRide>([replay = std::move(*replay), path = line.ghost](int level) {
+        std::string why;
+        std::optional<GhostTrack> track = level == replay.level ? TraceGhost(replay, why) : std::nullopt;
+        if (track)
+            std::cerr << "kerbside: racing the ghost of a level " << level << " drive, "
+                      << track->Poses().size() << " steps\n";
+        else if (!why.empty())
+            std::cerr << "kerbside: --ghost: " << path << ": " << why << "\n";
+        return track;
+    });
 }
 
 }  // namespace kerbside

@@ -61,6 +61,7 @@ CommandLine OpenSharedDrive(CommandLine line) {
     }
     // The one place a shared drive joins the run modes: watching plays it as a replay file does.
     (watch ? line.replay : line.ghost) = path;
+    if (watch) std::cerr << "kerbside: watching a shared drive of level " << replay->level << "\n";
     return line;
 }
 

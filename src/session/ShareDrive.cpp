@@ -44,7 +44,8 @@ void ShareDrive::Start() {
 
 void ShareDrive::Share() {
     const std::optional<Replay> drive = DriveToShare();
-    if (drive) HandLinkToPage(("#" + std::string(ReplayLink::kFragmentKey) + ReplayLink::Encode(*drive)).c_str());
+    if (drive)
+        HandLinkToPage(("#" + std::string(ReplayLink::kFragmentKey) + ReplayLink::Encode(*drive)).c_str());
     if (UIText* text = label.Get()) text->text = drive ? "LINK COPIED" : "NO DRIVE TO SHARE";
 }
 
