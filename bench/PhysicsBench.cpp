@@ -10,6 +10,7 @@
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
+#include "physics/ReplayLink.h"
 #include "progress/Progress.h"
 #include "session/GameSession.h"
 
@@ -109,6 +110,7 @@ void BM_ReplayOfPickUpDrive(benchmark::State& state) {
     Replay replay;
     replay.steps = tape.Steps();
     state.counters["replay_bytes"] = static_cast<double>(ReplayFile::Write(replay).size());
+    state.counters["link_chars"] = static_cast<double>(ReplayLink::Encode(replay).size());
     state.counters["game_seconds"] = static_cast<double>(replay.steps.size()) * GameTime::kFixedDeltaTime;
 }
 BENCHMARK(BM_ReplayOfPickUpDrive)->Arg(1)->Arg(15)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -81,6 +81,7 @@ function(kerbside_web_page name suffix environment)
   kerbside_web_font(${font} small_font)
   target_link_options(kerbside_page PRIVATE
     -sENVIRONMENT=${environment} -sMINIFY_HTML=0 -lidbfs.js "SHELL:--pre-js ${web_dir}/pre.js"
+    "SHELL:--pre-js ${web_dir}/share.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets" "SHELL:--exclude-file ${font}"
     "SHELL:--preload-file ${small_font}@${font}")
   if(suffix STREQUAL .html)
@@ -88,7 +89,7 @@ function(kerbside_web_page name suffix environment)
   endif()
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET kerbside_page APPEND PROPERTY LINK_DEPENDS
-    ${web_dir}/pre.js ${web_dir}/shell.html ${asset_files} ${small_font})
+    ${web_dir}/pre.js ${web_dir}/share.js ${web_dir}/shell.html ${asset_files} ${small_font})
 endfunction()
 
 # The page's font holds only the glyphs the game can show (its texts are in English, with Latin-1,

@@ -15,7 +15,7 @@ jobs="$(nproc)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKERBSIDE_FUZZ=ON -DKERBSIDE_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target fuzz_scene_file fuzz_script fuzz_ads_settings fuzz_store_open \
-  fuzz_replay_file
+  fuzz_replay_file fuzz_replay_link
 
 work="$build/corpus"
 crashes="$build/crashes"
@@ -42,10 +42,16 @@ if [ ! -f "$replay_seed" ] && [ -x "$root/build/checked/kerbside" ]; then
   "$root/build/checked/kerbside" --demo --headless --record "$replay_seed" >/dev/null 2>&1 || true
 fi
 seed replay_file "$replay_seed"
+# The same drive as a share link.
+link_seed="$work/demo.link"
+if [ ! -f "$link_seed" ] && [ -f "$replay_seed" ]; then
+  "$root/build/checked/kerbside" --share-link "$replay_seed" >"$link_seed" 2>/dev/null || rm -f "$link_seed"
+fi
+seed replay_link "$link_seed"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 status=0
-for name in scene_file script ads_settings store_open replay_file; do
+for name in scene_file script ads_settings store_open replay_file replay_link; do
   echo "== fuzz_$name for ${seconds}s"
   if ! "$build/fuzz/fuzz_$name" "$work/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -artifact_prefix="$crashes/$name-" -print_final_stats=1 2>"$build/fuzz_$name.log"; then

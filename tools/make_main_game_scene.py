@@ -1778,6 +1778,17 @@ def steering_assist_button():
     return node
 
 
+def ghost_switch_button():
+    """The pause page's switch for a raced drive's ghost: the stored "Ghost" (1, shown, unless the
+    player turned it off), which the ghost reads each step it is placed."""
+    path = "Canvas/PausePage/GhostButton"
+    node = button("GhostButton", (-390, -430, 0), 600, 110, path, "Next", "GHOST ON", MODE_COLOR)
+    node["components"].append({"type": "StoredSettingChoice", "key": "Ghost", "options": ["GHOST OFF", "GHOST ON"],
+                               "label": path + "/Label", "defaultIndex": 1})
+    node["children"][0]["components"][0]["width"] = 580
+    return node
+
+
 def hud():
     relay = "Canvas/HUD"
     manager = "LevelManager"
@@ -1848,6 +1859,7 @@ def hud():
         ui("tick", (-230, -180, 0), 80, 80),
         sound_switch_button("Canvas/PausePage/SoundButton", (350, -340, 0)),
         steering_assist_button(),
+        ghost_switch_button(),
     ]
     help_children = [
         ui("Panel", (0, 0, 0), 1200, 700, [{"type": "UIImage", "color": PANEL_COLOR, "shape": "RoundedRectangle"}]),

@@ -122,6 +122,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!TakeValue(args, i, line.replay, error)) return std::nullopt;
         } else if (arg == "--verify-replay") {
             if (!TakeValue(args, i, line.verifyReplay, error)) return std::nullopt;
+        } else if (arg == "--ghost") {
+            if (!TakeValue(args, i, line.ghost, error)) return std::nullopt;
+        } else if (arg == "--share-link") {
+            if (!TakeValue(args, i, line.shareLink, error)) return std::nullopt;
+        } else if (arg == "--watch-link") {
+            if (!TakeValue(args, i, line.watchLink, error)) return std::nullopt;
+        } else if (arg == "--race-link") {
+            if (!TakeValue(args, i, line.raceLink, error)) return std::nullopt;
         } else if (arg == "--store") {
             if (!TakeValue(args, i, line.store, error)) return std::nullopt;
         } else if (arg == "--screenshot-dir") {
@@ -138,6 +146,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--record records the demo's drive: give --demo with it";
         return std::nullopt;
     }
+    // The demo and the headless minute have no ride for a ghost; a ghost silently left out would
+    // look like one that drives nowhere.
+    if (!line.ghost.empty() && (line.demo || (line.headless && line.script.empty())) && line.replay.empty() &&
+        line.verifyReplay.empty()) {
+        error = "--ghost races in a window, a --script or a --replay/--verify-replay run, not with " +
+                std::string(line.demo ? "--demo" : "--headless alone");
+        return std::nullopt;
+    }
     return line;
 }
 
@@ -145,7 +161,8 @@ std::string UsageText() {
     return "usage: kerbside [--headless] [--script FILE] [--store PATH] [--trace] [--demo] [--gles]\n"
            "                [--size WxH] [--dpi N] [--safe-insets L,T,R,B] [--fullscreen] [--ads OUTCOME]\n"
            "                [--screenshot-dir DIR] [--layout-check] [--overdraw]\n"
-           "                [--record FILE] [--replay FILE] [--verify-replay FILE] [--help] [--version]\n"
+           "                [--record FILE] [--replay FILE] [--verify-replay FILE] [--ghost FILE]\n"
+           "                [--share-link FILE] [--watch-link LINK] [--race-link LINK] [--help] [--version]\n"
            "  --headless         run without a window, frames of exactly 1/60 s\n"
            "  --script FILE      run a scenario script and exit 0 when every expectation held\n"
            "  --store PATH       use this stored-settings database (default: the player's folder;\n"
@@ -156,6 +173,13 @@ std::string UsageText() {
            "  --replay FILE      drive a replay file again without a window and print how it ended\n"
            "  --verify-replay FILE  drive a replay again and print how it ended: exit 0 when that is\n"
            "                     what it records, 1 when not, 2 when the file is not a replay\n"
+           "  --ghost FILE       race a replay file's drive: its bus drives beside yours, see-through,\n"
+           "                     touching nothing (in a window, a --script or a --replay/--verify-replay)\n"
+           "  --share-link FILE  print a replay file's drive as a link's fragment (#drive=...) that\n"
+           "                     opens in the browser build to be watched or raced\n"
+           "  --watch-link LINK  watch the drive a share link (or its fragment) carries\n"
+           "  --race-link LINK   race the drive a share link carries as a ghost; a bad link is told\n"
+           "                     and the game starts as usual\n"
            "  --gles             draw through OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
            "  --size WxH         the window's size at start in pixels (default 1280x720; 1080x2400 is "
            "portrait)\n"

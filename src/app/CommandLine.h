@@ -20,6 +20,10 @@ struct CommandLine {
     std::string record;        // with --demo: the replay file to record the drive into
     std::string replay;        // a replay file to play through
     std::string verifyReplay;  // a replay file to check
+    std::string ghost;         // a replay file whose drive rides beside the player's as a ghost
+    std::string shareLink;     // a replay file to print as a link's fragment
+    std::string watchLink;     // a share link whose drive to watch
+    std::string raceLink;      // a share link whose drive to race as a ghost
     WindowSettings window;
     std::vector<std::string> adsOutcomes;  // e.g. "no-fill", "interstitial=error"
 };

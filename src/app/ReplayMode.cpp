@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "DemoMode.h"
-#include "LiveButton.h"
+#include "GhostSource.h"
+#include "ReplayDrive.h"
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
+#include "physics/ReplayLink.h"
 #include "progress/Progress.h"
 
 namespace kerbside {
@@ -44,38 +47,6 @@ std::string OutcomeLine(const Replay& replay) {
     return line;
 }
 
-// At most one byte more than a replay can have, so that a device that never ends (/dev/zero) is
-// read no further than it takes to refuse it.
-bool ReadReplayText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.resize(ReplayFile::kMostBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
-
-// Runs the recorded frames, pressing each recorded button before the frame it was pressed in. False
-// with `why` when a button the drive pressed is not there to press: the run has gone otherwise.
-bool Drive(GameSession& session, const Replay& replay, std::string& why) {
-    Runtime& engine = session.Engine();
-    std::size_t nextPress = 0;
-    for (std::uint32_t frame = 0; frame < replay.frames; ++frame) {
-        for (; nextPress < replay.presses.size() && replay.presses[nextPress].frame == frame; ++nextPress) {
-            const Replay::Press& press = replay.presses[nextPress];
-            const std::optional<int> argument =
-                press.hasArgument ? std::optional(press.argument) : std::nullopt;
-            UIButton* button = FindLiveButton(engine, press.method, argument);
-            if (!button || !engine.Press(*button)) {
-                why = "no live button for " + press.method + " in frame " + std::to_string(frame);
-                return false;
-            }
-        }
-        engine.RunFrame(replay.frameTicks);
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunRecordedDemo(const CommandLine& line) {
@@ -106,44 +77,50 @@ int RunRecordedDemo(const CommandLine& line) {
 
 int RunReplayFile(const CommandLine& line, bool verify) {
     const std::string& path = verify ? line.verifyReplay : line.replay;
-    std::string text, error;
-    if (!ReadReplayText(path, text)) {
-        std::cerr << "kerbside: cannot read " << path << "\n";
-        return 2;
-    }
-    const std::optional<Replay> recorded = ReplayFile::Parse(text, error);
+    std::string error;
+    const std::optional<Replay> recorded = ReadReplay(path, error);
     if (!recorded) {
-        std::cerr << "kerbside: " << path << ": " << error << "\n";
+        std::cerr << "kerbside: " << error << "\n";
         return 2;
     }
-    if (recorded->physicsVersion != Replay::kPhysicsVersion ||
-        recorded->seed != RuntimeOptions{}.randomSeed) {
-        std::cout << "refused: recorded with physics " << recorded->physicsVersion << " and seed "
-                  << recorded->seed << "; this game has physics " << Replay::kPhysicsVersion << " and seed "
-                  << RuntimeOptions{}.randomSeed << "\n";
+    if (const std::string refusal = ReplayDrive::Refusal(*recorded); !refusal.empty()) {
+        std::cout << "refused: " << refusal << "\n";
         return 1;
     }
-    GameSession session(ReplaySession(line));
-    if (!session.SetupError().empty() || !session.Physics()) {
-        std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to replay on")
-                  << "\n";
+    const std::unique_ptr<GhostRide> ghost = GhostRideFor(line, error);
+    if (!ghost) {
+        std::cerr << "kerbside: --ghost: " << error << "\n";
         return 2;
     }
-    DriveTape tape = DriveTape::Playing(recorded->steps);
-    session.Physics()->SetTape(&tape);
+    ReplayDrive drive(*recorded, line.trace, line.adsOutcomes);
+    if (!drive.SetupError().empty()) {
+        std::cerr << "kerbside: " << drive.SetupError() << "\n";
+        return 2;
+    }
+    ghost->JoinSession(drive.Session());
     std::string why;
-    const bool drove = session.Boot() && Drive(session, *recorded, why);
-    session.Physics()->SetTape(nullptr);
+    const bool drove = drive.Run(why);
     Replay replayed = *recorded;
-    NoteOutcome(session, tape, replayed);
+    NoteOutcome(drive.Session(), drive.Tape(), replayed);
     std::cout << OutcomeLine(replayed) << "\n";
     if (!verify) return drove ? 0 : 1;
-    if (!drove || !tape.PlayedOut() || replayed.outcome != recorded->outcome ||
+    if (!drove || !drive.Tape().PlayedOut() || replayed.outcome != recorded->outcome ||
         replayed.level != recorded->level || replayed.bus != recorded->bus) {
         std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why)
                   << "\n";
         return 1;
     }
+    return 0;
+}
+
+int PrintShareLink(const CommandLine& line) {
+    std::string error;
+    const std::optional<Replay> replay = ReadReplay(line.shareLink, error);
+    if (!replay) {
+        std::cerr << "kerbside: " << error << "\n";
+        return 2;
+    }
+    std::cout << "#" << ReplayLink::kFragmentKey << ReplayLink::Encode(*replay) << "\n";
     return 0;
 }
 

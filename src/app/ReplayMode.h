@@ -12,5 +12,7 @@ int RunRecordedDemo(const CommandLine& line);
 // 0 when the replay reproduced (or, without `verify`, was played through), 1 when it went otherwise,
 // 2 when the file is not a replay.
 int RunReplayFile(const CommandLine& line, bool verify);
+// Prints the fragment that carries the replay file's drive in a link; 2 when it is not a replay.
+int PrintShareLink(const CommandLine& line);
 
 }  // namespace kerbside

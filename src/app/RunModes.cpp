@@ -6,6 +6,7 @@
 #include "PlayerFolder.h"
 #include "ReplayMode.h"
 #include "ScenarioRunner.h"
+#include "SharedDrive.h"
 #include "WindowMode.h"
 #include "engine/StoreFile.h"
 #include "session/GameSession.h"
@@ -58,7 +59,8 @@ int RunHeadlessDemo(const CommandLine& line) {
 
 }  // namespace
 
-int RunMode(const CommandLine& line) {
+int RunMode(const CommandLine& given) {
+    const CommandLine line = OpenSharedDrive(given);
     // A mistyped path must never cost the player a file: anything but a settings database the game
     // made is refused, and a path that leads nowhere is not quietly played on memory.
     if (!line.store.empty()) {
@@ -70,6 +72,7 @@ int RunMode(const CommandLine& line) {
     }
     if (!line.script.empty()) return RunScenario(line);
     if (!line.verifyReplay.empty()) return RunReplayFile(line, true);
+    if (!line.shareLink.empty()) return PrintShareLink(line);
     if (!line.replay.empty()) return RunReplayFile(line, false);
     if (!line.record.empty()) return RunRecordedDemo(line);
     if (line.demo && line.headless) return RunHeadlessDemo(line);

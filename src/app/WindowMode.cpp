@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "GhostSource.h"
 #include "WindowLoop.h"
 #include "render/window/FrameRateChoice.h"
 #include "session/SessionWindow.h"
@@ -19,6 +20,7 @@ namespace {
 
 // Everything a window-mode run holds; members go in reverse: the loop, the window, the session.
 struct WindowRun {
+    std::unique_ptr<GhostRide> ghost;  // rides in the session, so outlives it
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SessionWindow> window;
     std::unique_ptr<WindowLoop> loop;
@@ -71,13 +73,19 @@ int Drive(std::unique_ptr<WindowRun> run) {
 
 std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& options) {
     auto run = std::make_unique<WindowRun>();
+    std::string error;
+    run->ghost = GhostRideFor(line, error);
+    if (!run->ghost) {
+        std::cerr << "kerbside: --ghost: " << error << "\n";
+        return 2;
+    }
     run->session = std::make_unique<GameSession>(options);
     GameSession& session = *run->session;
     if (!session.SetupError().empty()) {
         std::cerr << "kerbside: " << session.SetupError() << "\n";
         return 2;
     }
-    std::string error;
+    run->ghost->JoinSession(session);
     run->window = SessionWindow::Open(session, line.window, error);
     if (!run->window) {
         std::cerr << "kerbside: no window: " << error << "\n";

@@ -88,6 +88,7 @@ int ScenarioRun::Execute() {
     session.echoLog = false;
     auto game = std::make_unique<GameSession>(session);
     watch.Listen(game->Log());
+    if (options_.sessionMade) options_.sessionMade(*game);
     // After the session, so it closes first; without a display the script runs headless.
     std::unique_ptr<SessionWindow> window;
     if (options_.window) {

@@ -4,9 +4,14 @@
 // (0 every line held, 1 a line failed, 2 the script cannot run).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "session/WindowSettings.h"
+
+namespace kerbside {
+class GameSession;
+}
 
 namespace kerbside::scenario {
 
@@ -17,6 +22,8 @@ struct ScenarioRunOptions {
     // Without --headless: the same run in a window, drawn each frame (`screenshot FILE` saves it).
     bool window = false;
     WindowSettings windowSettings;
+    // Called with the session once it is made, before the script runs (a ghost joins it there).
+    std::function<void(GameSession&)> sessionMade;
 };
 
 class ScenarioRun {

@@ -73,6 +73,8 @@ class Runtime final : public World {
     void OpenUrl(const std::string& url) override;
     void Quit() override;
     bool QuitRequested() const { return quitRequested_; }
+    // Back as the running world after a session run inside this one has ended.
+    void MakeCurrent() { World::Install(this); }
     std::string Config(std::string_view key, std::string_view fallback) const override {
         return config_.Get(key, fallback);
     }

@@ -29,13 +29,13 @@ void Mix(std::uint64_t& hash, const btVector3& vector) {
 
 }  // namespace
 
-void PhysicsScene::Step(Runtime& runtime, float seconds, DriveTape* tape) {
+const GameObject* PhysicsScene::Step(Runtime& runtime, float seconds, DriveTape* tape) {
     bodies_.SyncBeforeStep(runtime.Graph(), runtime.StructureVersion(), runtime.Log(), seconds);
-    const bool taped = DriveVehicles(runtime, seconds, tape);
+    const VehicleController* player = DriveVehicles(runtime, seconds, tape);
     contacts_.NoteMotion(world_);
     world_.Step(seconds);
     bodies_.SyncAfterStep();
-    if (taped) tape->NoteState(StateHash());
+    if (tape && player) tape->NoteState(StateHash());
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
         vehicle.controller->speedKmh = vehicle.rig->SpeedKmh();
         vehicle.controller->gear = vehicle.rig->Gear();
@@ -49,6 +49,7 @@ void PhysicsScene::Step(Runtime& runtime, float seconds, DriveTape* tape) {
     }
     contacts_.Collect(world_, bodies_);
     contacts_.Deliver(runtime);
+    return player ? &player->Owner() : nullptr;
 }
 
 namespace {
@@ -89,8 +90,8 @@ float PhysicsScene::ClearShare(Vector3 from, Vector3 to, float radius, const Gam
 
 // The autopilot's input, when it drives, replaces the devices' of the frame; traffic without a
 // driver idles. A tape sees the player's bus's input last, so it records or replays whoever drove.
-bool PhysicsScene::DriveVehicles(Runtime& runtime, float seconds, DriveTape* tape) {
-    bool taped = false;
+const VehicleController* PhysicsScene::DriveVehicles(Runtime& runtime, float seconds, DriveTape* tape) {
+    const VehicleController* player = nullptr;
     for (const BodyRegistry::DrivenVehicle& vehicle : bodies_.Vehicles()) {
         VehicleController& controller = *vehicle.controller;
         VehicleInput input;
@@ -100,14 +101,14 @@ bool PhysicsScene::DriveVehicles(Runtime& runtime, float seconds, DriveTape* tap
             input = DrivingControls::Read(runtime.Input(), runtime.Vehicles().MobileControllerMode());
             input.steeringAssist = runtime.Vehicles().SteeringAssist();
         }
-        if (tape && controller.playerControlled) {
-            input = tape->Pass(input);
-            taped = true;
+        if (controller.playerControlled) {
+            if (tape) input = tape->Pass(input);
+            player = &controller;
         }
         vehicle.rig->Apply(controller, input, seconds);
         controller.appliedInput = input;
     }
-    return taped;
+    return player;
 }
 
 // The world keeps its objects in the order they were added, which the scene's order decides. What

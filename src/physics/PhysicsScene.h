@@ -21,7 +21,8 @@ class PhysicsScene {
         bodies_.Clear();  // bodies leave the world before it goes
     }
 
-    void Step(Runtime& runtime, float seconds, DriveTape* tape);
+    // The player's bus when it was driven in this step, else null.
+    const GameObject* Step(Runtime& runtime, float seconds, DriveTape* tape);
     // Every moving body's place, turn and motion, bit for bit: equal after two runs only when they
     // went alike.
     std::uint64_t StateHash();
@@ -29,8 +30,8 @@ class PhysicsScene {
     float ClearShare(Vector3 from, Vector3 to, float radius, const GameObject& ignored);
 
   private:
-    // True when the tape drove the player's bus.
-    bool DriveVehicles(Runtime& runtime, float seconds, DriveTape* tape);
+    // The player's bus's controller, when the step drives one.
+    const VehicleController* DriveVehicles(Runtime& runtime, float seconds, DriveTape* tape);
 
     PhysicsWorld world_;
     BodyRegistry bodies_;

@@ -7,7 +7,10 @@ namespace kerbside {
 PhysicsSystem::PhysicsSystem() : scene_(std::make_unique<PhysicsScene>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
-void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) { scene_->Step(runtime, seconds, tape_); }
+void PhysicsSystem::FixedStep(Runtime& runtime, float seconds) {
+    const GameObject* playerBus = scene_->Step(runtime, seconds, tape_);
+    if (playerBus && playerStepWatch_) playerStepWatch_(*playerBus);
+}
 
 void PhysicsSystem::SceneChanged(Runtime&) { scene_ = std::make_unique<PhysicsScene>(); }
 

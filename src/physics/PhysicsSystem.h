@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/EngineSystem.h"
@@ -32,10 +33,16 @@ class PhysicsSystem final : public EngineSystem, public SolidSweep {
     // The player's bus's input passes through `tape` from the next step on; nullptr ends that.
     void SetTape(DriveTape* tape) { tape_ = tape; }
     std::uint64_t StateHash();
+    // Called after every step that drove the player's bus, with the bus where the step left it: the
+    // steps a tape sees, counted the same in a drive and in its replay.
+    void SetPlayerStepWatch(std::function<void(const GameObject& bus)> watch) {
+        playerStepWatch_ = std::move(watch);
+    }
 
   private:
     std::unique_ptr<PhysicsScene> scene_;
     DriveTape* tape_ = nullptr;
+    std::function<void(const GameObject&)> playerStepWatch_;
 };
 
 }  // namespace kerbside

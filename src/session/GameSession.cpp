@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "BrowserStorage.h"
+#include "ShareDrive.h"
 #include "ads/AdsClasses.h"
 #include "engine/EngineClasses.h"
 #include "engine/MemorySettingsStore.h"
@@ -35,6 +36,7 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
     for (const auto& layer :
          {FrameClasses(), WidgetClasses(), LevelClasses(), ResultClasses(), MenuClasses(), AdsClasses()})
         AddAll(classes_, layer);
+    AddAll(classes_, {&ShareDrive::StaticClass()});
     RuntimeOptions runtimeOptions;
     runtimeOptions.assetsFolder = options.assetsFolder;
     runtimeOptions.waitForLoads = options.headless;

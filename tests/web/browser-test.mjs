@@ -23,6 +23,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
+import { sharedDrive } from "./shared-drive.mjs";
 import { chromiumArgs, findChromium, startServer } from "./web-page.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -795,6 +796,7 @@ async function main() {
     for (const fault of kStorageFaults) await storageFault(browser, url, fault);
     await twoTabs(browser, url);
     await icons(url);
+    await sharedDrive(browser, url, options.page, { check, watchConsole, out: options.out });
     await updateArrives(browser);
     await withoutWebGl2(url, chromium, args);
     server.kill();

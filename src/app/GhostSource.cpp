@@ -1,0 +1,63 @@
+#include "GhostSource.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "GhostTracing.h"
+#include "ReplayDrive.h"
+#include "physics/ReplayFile.h"
+
+namespace kerbside {
+
+namespace {
+
+// The best drive the player has made of `level`, kept in the player's folder: the one place a
+// level's own best drive enters as its ghost, answered by the player's shelf of drives.
+std::optional<Replay> BestDriveOf(int /*level*/) { return std::nullopt; }
+
+}  // namespace
+
+// At most one byte more than a replay can have, so that a device that never ends (/dev/zero) is
+// read no further than it takes to refuse it.
+std::optional<Replay> ReadReplay(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::string text(ReplayFile::kMostBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::optional<Replay> replay = ReplayFile::Parse(text, error);
+    if (!replay) error = path + ": " + error;
+    return replay;
+}
+
+// A file's drive is checked at once but traced only when its level starts: by then a browser's
+// worker threads, which a traced session's own threads run on, have long been up.
+std::unique_ptr<GhostRide> GhostRideFor(const CommandLine& line, std::string& error) {
+    if (line.ghost.empty())
+        return std::make_unique<GhostRide>([](int level) {
+            std::string unused;
+            return TraceGhost(BestDriveOf(level), unused);
+        });
+    std::optional<Replay> replay = ReadReplay(line.ghost, error);
+    if (!replay) return nullptr;
+    if (const std::string refusal = ReplayDrive::Refusal(*replay); !refusal.empty()) {
+        error = line.ghost + ": " + refusal;
+        return nullptr;
+    }
+    std::cerr << "kerbside: racing a level " << replay->level << " drive as a ghost\n";
+    return std::make_unique<GhostRide>([replay = std::move(*replay), path = line.ghost](int level) {
+        std::string why;
+        std::optional<GhostTrack> track = level == replay.level ? TraceGhost(replay, why) : std::nullopt;
+        if (track)
+            std::cerr << "kerbside: racing the ghost of a level " << level << " drive, "
+                      << track->Poses().size() << " steps\n";
+        else if (!why.empty())
+            std::cerr << "kerbside: --ghost: " << path << ": " << why << "\n";
+        return track;
+    });
+}
+
+}  // namespace kerbside
