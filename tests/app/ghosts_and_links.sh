@@ -5,24 +5,7 @@
 # link leaves the run to go on as usual.
 #   ghosts_and_links.sh [LAUNCHER...] path/to/kerbside
 set -uo pipefail
-game=("$@")
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-output=""
-
-expect_exit() {
-  local what="$1" code_wanted="$2" pattern="$3"; shift 3
-  local code
-  output="$(timeout 120 "${game[@]}" "$@" 2>&1)"
-  code=$?
-  if [[ $code -ne $code_wanted || ! "$output" =~ $pattern ]]; then
-    echo "FAIL: $what: exit $code (wanted $code_wanted), output: $output"
-    failures=$((failures + 1))
-  else
-    echo "ok: $what: ${output##*$'\n'}"
-  fi
-}
+source "$(dirname "$0")/expect_exit.sh"
 
 demo="$scratch/demo.replay"
 expect_exit "the demo records its drive" 0 "recorded level 1" --demo --headless --record "$demo"

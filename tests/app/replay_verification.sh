@@ -5,24 +5,7 @@
 # not a replay at all is refused with exit 2 and says why.
 #   replay_verification.sh [LAUNCHER...] path/to/kerbside
 set -uo pipefail
-game=("$@")
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-output=""
-
-expect_exit() {
-  local what="$1" code_wanted="$2" pattern="$3"; shift 3
-  local code
-  output="$(timeout 120 "${game[@]}" "$@" 2>&1)"
-  code=$?
-  if [[ $code -ne $code_wanted || ! "$output" =~ $pattern ]]; then
-    echo "FAIL: $what: exit $code (wanted $code_wanted), output: $output"
-    failures=$((failures + 1))
-  else
-    echo "ok: $what: ${output##*$'\n'}"
-  fi
-}
+source "$(dirname "$0")/expect_exit.sh"
 
 # The demo's drive, pinned: a change to the physics, the city, the menus or the autopilot changes it
 # (record the demo and take the line it prints).
