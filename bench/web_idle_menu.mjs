@@ -6,17 +6,12 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf } from "./web_page.mjs";
+import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf, parseOptions } from "./web_page.mjs";
 
-const options = { page: path.join(root, "build/web/page"), size: "1280x720@1", isolation: "on", seconds: "30" };
-for (let i = 2; i < process.argv.length; i += 2) {
-  const key = process.argv[i].replace(/^--/, "");
-  if (!(key in options) || process.argv[i + 1] === undefined) {
-    console.error("usage: web_idle_menu.mjs [--page DIR] [--size WxH@RATIO] [--isolation on|off] [--seconds N]");
-    process.exit(2);
-  }
-  options[key] = process.argv[i + 1];
-}
+const options = parseOptions(
+  { page: path.join(root, "build/web/page"), size: "1280x720@1", isolation: "on", seconds: "30" },
+  "web_idle_menu.mjs [--page DIR] [--size WxH@RATIO] [--isolation on|off] [--seconds N]",
+);
 const viewport = viewportOf(options.size);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const hz = Number(execFileSync("getconf", ["CLK_TCK"]).toString());

@@ -8,17 +8,12 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchBrowser, loadAverage, root, startServer, viewportOf } from "./web_page.mjs";
+import { launchBrowser, loadAverage, root, startServer, viewportOf, parseOptions } from "./web_page.mjs";
 
-const options = { page: path.join(root, "build/web/page"), size: "1280x720@1", isolation: "on", seconds: "4" };
-for (let i = 2; i < process.argv.length; i += 2) {
-  const key = process.argv[i].replace(/^--/, "");
-  if (!(key in options) || process.argv[i + 1] === undefined) {
-    console.error("usage: web_level_load.mjs [--page DIR] [--size WxH@RATIO] [--isolation on|off] [--seconds N]");
-    process.exit(2);
-  }
-  options[key] = process.argv[i + 1];
-}
+const options = parseOptions(
+  { page: path.join(root, "build/web/page"), size: "1280x720@1", isolation: "on", seconds: "4" },
+  "web_level_load.mjs [--page DIR] [--size WxH@RATIO] [--isolation on|off] [--seconds N]",
+);
 const viewport = viewportOf(options.size);
 const touch = viewport.hasTouch;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

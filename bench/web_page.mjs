@@ -43,3 +43,17 @@ export function consoleLine(page, pattern) {
     });
   });
 }
+
+// The command line's --KEY VALUE pairs over `defaults`; any other word prints `usage` and exits 2.
+export function parseOptions(defaults, usage) {
+  const options = { ...defaults };
+  for (let i = 2; i < process.argv.length; i += 2) {
+    const key = process.argv[i].replace(/^--/, "");
+    if (!(key in options) || process.argv[i + 1] === undefined) {
+      console.error(`usage: ${usage}`);
+      process.exit(2);
+    }
+    options[key] = process.argv[i + 1];
+  }
+  return options;
+}

@@ -4,17 +4,12 @@
 //
 //   node bench/web_saves.mjs [--page build/web/page] [--isolation on|off] [--writes 25]
 import path from "node:path";
-import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf } from "./web_page.mjs";
+import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf, parseOptions } from "./web_page.mjs";
 
-const options = { page: path.join(root, "build/web/page"), isolation: "on", writes: "25" };
-for (let i = 2; i < process.argv.length; i += 2) {
-  const key = process.argv[i].replace(/^--/, "");
-  if (!(key in options) || process.argv[i + 1] === undefined) {
-    console.error("usage: web_saves.mjs [--page DIR] [--isolation on|off] [--writes N]");
-    process.exit(2);
-  }
-  options[key] = process.argv[i + 1];
-}
+const options = parseOptions(
+  { page: path.join(root, "build/web/page"), isolation: "on", writes: "25" },
+  "web_saves.mjs [--page DIR] [--isolation on|off] [--writes N]",
+);
 const viewport = viewportOf("1280x720@1");
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // The settings screen's controls row: two of its choices, tapped in turn.
