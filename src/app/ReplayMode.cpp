@@ -11,6 +11,7 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
 #include "progress/Progress.h"
+#include "session/LevelRecorder.h"
 
 namespace kerbside {
 
@@ -25,11 +26,12 @@ SessionOptions ReplaySession(const CommandLine& line) {
     return options;
 }
 
-void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
+void NoteOutcome(GameSession& session, const DriveTape& tape, Ticks startedAt, Replay& replay) {
     replay.level = Progress::run.chosenLevel;
     replay.bus = Progress::run.chosenVehicle;
     replay.outcome.result = session.Engine().Scenes().ActiveSceneName();
-    replay.outcome.seconds = TicksToSeconds(session.Engine().ScaledNow());
+    replay.outcome.seconds =
+        Replay::Outcome::KeptSeconds(TicksToSeconds(session.Engine().ScaledNow() - startedAt));
     replay.outcome.health = Progress::run.lastRating.health;
     replay.outcome.stars = Progress::run.lastRating.stars;
     replay.outcome.stateHash = tape.DriveHash();
@@ -52,6 +54,26 @@ bool ReadReplayText(const std::string& path, std::string& text) {
     text.resize(ReplayFile::kMostBytes + 1);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+// A level's drive cut from a longer run starts on the progress stored then, in the level's scene as
+// it arrives. False with `why` when the scene does not arrive.
+bool GoToStart(GameSession& session, const Replay& replay, Ticks& startedAt, std::string& why) {
+    Runtime& engine = session.Engine();
+    if (replay.startScene.empty()) return true;
+    constexpr int kMostFramesToArrive = 600;
+    engine.Scenes().Load(replay.startScene);
+    for (int frame = 0; engine.Scenes().ActiveSceneName() != replay.startScene; ++frame) {
+        if (frame == kMostFramesToArrive) {
+            why = "the scene " + replay.startScene + " does not arrive";
+            return false;
+        }
+        engine.RunFrame(replay.frameTicks);
+    }
+    engine.SetClocks(replay.startTicks, replay.startUnscaledTicks);
+    LevelRecorder::Arrive(engine);
+    startedAt = engine.ScaledNow();
     return true;
 }
 
@@ -94,7 +116,7 @@ int RunRecordedDemo(const CommandLine& line) {
     const int demoExit = RunDemo(session, std::cout, &replay);
     session.Physics()->SetTape(nullptr);
     replay.steps = tape.Steps();
-    NoteOutcome(session, tape, replay);
+    NoteOutcome(session, tape, 0, replay);
     std::ofstream out(line.record, std::ios::binary | std::ios::trunc);
     if (!(out << ReplayFile::Write(replay)) || !out.flush()) {
         std::cerr << "kerbside: --record: cannot write " << line.record << "\n";
@@ -129,13 +151,21 @@ int RunReplayFile(const CommandLine& line, bool verify) {
                   << "\n";
         return 2;
     }
+    if (!recorded->startScene.empty()) {
+        LevelRecorder::Restore(session.Store(), recorded->store);
+        Progress::run = {};
+        Progress::run.chosenLevel = recorded->level;
+        Progress::run.chosenVehicle = recorded->bus;
+    }
     DriveTape tape = DriveTape::Playing(recorded->steps);
-    session.Physics()->SetTape(&tape);
     std::string why;
-    const bool drove = session.Boot() && Drive(session, *recorded, why);
+    Ticks startedAt = 0;
+    bool drove = session.Boot() && GoToStart(session, *recorded, startedAt, why);
+    session.Physics()->SetTape(&tape);
+    drove = drove && Drive(session, *recorded, why);
     session.Physics()->SetTape(nullptr);
     Replay replayed = *recorded;
-    NoteOutcome(session, tape, replayed);
+    NoteOutcome(session, tape, startedAt, replayed);
     std::cout << OutcomeLine(replayed) << "\n";
     if (!verify) return drove ? 0 : 1;
     if (!drove || !tape.PlayedOut() || replayed.outcome != recorded->outcome ||

@@ -5,7 +5,8 @@
 namespace kerbside {
 
 int RunScenario(const CommandLine& line) {
-    return scenario::ScenarioRun({line.script, line.store, line.trace, !line.headless, line.window})
+    return scenario::ScenarioRun(
+               {line.script, line.store, line.trace, !line.headless, line.window, line.record})
         .Execute();
 }
 

@@ -17,8 +17,10 @@ namespace kerbside {
 
 namespace {
 
-// A frame longer than this (a stall, a debugger) advances the game by this much only.
-constexpr double kLongestFrameSeconds = 0.1;
+// The game runs in frames of 1/60 s, as many as the real time since the last asks: a level's drive
+// is then made of frames a replay can run again. A stall (a debugger) is caught up on this far only.
+constexpr int kMostFramesAtOnce = 3;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 #ifdef __EMSCRIPTEN__
 // In a page: seconds since the browser began loading it.
@@ -78,10 +80,12 @@ bool WindowLoop::Frame() {
     Runtime& runtime = session_.Engine();
     window_.PollInput(runtime);
     quit_.Hold(runtime);
-    const double seconds =
-        std::min(std::chrono::duration<double>(frameStart - last_).count(), kLongestFrameSeconds);
+    owed_ += std::chrono::duration<double>(frameStart - last_).count();
     last_ = frameStart;
-    runtime.RunFrame(SecondsToTicks(seconds));
+    // At least one frame for each of the window's, so that what was pressed is seen and drawn.
+    const int frames = std::clamp(static_cast<int>(owed_ / kFrameSeconds), 1, kMostFramesAtOnce);
+    owed_ = std::clamp(owed_ - frames * kFrameSeconds, -kFrameSeconds, kFrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) runtime.RunFrame(kFrameTicks60);
     CheckMilestones();
     // The window closed, or the player chose to leave from the main menu.
     return !window_.QuitRequested() && !runtime.QuitRequested();

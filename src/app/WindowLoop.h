@@ -26,6 +26,7 @@ class WindowLoop {
     GameSession& session_;
     GameWindow& window_;
     std::chrono::steady_clock::time_point last_;
+    double owed_ = 0;  // real seconds not yet run as frames (less than none: run ahead)
     BrowserQuit quit_;
     bool firstFrameNoted_ = false;
     bool menuNoted_ = false;

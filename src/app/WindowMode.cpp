@@ -1,12 +1,16 @@
 #include "WindowMode.h"
 
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <thread>
 
+#include "PlayerFolder.h"
 #include "WindowLoop.h"
 #include "render/window/FrameRateChoice.h"
+#include "session/LevelRecorder.h"
+#include "session/ReplayShelf.h"
 #include "session/SessionWindow.h"
 
 #ifdef __EMSCRIPTEN__
@@ -17,19 +21,57 @@ namespace kerbside {
 
 namespace {
 
-// Everything a window-mode run holds; members go in reverse: the loop, the window, the session.
+// Everything a window-mode run holds; members go in reverse: the loop, the window, the recorder,
+// the session.
 struct WindowRun {
     std::unique_ptr<GameSession> session;
+    std::unique_ptr<ReplayShelf> shelf;
+    std::unique_ptr<LevelRecorder> recorder;
+    std::atomic<bool> errorLogged = false;
     std::unique_ptr<SessionWindow> window;
     std::unique_ptr<WindowLoop> loop;
     FrameRateChoice rate;
 };
 
+// Each level played goes on the player's shelf (and into the --record file); an error while one is
+// played leaves its drive so far beside the log, for a bug report.
+void RecordLevels(WindowRun& run, const std::string& recordPath) {
+    GameSession& session = *run.session;
+    const std::string folder = PlayerFolder();
+    if (!session.Physics()) return;
+    if (!folder.empty()) run.shelf = std::make_unique<ReplayShelf>(folder + "replays/", session.Log());
+    run.recorder = std::make_unique<LevelRecorder>(
+        session.Engine(), *session.Physics(), [&run, &session, recordPath](const Replay& replay) {
+            if (run.shelf) run.shelf->keep(replay);
+            if (!recordPath.empty()) ReplayShelf::WriteFile(recordPath, replay, session.Log());
+        });
+    // The listener runs under the log's lock, which a write's own log line would wait on: the
+    // drive is written after the frame.
+    session.Log().AddListener([&run](const LogLine& line) {
+        if (line.isError) run.errorLogged = true;
+    });
+}
+
+void KeepDriveForBugReport(WindowRun& run) {
+    if (!run.errorLogged.exchange(false) || !run.recorder) return;
+    const std::string folder = PlayerFolder();
+    if (folder.empty()) return;
+    if (const std::optional<Replay> drive = run.recorder->SoFar())
+        ReplayShelf::WriteFile(folder + kBugReportReplay, *drive, run.session->Log());
+}
+
+// One frame, then what it asks of the recorder.
+bool RecordedFrame(WindowRun& run) {
+    const bool going = run.loop->Frame();
+    KeepDriveForBugReport(run);
+    return going;
+}
+
 #ifdef __EMSCRIPTEN__
 // One frame, its work timed for the choice of frame rate. False once the player has quit.
 bool TimedFrame(WindowRun& run) {
     const auto start = std::chrono::steady_clock::now();
-    const bool going = run.loop->Frame();
+    const bool going = RecordedFrame(run);
     run.rate.Took(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return going;
 }
@@ -58,7 +100,7 @@ constexpr auto kFrameInterval = std::chrono::microseconds(16667);
 int Drive(std::unique_ptr<WindowRun> run) {
     while (true) {
         const auto frameStart = std::chrono::steady_clock::now();
-        if (!run->loop->Frame()) return 0;
+        if (!RecordedFrame(*run)) return 0;
         // The frame cap: vsync may not block (a virtual display has none), and no frame is
         // drawn faster than a 60 Hz screen shows them. The desktop keeps 60: its frames are timed
         // with the swap's wait for the screen in them, which would hold a dropped rate at 30.
@@ -83,6 +125,7 @@ std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& opti
         std::cerr << "kerbside: no window: " << error << "\n";
         return std::nullopt;
     }
+    RecordLevels(*run, line.record);
     if (!session.Boot()) return 1;
     run->loop = std::make_unique<WindowLoop>(session, run->window->Window());
     return Drive(std::move(run));

@@ -12,6 +12,8 @@
 #include "ScenarioOutput.h"
 #include "ScratchFolder.h"
 #include "ScriptParser.h"
+#include "session/LevelRecorder.h"
+#include "session/ReplayShelf.h"
 #include "session/SessionWindow.h"
 
 namespace kerbside::scenario {
@@ -99,6 +101,13 @@ int ScenarioRun::Execute() {
     game->Engine().SetSceneLoadedListener([&output, trace](const std::string& name) {
         if (trace) output.Line("scene " + name);
     });
+
+    std::unique_ptr<LevelRecorder> recorder;
+    if (!options_.recordPath.empty() && game->Physics())
+        recorder = std::make_unique<LevelRecorder>(
+            game->Engine(), *game->Physics(), [this, &game](const Replay& replay) {
+                ReplayShelf::WriteFile(options_.recordPath, replay, game->Log());
+            });
 
     ScenarioContext context(*game, watch, output, options_.trace);
     const ScenarioCommands commands = ScenarioCommands::Standard();

@@ -17,6 +17,9 @@ struct ScenarioRunOptions {
     // Without --headless: the same run in a window, drawn each frame (`screenshot FILE` saves it).
     bool window = false;
     WindowSettings windowSettings;
+    // Non-empty: each level the script drives to a result screen is recorded into this replay file,
+    // as a level played in the window is.
+    std::string recordPath;
 };
 
 class ScenarioRun {

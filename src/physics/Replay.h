@@ -3,6 +3,7 @@
 // driving the player's bus with the same input in the same fixed steps; nothing else enters it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,11 +42,23 @@ struct Replay {
 
     struct Outcome {
         std::string result;  // the scene the run ended on: LevelComplete, LevelFail, ...
-        double seconds = 0;  // game time since boot
+        double seconds = 0;  // game time since boot (or since the start scene's arrival)
         int health = 0;
         int stars = 0;
         std::uint64_t stateHash = 0;
         bool operator==(const Outcome&) const = default;
+        // Seconds as a replay file keeps them, to the millisecond: a drive run again is held
+        // against what the file says.
+        static double KeptSeconds(double seconds) { return std::round(seconds * 1000) / 1000; }
+    };
+
+    // A stored setting the run starts with: a whole number or one word of text.
+    struct Stored {
+        std::string key;
+        bool isText = false;
+        int number = 0;
+        std::string text;
+        bool operator==(const Stored&) const = default;
     };
 
     int physicsVersion = kPhysicsVersion;
@@ -57,6 +70,13 @@ struct Replay {
     std::vector<Press> presses;  // in frame order
     std::vector<Step> steps;     // one per fixed step while the player's bus drives
     Outcome outcome;
+    // Empty: the run boots the game from the start-up scene and frames count from boot. Otherwise
+    // the drive of one level, cut from a longer run: the run boots, goes straight to this scene with
+    // `store` as the stored settings, and frames, presses, steps and seconds count from its arrival.
+    std::string startScene;
+    std::vector<Stored> store;
+    std::int64_t startTicks = 0;          // the game time at the start scene's arrival
+    std::int64_t startUnscaledTicks = 0;  // and the unscaled time
 
     bool operator==(const Replay&) const = default;
 };

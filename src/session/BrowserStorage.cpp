@@ -38,8 +38,12 @@ std::string CopyProblem() {
 std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) {
     return std::make_unique<SyncedStore>(std::move(store), SaveToBrowser, CopyProblem);
 }
+
+void SaveFilesToBrowser() { SaveToBrowser(); }
 #else
 std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store) { return store; }
+
+void SaveFilesToBrowser() {}
 #endif
 
 }  // namespace kerbside

@@ -12,5 +12,8 @@ namespace kerbside {
 // The store with its writes saved to the browser's storage in a browser build; elsewhere (and
 // under node, which writes the real files) the store as it is.
 std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SettingsStore> store);
+// Copies the player's folder to the browser's storage now, for files written beside the store
+// (kept drives); elsewhere nothing.
+void SaveFilesToBrowser();
 
 }  // namespace kerbside

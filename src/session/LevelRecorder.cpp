@@ -1,0 +1,139 @@
+#include "LevelRecorder.h"
+
+#include "engine/StoredVehicleSettings.h"
+#include "progress/Progress.h"
+
+namespace kerbside {
+
+namespace {
+
+// Levels whose best stars a replay keeps; more than the game has.
+constexpr int kStoredLevels = 100;
+
+bool IsResultScene(const std::string& scene) { return scene == "LevelComplete" || scene == "LevelFail"; }
+
+}  // namespace
+
+LevelRecorder::LevelRecorder(Runtime& runtime, PhysicsSystem& physics, Finished finished)
+    : runtime_(runtime), physics_(physics), finished_(std::move(finished)) {
+    runtime_.SetPressListener([this](const std::string& method, std::optional<int> argument) {
+        if (tape_)
+            replay_.presses.push_back({replay_.frames, method, argument.has_value(), argument.value_or(0)});
+    });
+    runtime_.AddSystem(*this);
+}
+
+LevelRecorder::~LevelRecorder() {
+    runtime_.RemoveSystem(*this);
+    runtime_.SetPressListener({});
+    if (tape_) Drop("");
+}
+
+void LevelRecorder::SceneChanged(Runtime& runtime) {
+    const std::string& scene = runtime.Scenes().ActiveSceneName();
+    if (scene == kLevelScene) {
+        if (tape_) Drop("the level started again");
+        Begin();
+        return;
+    }
+    if (!tape_) return;
+    if (!IsResultScene(scene)) return Drop("the level was left for " + scene);
+    replay_.outcome.result = scene;
+}
+
+void LevelRecorder::EndFrame(Runtime& runtime) {
+    const Ticks unscaled = runtime.UnscaledNow() - unscaledBefore_;
+    unscaledBefore_ = runtime.UnscaledNow();
+    if (!tape_) return;
+    if (arrivalFrame_) {
+        arrivalFrame_ = false;
+        return;
+    }
+    ++replay_.frames;
+    // A frame of another length, or time held by the game's surroundings (an ad, the background),
+    // is nothing a replay can run again.
+    if (unscaled != replay_.frameTicks) return Drop("a frame of another length");
+    if (runtime.ExternalPause()) return Drop("the game was held");
+    if (replay_.outcome.result.empty()) return;
+    const Replay whole = WithOutcome();
+    Drop("");
+    finished_(whole);
+}
+
+std::optional<Replay> LevelRecorder::SoFar() const {
+    if (!tape_) return std::nullopt;
+    return WithOutcome();
+}
+
+void LevelRecorder::Arrive(Runtime& runtime) {
+    runtime.MutableRandom().Reseed(RuntimeOptions{}.randomSeed);
+    runtime.RestartFixedSteps();
+    Progress::run.lastRating = {};
+}
+
+std::vector<Replay::Stored> LevelRecorder::StoredProgress(const SettingsStore& store) {
+    std::vector<std::string> keys = Progress::Keys(kStoredLevels);
+    keys.emplace_back(StoredVehicleSettings::kModeKey);
+    std::vector<Replay::Stored> stored;
+    for (const std::string& key : keys) {
+        if (!store.HasKey(key)) continue;
+        // A key holding an integer reads as the fallback text, and one holding text as the
+        // fallback number: two fallbacks that differ tell which it holds.
+        const std::string text = store.GetString(key, "\n");
+        if (text != "\n" && text.find_first_of(" \t\r\n") == std::string::npos && !text.empty())
+            stored.push_back({key, true, 0, text});
+        else if (text == "\n")
+            stored.push_back({key, false, store.GetInt(key, 0), ""});
+    }
+    return stored;
+}
+
+void LevelRecorder::Restore(SettingsStore& store, const std::vector<Replay::Stored>& stored) {
+    for (const Replay::Stored& value : stored) {
+        if (value.isText)
+            store.SetString(value.key, value.text);
+        else
+            store.SetInt(value.key, value.number);
+    }
+}
+
+void LevelRecorder::Begin() {
+    Arrive(runtime_);
+    replay_ = Replay{};
+    replay_.seed = RuntimeOptions{}.randomSeed;
+    replay_.frameTicks = kFrameTicks60;
+    replay_.startScene = kLevelScene;
+    replay_.store = StoredProgress(runtime_.Store());
+    replay_.level =
+        Progress::run.chosenLevel > 0 ? Progress::run.chosenLevel : Progress::Of(runtime_).CurrentLevel();
+    replay_.bus = Progress::run.chosenVehicle;
+    replay_.startTicks = runtime_.ScaledNow();
+    replay_.startUnscaledTicks = runtime_.UnscaledNow();
+    arrivalFrame_ = true;
+    waitedForLoads_ = runtime_.WaitsForLoads();
+    runtime_.SetWaitForLoads(true);
+    tape_.emplace(DriveTape::Recording());
+    physics_.SetTape(&*tape_);
+}
+
+void LevelRecorder::Drop(const std::string& why) {
+    if (!why.empty())
+        runtime_.Log().Debug("replay: level " + std::to_string(replay_.level) + " not recorded: " + why);
+    physics_.SetTape(nullptr);
+    tape_.reset();
+    runtime_.SetWaitForLoads(waitedForLoads_);
+}
+
+Replay LevelRecorder::WithOutcome() const {
+    Replay replay = replay_;
+    replay.steps = tape_->Steps();
+    if (replay.outcome.result.empty()) replay.outcome.result = runtime_.Scenes().ActiveSceneName();
+    replay.outcome.seconds =
+        Replay::Outcome::KeptSeconds(TicksToSeconds(runtime_.ScaledNow() - replay_.startTicks));
+    replay.outcome.health = Progress::run.lastRating.health;
+    replay.outcome.stars = Progress::run.lastRating.stars;
+    replay.outcome.stateHash = tape_->DriveHash();
+    return replay;
+}
+
+}  // namespace kerbside
