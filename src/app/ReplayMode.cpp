@@ -6,12 +6,11 @@
 #include <iostream>
 
 #include "DemoMode.h"
-#include "LiveButton.h"
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
 #include "progress/Progress.h"
-#include "session/LevelRecorder.h"
+#include "session/ReplayPlayback.h"
 
 namespace kerbside {
 
@@ -26,12 +25,11 @@ SessionOptions ReplaySession(const CommandLine& line) {
     return options;
 }
 
-void NoteOutcome(GameSession& session, const DriveTape& tape, Ticks startedAt, Replay& replay) {
+void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
     replay.level = Progress::run.chosenLevel;
     replay.bus = Progress::run.chosenVehicle;
     replay.outcome.result = session.Engine().Scenes().ActiveSceneName();
-    replay.outcome.seconds =
-        Replay::Outcome::KeptSeconds(TicksToSeconds(session.Engine().ScaledNow() - startedAt));
+    replay.outcome.seconds = Replay::Outcome::KeptSeconds(TicksToSeconds(session.Engine().ScaledNow()));
     replay.outcome.health = Progress::run.lastRating.health;
     replay.outcome.stars = Progress::run.lastRating.stars;
     replay.outcome.stateHash = tape.DriveHash();
@@ -57,47 +55,6 @@ bool ReadReplayText(const std::string& path, std::string& text) {
     return true;
 }
 
-// A level's drive cut from a longer run starts on the progress stored then, in the level's scene as
-// it arrives. False with `why` when the scene does not arrive.
-bool GoToStart(GameSession& session, const Replay& replay, Ticks& startedAt, std::string& why) {
-    Runtime& engine = session.Engine();
-    if (replay.startScene.empty()) return true;
-    constexpr int kMostFramesToArrive = 600;
-    engine.Scenes().Load(replay.startScene);
-    for (int frame = 0; engine.Scenes().ActiveSceneName() != replay.startScene; ++frame) {
-        if (frame == kMostFramesToArrive) {
-            why = "the scene " + replay.startScene + " does not arrive";
-            return false;
-        }
-        engine.RunFrame(replay.frameTicks);
-    }
-    engine.SetClocks(replay.startTicks, replay.startUnscaledTicks);
-    LevelRecorder::Arrive(engine);
-    startedAt = engine.ScaledNow();
-    return true;
-}
-
-// Runs the recorded frames, pressing each recorded button before the frame it was pressed in. False
-// with `why` when a button the drive pressed is not there to press: the run has gone otherwise.
-bool Drive(GameSession& session, const Replay& replay, std::string& why) {
-    Runtime& engine = session.Engine();
-    std::size_t nextPress = 0;
-    for (std::uint32_t frame = 0; frame < replay.frames; ++frame) {
-        for (; nextPress < replay.presses.size() && replay.presses[nextPress].frame == frame; ++nextPress) {
-            const Replay::Press& press = replay.presses[nextPress];
-            const std::optional<int> argument =
-                press.hasArgument ? std::optional(press.argument) : std::nullopt;
-            UIButton* button = FindLiveButton(engine, press.method, argument);
-            if (!button || !engine.Press(*button)) {
-                why = "no live button for " + press.method + " in frame " + std::to_string(frame);
-                return false;
-            }
-        }
-        engine.RunFrame(replay.frameTicks);
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunRecordedDemo(const CommandLine& line) {
@@ -116,7 +73,7 @@ int RunRecordedDemo(const CommandLine& line) {
     const int demoExit = RunDemo(session, std::cout, &replay);
     session.Physics()->SetTape(nullptr);
     replay.steps = tape.Steps();
-    NoteOutcome(session, tape, 0, replay);
+    NoteOutcome(session, tape, replay);
     std::ofstream out(line.record, std::ios::binary | std::ios::trunc);
     if (!(out << ReplayFile::Write(replay)) || !out.flush()) {
         std::cerr << "kerbside: --record: cannot write " << line.record << "\n";
@@ -138,11 +95,8 @@ int RunReplayFile(const CommandLine& line, bool verify) {
         std::cerr << "kerbside: " << path << ": " << error << "\n";
         return 2;
     }
-    if (recorded->physicsVersion != Replay::kPhysicsVersion ||
-        recorded->seed != RuntimeOptions{}.randomSeed) {
-        std::cout << "refused: recorded with physics " << recorded->physicsVersion << " and seed "
-                  << recorded->seed << "; this game has physics " << Replay::kPhysicsVersion << " and seed "
-                  << RuntimeOptions{}.randomSeed << "\n";
+    if (const std::string refusal = ReplayPlayback::Refusal(*recorded); !refusal.empty()) {
+        std::cout << "refused: " << refusal << "\n";
         return 1;
     }
     GameSession session(ReplaySession(line));
@@ -151,24 +105,14 @@ int RunReplayFile(const CommandLine& line, bool verify) {
                   << "\n";
         return 2;
     }
-    if (!recorded->startScene.empty()) {
-        LevelRecorder::Restore(session.Store(), recorded->store);
-        Progress::run = {};
-        Progress::run.chosenLevel = recorded->level;
-        Progress::run.chosenVehicle = recorded->bus;
-    }
-    DriveTape tape = DriveTape::Playing(recorded->steps);
     std::string why;
-    Ticks startedAt = 0;
-    bool drove = session.Boot() && GoToStart(session, *recorded, startedAt, why);
-    session.Physics()->SetTape(&tape);
-    drove = drove && Drive(session, *recorded, why);
-    session.Physics()->SetTape(nullptr);
-    Replay replayed = *recorded;
-    NoteOutcome(session, tape, startedAt, replayed);
+    ReplayPlayback playback(session, *recorded);
+    bool drove = playback.Begin(true, why);
+    while (drove && !playback.Done()) drove = playback.Step(why);
+    const Replay replayed = playback.Replayed();
     std::cout << OutcomeLine(replayed) << "\n";
     if (!verify) return drove ? 0 : 1;
-    if (!drove || !tape.PlayedOut() || replayed.outcome != recorded->outcome ||
+    if (!drove || !playback.TapePlayedOut() || replayed.outcome != recorded->outcome ||
         replayed.level != recorded->level || replayed.bus != recorded->bus) {
         std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why)
                   << "\n";

@@ -269,9 +269,9 @@ bool Runtime::Press(UIButton& button) {
         if (!method) continue;
         Component& component = *c;
         Value argument = method->arg == ArgKind::None ? Value{} : Value{button.argument};
-        if (pressListener_)
-            pressListener_(button.method,
-                           method->arg == ArgKind::None ? std::nullopt : std::optional(button.argument));
+        if (pressGate_ &&
+            !pressGate_(button, method->arg == ArgKind::None ? std::nullopt : std::optional(button.argument)))
+            return false;
         sound_.Play(SoundId::Click, nullptr);
         GuardedCall(log_, c->Class().name + "." + method->name, [&] { method->call(component, argument); });
         return true;

@@ -95,10 +95,10 @@ class Runtime final : public World {
     void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
         sceneLoaded_ = std::move(listener);
     }
-    // Told of every press that reaches a bound method, with the argument it passes, if any.
-    void SetPressListener(std::function<void(const std::string&, std::optional<int>)> listener) {
-        pressListener_ = std::move(listener);
-    }
+    // Asked of every press that reaches a bound method, with the argument it would pass, if any:
+    // false holds the press back (a drive being watched is pressed by its recording alone).
+    using PressGate = std::function<bool(const UIButton&, std::optional<int>)>;
+    void SetPressGate(PressGate gate) { pressGate_ = std::move(gate); }
     GameConfig& MutableConfig() { return config_; }
 
     // Physics and the console deliver contact events through these.
@@ -180,7 +180,7 @@ class Runtime final : public World {
     std::function<void(const std::string&)> urlOpener_;
     std::function<void()> quitHandler_;
     std::function<void(const std::string&)> sceneLoaded_;
-    std::function<void(const std::string&, std::optional<int>)> pressListener_;
+    PressGate pressGate_;
 
     GameTime time_;
     Ticks unscaledNow_ = 0;

@@ -16,21 +16,35 @@ bool IsResultScene(const std::string& scene) { return scene == "LevelComplete" |
 
 LevelRecorder::LevelRecorder(Runtime& runtime, PhysicsSystem& physics, Finished finished)
     : runtime_(runtime), physics_(physics), finished_(std::move(finished)) {
-    runtime_.SetPressListener([this](const std::string& method, std::optional<int> argument) {
-        if (tape_)
-            replay_.presses.push_back({replay_.frames, method, argument.has_value(), argument.value_or(0)});
-    });
+    Resume();
     runtime_.AddSystem(*this);
+}
+
+void LevelRecorder::Suspend() {
+    if (tape_) Drop("");
+    suspended_ = true;
+    runtime_.SetPressGate({});
+}
+
+void LevelRecorder::Resume() {
+    suspended_ = false;
+    runtime_.SetPressGate([this](const UIButton& button, std::optional<int> argument) {
+        if (tape_)
+            replay_.presses.push_back(
+                {replay_.frames, button.method, argument.has_value(), argument.value_or(0)});
+        return true;
+    });
 }
 
 LevelRecorder::~LevelRecorder() {
     runtime_.RemoveSystem(*this);
-    runtime_.SetPressListener({});
+    runtime_.SetPressGate({});
     if (tape_) Drop("");
 }
 
 void LevelRecorder::SceneChanged(Runtime& runtime) {
     const std::string& scene = runtime.Scenes().ActiveSceneName();
+    if (suspended_) return;
     if (scene == kLevelScene) {
         if (tape_) Drop("the level started again");
         Begin();

@@ -33,6 +33,11 @@ class LevelRecorder final : public EngineSystem {
     void SceneChanged(Runtime& runtime) override;
     void EndFrame(Runtime& runtime) override;
 
+    // Stops recording (a drive being watched is no drive played) until Resume. The press gate is
+    // the recorder's while it records and free while suspended.
+    void Suspend();
+    void Resume();
+
     // The level being driven, its outcome as it stands, for a bug report; nullopt between levels.
     std::optional<Replay> SoFar() const;
 
@@ -56,6 +61,7 @@ class LevelRecorder final : public EngineSystem {
     Ticks unscaledBefore_ = 0;
     bool arrivalFrame_ = false;
     bool waitedForLoads_ = false;
+    bool suspended_ = false;
 };
 
 }  // namespace kerbside
