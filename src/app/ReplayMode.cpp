@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "DemoMode.h"
+#include "WindowMode.h"
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
@@ -83,22 +84,49 @@ int RunRecordedDemo(const CommandLine& line) {
     return demoExit;
 }
 
-int RunReplayFile(const CommandLine& line, bool verify) {
-    const std::string& path = verify ? line.verifyReplay : line.replay;
+namespace {
+
+// The replay at `path`, or nullopt with the exit code, having said why: 2 when it is not a replay,
+// 1 when this game cannot run it as it was recorded.
+std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
     std::string text, error;
+    refusedExit = 2;
     if (!ReadReplayText(path, text)) {
         std::cerr << "kerbside: cannot read " << path << "\n";
-        return 2;
+        return std::nullopt;
     }
-    const std::optional<Replay> recorded = ReplayFile::Parse(text, error);
+    std::optional<Replay> recorded = ReplayFile::Parse(text, error);
     if (!recorded) {
         std::cerr << "kerbside: " << path << ": " << error << "\n";
-        return 2;
+        return std::nullopt;
     }
     if (const std::string refusal = ReplayPlayback::Refusal(*recorded); !refusal.empty()) {
         std::cout << "refused: " << refusal << "\n";
-        return 1;
+        refusedExit = 1;
+        return std::nullopt;
     }
+    return recorded;
+}
+
+}  // namespace
+
+int WatchReplayFile(const CommandLine& line) {
+    int refusedExit = 0;
+    std::optional<Replay> recorded = LoadReplay(line.replay, refusedExit);
+    if (!recorded) return refusedExit;
+    SessionOptions options = ReplaySession(line);
+    options.headless = false;
+    options.echoLog = true;
+    if (auto windowExit = RunWindow(line, options, std::move(recorded))) return *windowExit;
+    std::cerr << "kerbside: playing the replay headless instead\n";
+    return RunReplayFile(line, false);
+}
+
+int RunReplayFile(const CommandLine& line, bool verify) {
+    const std::string& path = verify ? line.verifyReplay : line.replay;
+    int refusedExit = 0;
+    const std::optional<Replay> recorded = LoadReplay(path, refusedExit);
+    if (!recorded) return refusedExit;
     GameSession session(ReplaySession(line));
     if (!session.SetupError().empty() || !session.Physics()) {
         std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to replay on")
@@ -107,7 +135,7 @@ int RunReplayFile(const CommandLine& line, bool verify) {
     }
     std::string why;
     ReplayPlayback playback(session, *recorded);
-    bool drove = playback.Begin(true, why);
+    bool drove = playback.Begin(why);
     while (drove && !playback.Done()) drove = playback.Step(why);
     const Replay replayed = playback.Replayed();
     std::cout << OutcomeLine(replayed) << "\n";

@@ -12,5 +12,8 @@ int RunRecordedDemo(const CommandLine& line);
 // 0 when the replay reproduced (or, without `verify`, was played through), 1 when it went otherwise,
 // 2 when the file is not a replay.
 int RunReplayFile(const CommandLine& line, bool verify);
+// --replay with a window: the drive played in it, the watcher's controls on a bar. Without a
+// display, headless as RunReplayFile.
+int WatchReplayFile(const CommandLine& line);
 
 }  // namespace kerbside

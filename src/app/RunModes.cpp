@@ -70,7 +70,7 @@ int RunMode(const CommandLine& line) {
     }
     if (!line.script.empty()) return RunScenario(line);
     if (!line.verifyReplay.empty()) return RunReplayFile(line, true);
-    if (!line.replay.empty()) return RunReplayFile(line, false);
+    if (!line.replay.empty()) return line.headless ? RunReplayFile(line, false) : WatchReplayFile(line);
     if (!line.record.empty() && line.demo) return RunRecordedDemo(line);
     if (line.demo && line.headless) return RunHeadlessDemo(line);
     if (line.headless) return RunHeadless(line);

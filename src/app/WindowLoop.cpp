@@ -85,7 +85,8 @@ bool WindowLoop::Frame() {
     // At least one frame for each of the window's, so that what was pressed is seen and drawn.
     const int frames = std::clamp(static_cast<int>(owed_ / kFrameSeconds), 1, kMostFramesAtOnce);
     owed_ = std::clamp(owed_ - frames * kFrameSeconds, -kFrameSeconds, kFrameSeconds);
-    for (int frame = 0; frame < frames; ++frame) runtime.RunFrame(kFrameTicks60);
+    const int speed = speed_ ? speed_() : 1;
+    for (int frame = 0; frame < frames * speed; ++frame) runtime.RunFrame(kFrameTicks60);
     CheckMilestones();
     // The window closed, or the player chose to leave from the main menu.
     return !window_.QuitRequested() && !runtime.QuitRequested();

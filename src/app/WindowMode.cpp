@@ -11,7 +11,9 @@
 #include "render/window/FrameRateChoice.h"
 #include "session/LevelRecorder.h"
 #include "session/ReplayShelf.h"
+#include "session/ReplayWatch.h"
 #include "session/SessionWindow.h"
+#include "session/WatchLastDrive.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -27,6 +29,8 @@ struct WindowRun {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<ReplayShelf> shelf;
     std::unique_ptr<LevelRecorder> recorder;
+    std::unique_ptr<WatchLastDrive> watchLast;
+    std::unique_ptr<ReplayWatch> watch;  // the drive of --replay
     std::atomic<bool> errorLogged = false;
     std::unique_ptr<SessionWindow> window;
     std::unique_ptr<WindowLoop> loop;
@@ -42,9 +46,11 @@ void RecordLevels(WindowRun& run, const std::string& recordPath) {
     if (!folder.empty()) run.shelf = std::make_unique<ReplayShelf>(folder + "replays/", session.Log());
     run.recorder = std::make_unique<LevelRecorder>(
         session.Engine(), *session.Physics(), [&run, &session, recordPath](const Replay& replay) {
+            run.watchLast->Finished(replay);
             if (run.shelf) run.shelf->keep(replay);
             if (!recordPath.empty()) ReplayShelf::WriteFile(recordPath, replay, session.Log());
         });
+    run.watchLast = std::make_unique<WatchLastDrive>(session, *run.recorder);
     // The listener runs under the log's lock, which a write's own log line would wait on: the
     // drive is written after the frame.
     session.Log().AddListener([&run](const LogLine& line) {
@@ -60,11 +66,17 @@ void KeepDriveForBugReport(WindowRun& run) {
         ReplayShelf::WriteFile(folder + kBugReportReplay, *drive, run.session->Log());
 }
 
-// One frame, then what it asks of the recorder.
+// One frame, then what it asks of the recorder. A drive watched alone ends the run when the
+// watcher leaves it.
 bool RecordedFrame(WindowRun& run) {
     const bool going = run.loop->Frame();
     KeepDriveForBugReport(run);
-    return going;
+    return going && !(run.watch && run.watch->Leaving());
+}
+
+int Speed(const WindowRun& run) {
+    if (run.watch) return run.watch->Speed();
+    return run.watchLast ? run.watchLast->Speed() : 1;
 }
 
 #ifdef __EMSCRIPTEN__
@@ -111,7 +123,8 @@ int Drive(std::unique_ptr<WindowRun> run) {
 
 }  // namespace
 
-std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& options) {
+std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& options,
+                             std::optional<Replay> watched) {
     auto run = std::make_unique<WindowRun>();
     run->session = std::make_unique<GameSession>(options);
     GameSession& session = *run->session;
@@ -125,9 +138,13 @@ std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& opti
         std::cerr << "kerbside: no window: " << error << "\n";
         return std::nullopt;
     }
-    RecordLevels(*run, line.record);
+    if (watched)
+        run->watch = std::make_unique<ReplayWatch>(session, std::move(*watched));
+    else
+        RecordLevels(*run, line.record);
     if (!session.Boot()) return 1;
     run->loop = std::make_unique<WindowLoop>(session, run->window->Window());
+    run->loop->SetSpeed([&run = *run] { return Speed(run); });
     return Drive(std::move(run));
 }
 

@@ -15,6 +15,7 @@
 #include "session/LevelRecorder.h"
 #include "session/ReplayShelf.h"
 #include "session/SessionWindow.h"
+#include "session/WatchLastDrive.h"
 
 namespace kerbside::scenario {
 
@@ -102,12 +103,17 @@ int ScenarioRun::Execute() {
         if (trace) output.Line("scene " + name);
     });
 
+    // Recorded as in the window, WATCH REPLAY included.
     std::unique_ptr<LevelRecorder> recorder;
-    if (!options_.recordPath.empty() && game->Physics())
+    std::unique_ptr<WatchLastDrive> watchLast;
+    if (!options_.recordPath.empty() && game->Physics()) {
         recorder = std::make_unique<LevelRecorder>(
-            game->Engine(), *game->Physics(), [this, &game](const Replay& replay) {
+            game->Engine(), *game->Physics(), [this, &game, &watchLast](const Replay& replay) {
+                watchLast->Finished(replay);
                 ReplayShelf::WriteFile(options_.recordPath, replay, game->Log());
             });
+        watchLast = std::make_unique<WatchLastDrive>(*game, *recorder);
+    }
 
     ScenarioContext context(*game, watch, output, options_.trace);
     const ScenarioCommands commands = ScenarioCommands::Standard();

@@ -50,6 +50,8 @@ class Progress {
         int levelsUnlockedRef = 15;
         std::string vehicleUnlockedRef = "111111111111111";
         Rating lastRating;
+        // WATCH REPLAY was pressed on a result screen: the window plays the drive just finished.
+        bool watchLastDrive = false;
     };
     static Run run;
 

@@ -40,9 +40,9 @@ ReplayPlayback::~ReplayPlayback() {
     Progress::run = runBefore_;
 }
 
-bool ReplayPlayback::Begin(bool boot, std::string& why) {
+bool ReplayPlayback::Begin(std::string& why) {
     Runtime& engine = session_.Engine();
-    if (boot && !session_.Boot()) {
+    if (!session_.Boot()) {
         why = "the start-up scene cannot be read";
         return false;
     }
@@ -55,12 +55,19 @@ bool ReplayPlayback::Begin(bool boot, std::string& why) {
             }
             engine.RunFrame(recorded_.frameTicks);
         }
+    }
+    Arrived();
+    return true;
+}
+
+void ReplayPlayback::Arrived() {
+    Runtime& engine = session_.Engine();
+    if (!recorded_.startScene.empty()) {
         engine.SetClocks(recorded_.startTicks, recorded_.startUnscaledTicks);
         LevelRecorder::Arrive(engine);
     }
     startedAt_ = engine.ScaledNow();
     if (session_.Physics()) session_.Physics()->SetTape(&tape_);
-    return true;
 }
 
 std::string ReplayPlayback::Refusal(const Replay& replay) {
@@ -72,6 +79,13 @@ std::string ReplayPlayback::Refusal(const Replay& replay) {
 }
 
 bool ReplayPlayback::Step(std::string& why) {
+    if (!PressDue(why)) return false;
+    session_.Engine().RunFrame(recorded_.frameTicks);
+    FrameRan();
+    return true;
+}
+
+bool ReplayPlayback::PressDue(std::string& why) {
     Runtime& engine = session_.Engine();
     for (; nextPress_ < recorded_.presses.size() && recorded_.presses[nextPress_].frame == frame_;
          ++nextPress_) {
@@ -86,8 +100,6 @@ bool ReplayPlayback::Step(std::string& why) {
             return false;
         }
     }
-    engine.RunFrame(recorded_.frameTicks);
-    ++frame_;
     return true;
 }
 

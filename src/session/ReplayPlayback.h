@@ -25,13 +25,19 @@ class ReplayPlayback {
     ReplayPlayback(const ReplayPlayback&) = delete;
     ReplayPlayback& operator=(const ReplayPlayback&) = delete;
 
-    // Boots the game first when `boot`; then goes to the start scene, if the drive has one. False
-    // with `why` when the game cannot start or the scene does not arrive.
-    bool Begin(bool boot, std::string& why);
+    // Boots the game, then goes to the start scene, if the drive has one, running frames until it
+    // arrives. False with `why` when the game cannot start or the scene does not arrive.
+    bool Begin(std::string& why);
+    // The drive starts here: for one cut from a run, its scene has just arrived.
+    void Arrived();
+    // Presses the buttons recorded before the next frame. False with `why` when one is not there to
+    // press: the drive has gone otherwise.
+    bool PressDue(std::string& why);
+    // One recorded frame has run.
+    void FrameRan() { ++frame_; }
     // Why this game cannot run the drive as it was recorded (another physics version or seed), or empty.
     static std::string Refusal(const Replay& replay);
-    // Runs the next recorded frame. False with `why` when a button it pressed is not there to
-    // press: the drive has gone otherwise.
+    // Presses what is due and runs the next recorded frame.
     bool Step(std::string& why);
     bool Done() const { return frame_ >= recorded_.frames; }
     std::uint32_t Frame() const { return frame_; }

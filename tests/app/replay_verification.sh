@@ -29,7 +29,7 @@ expect_exit "the demo records its drive" 0 "recorded level 1 bus 1 result LevelC
   --record "$demo"
 recorded_line="$(sed -n 's/^recorded //p' <<<"$output")"
 expect_exit "the demo's replay verifies" 0 "^${recorded_line}$" --verify-replay "$demo"
-expect_exit "a replay plays through headless" 0 "result LevelComplete" --replay "$demo"
+expect_exit "a replay plays through headless" 0 "result LevelComplete" --headless --replay "$demo"
 
 # A level played after another in one run is recorded as it is played, and replays alone.
 level="$scratch/level.replay"
