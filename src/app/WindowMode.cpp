@@ -26,12 +26,13 @@ namespace {
 // Everything a window-mode run holds; members go in reverse: the loop, the window, the recorder,
 // the session.
 struct WindowRun {
+    std::atomic<bool> errorLogged = false;  // first: the log outlives everything else here
+    int framesSinceDriveKept = 0;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<ReplayShelf> shelf;
     std::unique_ptr<LevelRecorder> recorder;
     std::unique_ptr<WatchLastDrive> watchLast;
     std::unique_ptr<ReplayWatch> watch;  // the drive of --replay
-    std::atomic<bool> errorLogged = false;
     std::unique_ptr<SessionWindow> window;
     std::unique_ptr<WindowLoop> loop;
     FrameRateChoice rate;
@@ -58,12 +59,22 @@ void RecordLevels(WindowRun& run, const std::string& recordPath) {
     });
 }
 
+// The level being played is written beside the log every few seconds, so that a crash leaves it
+// there too, and again after an error line, into a file of its own that the next level leaves be.
 void KeepDriveForBugReport(WindowRun& run) {
-    if (!run.errorLogged.exchange(false) || !run.recorder) return;
+    constexpr int kFramesBetweenKeeps = 300;
+    const bool error = run.errorLogged.exchange(false);
+    const bool due = ++run.framesSinceDriveKept >= kFramesBetweenKeeps;
     const std::string folder = PlayerFolder();
-    if (folder.empty()) return;
-    if (const std::optional<Replay> drive = run.recorder->SoFar())
-        ReplayShelf::WriteFile(folder + kBugReportReplay, *drive, run.session->Log());
+    if (!(error || due) || !run.recorder || folder.empty()) return;
+    const std::optional<Replay> drive = run.recorder->SoFar();
+    if (!drive) return;
+    run.framesSinceDriveKept = 0;
+    DebugLog& log = run.session->Log();
+    ReplayShelf::WriteFile(folder + kDriveReplay, *drive, log);
+    if (error) ReplayShelf::WriteFile(folder + kErrorDriveReplay, *drive, log);
+    // A write that fails says so in an error line of its own, which is no reason to write again.
+    run.errorLogged = false;
 }
 
 // One frame, then what it asks of the recorder. A drive watched alone ends the run when the
