@@ -86,7 +86,11 @@ bool WindowLoop::Frame() {
     const int frames = std::clamp(static_cast<int>(owed_ / kFrameSeconds), 1, kMostFramesAtOnce);
     owed_ = std::clamp(owed_ - frames * kFrameSeconds, -kFrameSeconds, kFrameSeconds);
     const int speed = speed_ ? speed_() : 1;
-    for (int frame = 0; frame < frames * speed; ++frame) runtime.RunFrame(kFrameTicks60);
+    for (int frame = 0; frame < frames * speed; ++frame) {
+        window_.HoldPicture(frame + 1 < frames * speed);
+        runtime.RunFrame(kFrameTicks60);
+    }
+    window_.HoldPicture(false);
     CheckMilestones();
     // The window closed, or the player chose to leave from the main menu.
     return !window_.QuitRequested() && !runtime.QuitRequested();

@@ -1,6 +1,8 @@
 #include "LevelRecorder.h"
 
+#include "adsim/LocalConsentInformation.h"
 #include "engine/StoredVehicleSettings.h"
+#include "platform/SoundPlayer.h"
 #include "progress/Progress.h"
 
 namespace kerbside {
@@ -87,7 +89,11 @@ void LevelRecorder::Arrive(Runtime& runtime) {
 
 std::vector<Replay::Stored> LevelRecorder::StoredProgress(const SettingsStore& store) {
     std::vector<std::string> keys = Progress::Keys(kStoredLevels);
-    keys.emplace_back(StoredVehicleSettings::kModeKey);
+    // And the settings around the game: a drive watched in the middle of play sounds as the player
+    // set it and does not ask for a consent given before.
+    for (const char* key :
+         {StoredVehicleSettings::kModeKey, kMusicSettingKey, adsim::LocalConsentInformation::kStatusKey})
+        keys.emplace_back(key);
     std::vector<Replay::Stored> stored;
     for (const std::string& key : keys) {
         if (!store.HasKey(key)) continue;

@@ -44,7 +44,8 @@ class LevelRecorder final : public EngineSystem {
     // What a level's drive starts on, at its scene's arrival: the same random draws and fixed steps
     // whatever ran before, and no rating yet.
     static void Arrive(Runtime& runtime);
-    // The stored progress, as a replay keeps it, and put back into a store.
+    // The stored progress (and the settings around the game), as a replay keeps it, and put back
+    // into a store.
     static std::vector<Replay::Stored> StoredProgress(const SettingsStore& store);
     static void Restore(SettingsStore& store, const std::vector<Replay::Stored>& stored);
 

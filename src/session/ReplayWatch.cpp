@@ -12,15 +12,20 @@ namespace kerbside {
 
 namespace {
 
-// The bar across the top of the screen, on the canvas's 1920 x 1080: what is shown, then the
-// controls, each a thumb's size and more.
-constexpr float kBarY = 470;
-constexpr float kBarWidth = 1480;
-constexpr float kBarHeight = 120;
-constexpr float kButtonWidth = 190;
+// The bar at the bottom of the canvas's 1920 x 1080, between the on-screen pedals and steering
+// and above the speedometer: what is shown over a row of controls, each a thumb's size and more.
+constexpr float kStripY = -300;
+constexpr float kStripWidth = 800;
+constexpr float kStripHeight = 200;
+constexpr float kLabelY = -245;
+constexpr float kLabelWidth = 760;
+constexpr float kLabelHeight = 60;
+constexpr float kButtonY = -340;
+constexpr float kButtonWidth = 180;
 constexpr float kButtonHeight = 96;
-constexpr float kFirstButtonX = 5;
-constexpr float kButtonStep = 205;
+constexpr float kFirstButtonX = -292.5f;
+constexpr float kButtonStep = 195;
+constexpr float kFontSize = 34;
 constexpr Color kStripColour{0.05f, 0.07f, 0.12f, 0.82f};
 constexpr Color kButtonColour{0.2f, 0.5f, 0.85f, 1};
 
@@ -58,7 +63,7 @@ void AddImage(GameObject& object, Color colour, ImageShape shape) {
 void AddButton(GameObject& root, const std::string& name, int place, const std::string& method,
                const std::string& text, bool back = false) {
     GameObject& button =
-        AddChild(root, name, {kFirstButtonX + kButtonStep * place, kBarY, 0}, kButtonWidth, kButtonHeight);
+        AddChild(root, name, {kFirstButtonX + kButtonStep * place, kButtonY, 0}, kButtonWidth, kButtonHeight);
     AddImage(button, kButtonColour, ImageShape::RoundedRectangle);
     auto press = std::make_unique<UIButton>();
     press->target = &root;
@@ -66,7 +71,7 @@ void AddButton(GameObject& root, const std::string& name, int place, const std::
     press->back = back;
     Add(button, std::move(press));
     GameObject& label = AddChild(button, "Label", {}, kButtonWidth, kButtonHeight);
-    AddText(label, text, 40, TextAlign::Center);
+    AddText(label, text, kFontSize, TextAlign::Center);
 }
 
 // The bar as a canvas of its own, kept across the scenes the drive goes through.
@@ -76,11 +81,11 @@ std::unique_ptr<GameObject> BarTemplate() {
     canvas->width = 1920;
     canvas->height = 1080;
     Add(*root, std::move(canvas));
-    GameObject& strip = AddChild(*root, "Strip", {0, kBarY, 0}, kBarWidth, kBarHeight);
+    GameObject& strip = AddChild(*root, "Strip", {0, kStripY, 0}, kStripWidth, kStripHeight);
     AddImage(strip, kStripColour, ImageShape::RoundedRectangle);
-    GameObject& label = AddChild(*root, "Label", {-400, kBarY, 0}, 620, kButtonHeight);
+    GameObject& label = AddChild(*root, "Label", {0, kLabelY, 0}, kLabelWidth, kLabelHeight);
     auto bar = std::make_unique<ReplayBar>();
-    bar->label = &AddText(label, "REPLAY", 40, TextAlign::Left);
+    bar->label = &AddText(label, "REPLAY", kFontSize, TextAlign::Center);
     Add(*root, std::move(bar));
     AddButton(*root, "PauseBtn", 0, "Pause", "PAUSE");
     AddButton(*root, "FastBtn", 1, "Faster", "4x");
@@ -120,6 +125,7 @@ ReplayWatch::~ReplayWatch() {
     Runtime& engine = session_.Engine();
     engine.RemoveSystem(*this);
     if (held_) engine.SetExternalPause(false);
+    if (arrived_) engine.SetWaitForLoads(waitedForLoads_);
     if (ReplayBar* bar = bar_.Get()) engine.Destroy(bar->Owner());
 }
 
@@ -173,8 +179,12 @@ bool ReplayWatch::Leaving() const {
     return bar && bar->leaving;
 }
 
+// Scene loads are waited for, as they were while the drive was recorded, so that its result
+// screen arrives in the frame it did.
 void ReplayWatch::Arrive() {
     arrived_ = true;
+    waitedForLoads_ = session_.Engine().WaitsForLoads();
+    session_.Engine().SetWaitForLoads(true);
     playback_.Arrived();
     PlaceBar();
 }
