@@ -11,6 +11,7 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
 #include "progress/Progress.h"
+#include "session/LevelRecorder.h"
 #include "session/ReplayPlayback.h"
 
 namespace kerbside {
@@ -29,11 +30,7 @@ SessionOptions ReplaySession(const CommandLine& line) {
 void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
     replay.level = Progress::run.chosenLevel;
     replay.bus = Progress::run.chosenVehicle;
-    replay.outcome.result = session.Engine().Scenes().ActiveSceneName();
-    replay.outcome.seconds = Replay::Outcome::KeptSeconds(TicksToSeconds(session.Engine().ScaledNow()));
-    replay.outcome.health = Progress::run.lastRating.health;
-    replay.outcome.stars = Progress::run.lastRating.stars;
-    replay.outcome.stateHash = tape.DriveHash();
+    replay.outcome = LevelRecorder::OutcomeNow(session.Engine(), tape, 0);
 }
 
 std::string OutcomeLine(const Replay& replay) {
@@ -54,6 +51,28 @@ bool ReadReplayText(const std::string& path, std::string& text) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     return true;
+}
+
+// The replay at `path`, or nullopt with the exit code, having said why: 2 when it is not a replay,
+// 1 when this game cannot run it as it was recorded.
+std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
+    std::string text, error;
+    refusedExit = 2;
+    if (!ReadReplayText(path, text)) {
+        std::cerr << "kerbside: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    std::optional<Replay> recorded = ReplayFile::Parse(text, error);
+    if (!recorded) {
+        std::cerr << "kerbside: " << path << ": " << error << "\n";
+        return std::nullopt;
+    }
+    if (const std::string refusal = ReplayPlayback::Refusal(*recorded); !refusal.empty()) {
+        std::cout << "refused: " << refusal << "\n";
+        refusedExit = 1;
+        return std::nullopt;
+    }
+    return recorded;
 }
 
 }  // namespace
@@ -83,32 +102,6 @@ int RunRecordedDemo(const CommandLine& line) {
     std::cout << "recorded " << OutcomeLine(replay) << "\n";
     return demoExit;
 }
-
-namespace {
-
-// The replay at `path`, or nullopt with the exit code, having said why: 2 when it is not a replay,
-// 1 when this game cannot run it as it was recorded.
-std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
-    std::string text, error;
-    refusedExit = 2;
-    if (!ReadReplayText(path, text)) {
-        std::cerr << "kerbside: cannot read " << path << "\n";
-        return std::nullopt;
-    }
-    std::optional<Replay> recorded = ReplayFile::Parse(text, error);
-    if (!recorded) {
-        std::cerr << "kerbside: " << path << ": " << error << "\n";
-        return std::nullopt;
-    }
-    if (const std::string refusal = ReplayPlayback::Refusal(*recorded); !refusal.empty()) {
-        std::cout << "refused: " << refusal << "\n";
-        refusedExit = 1;
-        return std::nullopt;
-    }
-    return recorded;
-}
-
-}  // namespace
 
 int WatchReplayFile(const CommandLine& line) {
     int refusedExit = 0;

@@ -54,7 +54,7 @@ void LevelRecorder::SceneChanged(Runtime& runtime) {
     }
     if (!tape_) return;
     if (!IsResultScene(scene)) return Drop("the level was left for " + scene);
-    replay_.outcome.result = scene;
+    resultShown_ = true;
 }
 
 void LevelRecorder::EndFrame(Runtime& runtime) {
@@ -70,7 +70,7 @@ void LevelRecorder::EndFrame(Runtime& runtime) {
     // is nothing a replay can run again.
     if (unscaled != replay_.frameTicks) return Drop("a frame of another length");
     if (runtime.ExternalPause()) return Drop("the game was held");
-    if (replay_.outcome.result.empty()) return;
+    if (!resultShown_) return;
     const Replay whole = WithOutcome();
     Drop("");
     finished_(whole);
@@ -120,6 +120,7 @@ void LevelRecorder::Restore(SettingsStore& store, const std::vector<Replay::Stor
 void LevelRecorder::Begin() {
     Arrive(runtime_);
     replay_ = Replay{};
+    resultShown_ = false;
     replay_.seed = RuntimeOptions{}.randomSeed;
     replay_.frameTicks = kFrameTicks60;
     replay_.startScene = kLevelScene;
@@ -147,13 +148,18 @@ void LevelRecorder::Drop(const std::string& why) {
 Replay LevelRecorder::WithOutcome() const {
     Replay replay = replay_;
     replay.steps = tape_->Steps();
-    if (replay.outcome.result.empty()) replay.outcome.result = runtime_.Scenes().ActiveSceneName();
-    replay.outcome.seconds =
-        Replay::Outcome::KeptSeconds(TicksToSeconds(runtime_.ScaledNow() - replay_.startTicks));
-    replay.outcome.health = Progress::run.lastRating.health;
-    replay.outcome.stars = Progress::run.lastRating.stars;
-    replay.outcome.stateHash = tape_->DriveHash();
+    replay.outcome = OutcomeNow(runtime_, *tape_, replay_.startTicks);
     return replay;
+}
+
+Replay::Outcome LevelRecorder::OutcomeNow(Runtime& runtime, const DriveTape& tape, Ticks startedAt) {
+    Replay::Outcome outcome;
+    outcome.result = runtime.Scenes().ActiveSceneName();
+    outcome.seconds = Replay::Outcome::KeptSeconds(TicksToSeconds(runtime.ScaledNow() - startedAt));
+    outcome.health = Progress::run.lastRating.health;
+    outcome.stars = Progress::run.lastRating.stars;
+    outcome.stateHash = tape.DriveHash();
+    return outcome;
 }
 
 }  // namespace kerbside

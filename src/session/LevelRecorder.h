@@ -48,6 +48,9 @@ class LevelRecorder final : public EngineSystem {
     // into a store.
     static std::vector<Replay::Stored> StoredProgress(const SettingsStore& store);
     static void Restore(SettingsStore& store, const std::vector<Replay::Stored>& stored);
+    // How a drive driven through `tape` since `startedAt` stands: the scene on, the seconds, the
+    // rating and the hash.
+    static Replay::Outcome OutcomeNow(Runtime& runtime, const DriveTape& tape, Ticks startedAt);
 
   private:
     void Begin();
@@ -61,6 +64,7 @@ class LevelRecorder final : public EngineSystem {
     Replay replay_;
     Ticks unscaledBefore_ = 0;
     bool arrivalFrame_ = false;
+    bool resultShown_ = false;
     bool waitedForLoads_ = false;
     bool suspended_ = false;
 };

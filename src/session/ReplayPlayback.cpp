@@ -105,14 +105,9 @@ bool ReplayPlayback::PressDue(std::string& why) {
 
 Replay ReplayPlayback::Replayed() const {
     Replay replay = recorded_;
-    Runtime& engine = session_.Engine();
     replay.level = Progress::run.chosenLevel;
     replay.bus = Progress::run.chosenVehicle;
-    replay.outcome.result = engine.Scenes().ActiveSceneName();
-    replay.outcome.seconds = Replay::Outcome::KeptSeconds(TicksToSeconds(engine.ScaledNow() - startedAt_));
-    replay.outcome.health = Progress::run.lastRating.health;
-    replay.outcome.stars = Progress::run.lastRating.stars;
-    replay.outcome.stateHash = tape_.DriveHash();
+    replay.outcome = LevelRecorder::OutcomeNow(session_.Engine(), tape_, startedAt_);
     return replay;
 }
 
