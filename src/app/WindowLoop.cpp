@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -82,8 +83,10 @@ bool WindowLoop::Frame() {
     quit_.Hold(runtime);
     owed_ += std::chrono::duration<double>(frameStart - last_).count();
     last_ = frameStart;
-    // At least one frame for each of the window's, so that what was pressed is seen and drawn.
-    const int frames = std::clamp(static_cast<int>(owed_ / kFrameSeconds), 1, kMostFramesAtOnce);
+    // To the nearest whole frame: a window frame a little short of 1/60 s still runs one, and a
+    // screen faster than 60 Hz runs one in every few of its frames (a frame without a game frame
+    // leaves the last picture on screen).
+    const int frames = std::clamp(static_cast<int>(std::lround(owed_ / kFrameSeconds)), 0, kMostFramesAtOnce);
     owed_ = std::clamp(owed_ - frames * kFrameSeconds, -kFrameSeconds, kFrameSeconds);
     const int speed = speed_ ? speed_() : 1;
     for (int frame = 0; frame < frames * speed; ++frame) {
