@@ -125,8 +125,9 @@ void LevelRecorder::Begin() {
     replay_.frameTicks = kFrameTicks60;
     replay_.startScene = kLevelScene;
     replay_.store = StoredProgress(runtime_.Store());
-    replay_.level =
-        Progress::run.chosenLevel > 0 ? Progress::run.chosenLevel : Progress::Of(runtime_).CurrentLevel();
+    // The level the scene plays, which after a result screen's NEXT is no longer the one chosen.
+    const int played = Progress::Of(runtime_).CurrentLevel();
+    replay_.level = played > 0 ? played : Progress::run.chosenLevel;
     replay_.bus = Progress::run.chosenVehicle;
     replay_.startTicks = runtime_.ScaledNow();
     replay_.startUnscaledTicks = runtime_.UnscaledNow();
@@ -135,6 +136,7 @@ void LevelRecorder::Begin() {
     runtime_.SetWaitForLoads(true);
     tape_.emplace(DriveTape::Recording());
     physics_.SetTape(&*tape_);
+    if (replay_.level < 1) Drop("no level chosen");
 }
 
 void LevelRecorder::Drop(const std::string& why) {

@@ -35,7 +35,7 @@ expect_exit "a replay plays through headless" 0 "result LevelComplete" --headles
 level="$scratch/level.replay"
 expect_exit "a run's second level is recorded" 0 "" --headless --record "$level" \
   --script "$(dirname "$0")/two_levels.scn"
-expect_exit "the second level's replay verifies alone" 0 "^level 2 bus 0 result LevelComplete .* stars 3 hash" \
+expect_exit "the second level's replay verifies alone" 0 "^level 2 bus 1 result LevelComplete .* stars 3 hash" \
   --verify-replay "$level"
 
 # The first run of throttle steps eased by one notch: the drive goes otherwise by a hair.
