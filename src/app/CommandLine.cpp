@@ -142,8 +142,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!line.record.empty() && !line.demo) {
-        error = "--record records the demo's drive: give --demo with it";
+    if (!line.record.empty() && !line.demo && line.headless && line.script.empty()) {
+        error =
+            "--record records the demo's drive, a script's or the window's levels: give --demo or --script "
+            "with it, or leave out --headless";
         return std::nullopt;
     }
     // The demo and the headless minute have no ride for a ghost; a ghost silently left out would
@@ -169,8 +171,10 @@ std::string UsageText() {
            "                     with --script, a fresh temporary store)\n"
            "  --trace            print every log line, scene load and button press as it happens\n"
            "  --demo             the autopilot plays level 1 from boot to the level-complete screen\n"
-           "  --record FILE      with --demo: record the drive into a replay file (headless)\n"
-           "  --replay FILE      drive a replay file again without a window and print how it ended\n"
+           "  --record FILE      record the demo's drive (with --demo), or each level played in the\n"
+           "                     window or driven by a --script, into a replay file\n"
+           "  --replay FILE      play a replay file in a window (pause, 4x, camera on its bar), or\n"
+           "                     with --headless drive it again and print how it ended\n"
            "  --verify-replay FILE  drive a replay again and print how it ended: exit 0 when that is\n"
            "                     what it records, 1 when not, 2 when the file is not a replay\n"
            "  --ghost FILE       race a replay file's drive: its bus drives beside yours, see-through,\n"

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "LiveButton.h"
 #include "engine/BoxCollider.h"
 #include "physics/AutopilotDrive.h"
 #include "platform/UIButton.h"
+#include "session/LiveButton.h"
 
 namespace kerbside {
 

@@ -9,14 +9,6 @@
 
 namespace kerbside {
 
-namespace {
-
-// The best drive the player has made of `level`, kept in the player's folder: the one place a
-// level's own best drive enters as its ghost, answered by the player's shelf of drives.
-std::optional<Replay> BestDriveOf(int /*level*/) { return std::nullopt; }
-
-}  // namespace
-
 // At most one byte more than a replay can have, so that a device that never ends (/dev/zero) is
 // read no further than it takes to refuse it.
 std::optional<Replay> ReadReplay(const std::string& path, std::string& error) {
@@ -35,11 +27,13 @@ std::optional<Replay> ReadReplay(const std::string& path, std::string& error) {
 
 // A file's drive is checked at once but traced only when its level starts: by then a browser's
 // worker threads, which a traced session's own threads run on, have long been up.
-std::unique_ptr<GhostRide> GhostRideFor(const CommandLine& line, std::string& error) {
+std::unique_ptr<GhostRide> GhostRideFor(const CommandLine& line, const BestDrives& bestDrives,
+                                        std::string& error) {
     if (line.ghost.empty())
-        return std::make_unique<GhostRide>([](int level) {
+        return std::make_unique<GhostRide>([bestDrives](int level) -> std::optional<GhostTrack> {
+            if (!bestDrives) return std::nullopt;
             std::string unused;
-            return TraceGhost(BestDriveOf(level), unused);
+            return TraceGhost(bestDrives(level), unused);
         });
     std::optional<Replay> replay = ReadReplay(line.ghost, error);
     if (!replay) return nullptr;

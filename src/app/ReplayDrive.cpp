@@ -1,7 +1,5 @@
 #include "ReplayDrive.h"
 
-#include "LiveButton.h"
-
 namespace kerbside {
 
 namespace {
@@ -18,51 +16,19 @@ SessionOptions ReplaySession(bool echoLog, const std::vector<std::string>& adsOu
 }  // namespace
 
 ReplayDrive::ReplayDrive(const Replay& replay, bool echoLog, const std::vector<std::string>& adsOutcomes)
-    : replay_(replay),
-      session_(std::make_unique<GameSession>(ReplaySession(echoLog, adsOutcomes))),
-      tape_(DriveTape::Playing(replay.steps)) {
+    : session_(std::make_unique<GameSession>(ReplaySession(echoLog, adsOutcomes))) {
     if (!session_->SetupError().empty())
         setupError_ = session_->SetupError();
     else if (!session_->Physics())
         setupError_ = "no physics to replay on";
     else
-        session_->Physics()->SetTape(&tape_);
-}
-
-ReplayDrive::~ReplayDrive() {
-    if (session_->Physics()) session_->Physics()->SetTape(nullptr);
-}
-
-std::string ReplayDrive::Refusal(const Replay& replay) {
-    if (replay.physicsVersion == Replay::kPhysicsVersion && replay.seed == RuntimeOptions{}.randomSeed)
-        return "";
-    return "recorded with physics " + std::to_string(replay.physicsVersion) + " and seed " +
-           std::to_string(replay.seed) + "; this game has physics " +
-           std::to_string(Replay::kPhysicsVersion) + " and seed " +
-           std::to_string(RuntimeOptions{}.randomSeed);
+        playback_ = std::make_unique<ReplayPlayback>(*session_, replay);
 }
 
 bool ReplayDrive::Run(std::string& why) {
-    if (!session_->Boot()) {
-        why = "the game did not boot";
-        return false;
-    }
-    Runtime& engine = session_->Engine();
-    std::size_t nextPress = 0;
-    for (std::uint32_t frame = 0; frame < replay_.frames; ++frame) {
-        for (; nextPress < replay_.presses.size() && replay_.presses[nextPress].frame == frame; ++nextPress) {
-            const Replay::Press& press = replay_.presses[nextPress];
-            const std::optional<int> argument =
-                press.hasArgument ? std::optional(press.argument) : std::nullopt;
-            UIButton* button = FindLiveButton(engine, press.method, argument);
-            if (!button || !engine.Press(*button)) {
-                why = "no live button for " + press.method + " in frame " + std::to_string(frame);
-                return false;
-            }
-        }
-        engine.RunFrame(replay_.frameTicks);
-    }
-    return true;
+    bool drove = playback_->Begin(why);
+    while (drove && !playback_->Done()) drove = playback_->Step(why);
+    return drove;
 }
 
 }  // namespace kerbside

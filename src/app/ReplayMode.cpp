@@ -9,11 +9,13 @@
 #include "DemoMode.h"
 #include "GhostSource.h"
 #include "ReplayDrive.h"
+#include "WindowMode.h"
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/ReplayFile.h"
 #include "physics/ReplayLink.h"
 #include "progress/Progress.h"
+#include "session/LevelRecorder.h"
 
 namespace kerbside {
 
@@ -31,11 +33,7 @@ SessionOptions ReplaySession(const CommandLine& line) {
 void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
     replay.level = Progress::run.chosenLevel;
     replay.bus = Progress::run.chosenVehicle;
-    replay.outcome.result = session.Engine().Scenes().ActiveSceneName();
-    replay.outcome.seconds = ReplayFile::KeptSeconds(TicksToSeconds(session.Engine().ScaledNow()));
-    replay.outcome.health = Progress::run.lastRating.health;
-    replay.outcome.stars = Progress::run.lastRating.stars;
-    replay.outcome.stateHash = tape.DriveHash();
+    replay.outcome = LevelRecorder::OutcomeNow(session.Engine(), tape, 0);
 }
 
 std::string OutcomeLine(const Replay& replay) {
@@ -45,6 +43,24 @@ std::string OutcomeLine(const Replay& replay) {
                   replay.bus, replay.outcome.result.c_str(), replay.outcome.seconds, replay.outcome.health,
                   replay.outcome.stars, replay.outcome.stateHash);
     return line;
+}
+
+// The replay at `path`, or nullopt with the exit code, having said why: 2 when it is not a replay,
+// 1 when this game cannot drive it as it was recorded.
+std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
+    std::string error;
+    std::optional<Replay> recorded = ReadReplay(path, error);
+    refusedExit = 2;
+    if (!recorded) {
+        std::cerr << "kerbside: " << error << "\n";
+        return std::nullopt;
+    }
+    if (const std::string refusal = ReplayDrive::Refusal(*recorded); !refusal.empty()) {
+        std::cout << "refused: " << refusal << "\n";
+        refusedExit = 1;
+        return std::nullopt;
+    }
+    return recorded;
 }
 
 }  // namespace
@@ -75,19 +91,25 @@ int RunRecordedDemo(const CommandLine& line) {
     return demoExit;
 }
 
+int WatchReplayFile(const CommandLine& line) {
+    int refusedExit = 0;
+    std::optional<Replay> recorded = LoadReplay(line.replay, refusedExit);
+    if (!recorded) return refusedExit;
+    SessionOptions options = ReplaySession(line);
+    options.headless = false;
+    options.echoLog = true;
+    if (auto windowExit = RunWindow(line, options, std::move(recorded))) return *windowExit;
+    std::cerr << "kerbside: playing the replay headless instead\n";
+    return RunReplayFile(line, false);
+}
+
 int RunReplayFile(const CommandLine& line, bool verify) {
     const std::string& path = verify ? line.verifyReplay : line.replay;
+    int refusedExit = 0;
+    const std::optional<Replay> recorded = LoadReplay(path, refusedExit);
+    if (!recorded) return refusedExit;
     std::string error;
-    const std::optional<Replay> recorded = ReadReplay(path, error);
-    if (!recorded) {
-        std::cerr << "kerbside: " << error << "\n";
-        return 2;
-    }
-    if (const std::string refusal = ReplayDrive::Refusal(*recorded); !refusal.empty()) {
-        std::cout << "refused: " << refusal << "\n";
-        return 1;
-    }
-    const std::unique_ptr<GhostRide> ghost = GhostRideFor(line, error);
+    const std::unique_ptr<GhostRide> ghost = GhostRideFor(line, {}, error);
     if (!ghost) {
         std::cerr << "kerbside: --ghost: " << error << "\n";
         return 2;
@@ -100,11 +122,10 @@ int RunReplayFile(const CommandLine& line, bool verify) {
     ghost->JoinSession(drive.Session());
     std::string why;
     const bool drove = drive.Run(why);
-    Replay replayed = *recorded;
-    NoteOutcome(drive.Session(), drive.Tape(), replayed);
+    const Replay replayed = drive.Replayed();
     std::cout << OutcomeLine(replayed) << "\n";
     if (!verify) return drove ? 0 : 1;
-    if (!drove || !drive.Tape().PlayedOut() || replayed.outcome != recorded->outcome ||
+    if (!drove || !drive.TapePlayedOut() || replayed.outcome != recorded->outcome ||
         replayed.level != recorded->level || replayed.bus != recorded->bus) {
         std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why)
                   << "\n";

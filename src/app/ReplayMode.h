@@ -14,5 +14,8 @@ int RunRecordedDemo(const CommandLine& line);
 int RunReplayFile(const CommandLine& line, bool verify);
 // Prints the fragment that carries the replay file's drive in a link; 2 when it is not a replay.
 int PrintShareLink(const CommandLine& line);
+// --replay with a window: the drive played in it, the watcher's controls on a bar. Without a
+// display, headless as RunReplayFile.
+int WatchReplayFile(const CommandLine& line);
 
 }  // namespace kerbside

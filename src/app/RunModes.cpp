@@ -73,8 +73,8 @@ int RunMode(const CommandLine& given) {
     if (!line.script.empty()) return RunScenario(line);
     if (!line.verifyReplay.empty()) return RunReplayFile(line, true);
     if (!line.shareLink.empty()) return PrintShareLink(line);
-    if (!line.replay.empty()) return RunReplayFile(line, false);
-    if (!line.record.empty()) return RunRecordedDemo(line);
+    if (!line.replay.empty()) return line.headless ? RunReplayFile(line, false) : WatchReplayFile(line);
+    if (!line.record.empty() && line.demo) return RunRecordedDemo(line);
     if (line.demo && line.headless) return RunHeadlessDemo(line);
     if (line.headless) return RunHeadless(line);
     if (auto windowExit = RunWindow(line, PlayerSession(line))) return *windowExit;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,8 +18,10 @@ namespace kerbside {
 
 namespace {
 
-// A frame longer than this (a stall, a debugger) advances the game by this much only.
-constexpr double kLongestFrameSeconds = 0.1;
+// The game runs in frames of 1/60 s, as many as the real time since the last asks: a level's drive
+// is then made of frames a replay can run again. A stall (a debugger) is caught up on this far only.
+constexpr int kMostFramesAtOnce = 3;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 #ifdef __EMSCRIPTEN__
 // In a page: seconds since the browser began loading it.
@@ -78,10 +81,19 @@ bool WindowLoop::Frame() {
     Runtime& runtime = session_.Engine();
     window_.PollInput(runtime);
     quit_.Hold(runtime);
-    const double seconds =
-        std::min(std::chrono::duration<double>(frameStart - last_).count(), kLongestFrameSeconds);
+    owed_ += std::chrono::duration<double>(frameStart - last_).count();
     last_ = frameStart;
-    runtime.RunFrame(SecondsToTicks(seconds));
+    // To the nearest whole frame: a window frame a little short of 1/60 s still runs one, and a
+    // screen faster than 60 Hz runs one in every few of its frames (a frame without a game frame
+    // leaves the last picture on screen).
+    const int frames = std::clamp(static_cast<int>(std::lround(owed_ / kFrameSeconds)), 0, kMostFramesAtOnce);
+    owed_ = std::clamp(owed_ - frames * kFrameSeconds, -kFrameSeconds, kFrameSeconds);
+    const int speed = speed_ ? speed_() : 1;
+    for (int frame = 0; frame < frames * speed; ++frame) {
+        window_.HoldPicture(frame + 1 < frames * speed);
+        runtime.RunFrame(kFrameTicks60);
+    }
+    window_.HoldPicture(false);
     CheckMilestones();
     // The window closed, or the player chose to leave from the main menu.
     return !window_.QuitRequested() && !runtime.QuitRequested();

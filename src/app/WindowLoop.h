@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "BrowserQuit.h"
@@ -18,6 +19,8 @@ class WindowLoop {
     // Input, one step of the game, and its drawing. False once the player has quit (never in a
     // browser: see BrowserQuit).
     bool Frame();
+    // Game frames to run for each one the window runs (a replay watched at 4x); one when unset.
+    void SetSpeed(std::function<int()> speed) { speed_ = std::move(speed); }
 
   private:
     // Notes the start-up milestones once each, for the benchmarks, and tells the page of each scene.
@@ -26,10 +29,12 @@ class WindowLoop {
     GameSession& session_;
     GameWindow& window_;
     std::chrono::steady_clock::time_point last_;
+    double owed_ = 0;  // real seconds not yet run as frames (less than none: run ahead)
     BrowserQuit quit_;
     bool firstFrameNoted_ = false;
     bool menuNoted_ = false;
     std::string lastScene_;
+    std::function<int()> speed_;
 };
 
 }  // namespace kerbside

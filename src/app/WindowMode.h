@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "CommandLine.h"
+#include "physics/Replay.h"
 #include "session/GameSession.h"
 
 namespace kerbside {
 
 // The exit code, or nullopt when no window can be opened (no display): the caller runs headless.
-std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& options);
+// With `watched`, the window plays that drive instead of the game, until the watcher leaves.
+std::optional<int> RunWindow(const CommandLine& line, const SessionOptions& options,
+                             std::optional<Replay> watched = std::nullopt);
 
 }  // namespace kerbside

@@ -12,7 +12,10 @@
 #include "ScenarioOutput.h"
 #include "ScratchFolder.h"
 #include "ScriptParser.h"
+#include "session/LevelRecorder.h"
+#include "session/ReplayShelf.h"
 #include "session/SessionWindow.h"
+#include "session/WatchLastDrive.h"
 
 namespace kerbside::scenario {
 
@@ -100,6 +103,18 @@ int ScenarioRun::Execute() {
     game->Engine().SetSceneLoadedListener([&output, trace](const std::string& name) {
         if (trace) output.Line("scene " + name);
     });
+
+    // Recorded as in the window, WATCH REPLAY included.
+    std::unique_ptr<LevelRecorder> recorder;
+    std::unique_ptr<WatchLastDrive> watchLast;
+    if (!options_.recordPath.empty() && game->Physics()) {
+        recorder = std::make_unique<LevelRecorder>(
+            game->Engine(), *game->Physics(), [this, &game, &watchLast](const Replay& replay) {
+                watchLast->Finished(replay);
+                ReplayShelf::WriteFile(options_.recordPath, replay, game->Log());
+            });
+        watchLast = std::make_unique<WatchLastDrive>(*game, *recorder);
+    }
 
     ScenarioContext context(*game, watch, output, options_.trace);
     const ScenarioCommands commands = ScenarioCommands::Standard();

@@ -22,6 +22,9 @@ struct ScenarioRunOptions {
     // Without --headless: the same run in a window, drawn each frame (`screenshot FILE` saves it).
     bool window = false;
     WindowSettings windowSettings;
+    // Non-empty: each level the script drives to a result screen is recorded into this replay file,
+    // as a level played in the window is.
+    std::string recordPath;
     // Called with the session once it is made, before the script runs (a ghost joins it there).
     std::function<void(GameSession&)> sessionMade;
 };

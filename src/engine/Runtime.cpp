@@ -75,6 +75,13 @@ void Runtime::AdvanceTime(Ticks unscaledDelta) {
     time_.time = TicksToSeconds(scaledNow_);
 }
 
+void Runtime::SetClocks(Ticks scaled, Ticks unscaled) {
+    scaledNow_ = scaled;
+    unscaledNow_ = unscaled;
+    time_.unscaledTime = TicksToSeconds(unscaledNow_);
+    time_.time = TicksToSeconds(scaledNow_);
+}
+
 void Runtime::RunFixedSteps() {
     while (fixedAccumulator_ >= kFixedStepTicks) {
         fixedAccumulator_ -= kFixedStepTicks;
@@ -262,6 +269,9 @@ bool Runtime::Press(UIButton& button) {
         if (!method) continue;
         Component& component = *c;
         Value argument = method->arg == ArgKind::None ? Value{} : Value{button.argument};
+        if (pressGate_ &&
+            !pressGate_(button, method->arg == ArgKind::None ? std::nullopt : std::optional(button.argument)))
+            return false;
         sound_.Play(SoundId::Click, nullptr);
         GuardedCall(log_, c->Class().name + "." + method->name, [&] { method->call(component, argument); });
         return true;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,10 @@ class Runtime final : public World {
     void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
         sceneLoaded_ = std::move(listener);
     }
+    // Asked of every press that reaches a bound method, with the argument it would pass, if any:
+    // false holds the press back (a drive being watched is pressed by its recording alone).
+    using PressGate = std::function<bool(const UIButton&, std::optional<int>)>;
+    void SetPressGate(PressGate gate) { pressGate_ = std::move(gate); }
     GameConfig& MutableConfig() { return config_; }
 
     // Physics and the console deliver contact events through these.
@@ -132,6 +137,15 @@ class Runtime final : public World {
     SceneManager& MutableScenes() { return scenes_; }
     Ticks UnscaledNow() const { return unscaledNow_; }
     Ticks ScaledNow() const { return scaledNow_; }
+    // The next fixed step falls a whole step of scaled time from now, whatever the frames before
+    // left over: a drive cut from a run starts on the same step as the run it was cut from.
+    void RestartFixedSteps() { fixedAccumulator_ = 0; }
+    // Sets both clocks, for a drive cut from a run to go on at the times it went on at then (a
+    // traffic light's phase follows game time).
+    void SetClocks(Ticks scaled, Ticks unscaled);
+    // Whether each frame first waits for the scene loads under way, so that a run depends on game time only.
+    bool WaitsForLoads() const { return options_.waitForLoads; }
+    void SetWaitForLoads(bool wait) { options_.waitForLoads = wait; }
 
   private:
     struct Injection {
@@ -168,6 +182,7 @@ class Runtime final : public World {
     std::function<void(const std::string&)> urlOpener_;
     std::function<void()> quitHandler_;
     std::function<void(const std::string&)> sceneLoaded_;
+    PressGate pressGate_;
 
     GameTime time_;
     Ticks unscaledNow_ = 0;

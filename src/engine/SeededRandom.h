@@ -16,6 +16,8 @@ class SeededRandom : public RandomSource {
 
     int Range(int minInclusive, int maxExclusive) override;
     void QueueNext(int value) { scripted_.push_back(value); }
+    // Draws from here on as from a generator just made with `seed`.
+    void Reseed(std::uint32_t seed) { generator_.seed(seed); }
 
   private:
     std::mt19937 generator_;

@@ -41,11 +41,20 @@ struct Replay {
 
     struct Outcome {
         std::string result;  // the scene the run ended on: LevelComplete, LevelFail, ...
-        double seconds = 0;  // game time since boot
+        double seconds = 0;  // game time since boot (or since the start scene's arrival)
         int health = 0;
         int stars = 0;
         std::uint64_t stateHash = 0;
         bool operator==(const Outcome&) const = default;
+    };
+
+    // A stored setting the run starts with: a whole number or one word of text.
+    struct Stored {
+        std::string key;
+        bool isText = false;
+        int number = 0;
+        std::string text;
+        bool operator==(const Stored&) const = default;
     };
 
     int physicsVersion = kPhysicsVersion;
@@ -57,6 +66,13 @@ struct Replay {
     std::vector<Press> presses;  // in frame order
     std::vector<Step> steps;     // one per fixed step while the player's bus drives
     Outcome outcome;
+    // Empty: the run boots the game from the start-up scene and frames count from boot. Otherwise
+    // the drive of one level, cut from a longer run: the run boots, goes straight to this scene with
+    // `store` as the stored settings, and frames, presses, steps and seconds count from its arrival.
+    std::string startScene;
+    std::vector<Stored> store;
+    std::int64_t startTicks = 0;          // the game time at the start scene's arrival
+    std::int64_t startUnscaledTicks = 0;  // and the unscaled time
 
     bool operator==(const Replay&) const = default;
 };

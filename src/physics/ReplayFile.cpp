@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -155,6 +156,15 @@ bool IsMethodName(const std::string& text) {
     return true;
 }
 
+// A stored setting's key: a method name with dots between its words ("VehicleController.mode").
+bool IsStoredKey(const std::string& text) {
+    std::stringstream words(text);
+    std::size_t count = 0;
+    for (std::string word; std::getline(words, word, '.'); ++count)
+        if (!IsMethodName(word)) return false;
+    return count > 0 && text.back() != '.';
+}
+
 // "[COUNT*]T,B,S,F", each of T, B, S, F empty or left out when it is the previous step's.
 bool ReadRun(const std::string& word, std::uint32_t room, std::vector<Replay::Step>& steps) {
     const std::size_t star = word.find('*');
@@ -195,6 +205,7 @@ class Reader {
         if (key == "steps") return Steps(values, error);
         if (key == "press") return Press(values, error);
         if (key == "packed") return Packed(values, error);
+        if (key == "store") return Stored(values, error);
         if (!seen_.insert(key).second) return Fail(error, "\"" + key + "\" given twice");
         if (values.size() != 1) return Fail(error, "\"" + key + "\" takes one value");
         if (!Value(key, values[0])) return Fail(error, "a bad value for \"" + key + "\": " + values[0]);
@@ -223,6 +234,10 @@ class Reader {
         if (key == "seconds") return ReadSeconds(text, replay_.outcome.seconds);
         if (key == "hash") return ReadHash(text, replay_.outcome.stateHash);
         if (key == "packed-steps") return ReadInteger(text, 1, ReplayFile::kMostSteps, packedSteps_);
+        if (key == "start") {
+            replay_.startScene = text;
+            return IsMethodName(text);
+        }
         struct Field {
             const char* key;
             long long low, high;
@@ -234,7 +249,9 @@ class Reader {
                                             {"frame-ticks", 1, 1000000000},
                                             {"frames", 0, 100000000},
                                             {"health", -1000, 1000},
-                                            {"stars", 0, 3}};
+                                            {"stars", 0, 3},
+                                            {"start-ticks", 0, 1000000000000000},
+                                            {"start-unscaled-ticks", 0, 1000000000000000}};
         for (const Field& field : kFields) {
             if (key != field.key) continue;
             if (!ReadInteger(text, field.low, field.high, value)) return false;
@@ -253,6 +270,8 @@ class Reader {
         if (key == "frames") replay_.frames = static_cast<std::uint32_t>(value);
         if (key == "health") replay_.outcome.health = static_cast<int>(value);
         if (key == "stars") replay_.outcome.stars = static_cast<int>(value);
+        if (key == "start-ticks") replay_.startTicks = value;
+        if (key == "start-unscaled-ticks") replay_.startUnscaledTicks = value;
     }
 
     bool Steps(const std::vector<std::string>& runs, std::string& error) {
@@ -302,6 +321,23 @@ class Reader {
         return true;
     }
 
+    // "store KEY int NUMBER" or "store KEY text WORD"
+    bool Stored(const std::vector<std::string>& values, std::string& error) {
+        long long number = 0;
+        Replay::Stored stored;
+        if (values.size() != 3 || !IsStoredKey(values[0]) || values[2].size() > kLongestMethod ||
+            (values[1] != "int" && values[1] != "text") ||
+            (values[1] == "int" && !ReadInteger(values[2], INT32_MIN, INT32_MAX, number)))
+            return Fail(error, "\"store\" takes a key, int or text, and a whole number or one word");
+        if (replay_.store.size() == ReplayFile::kMostStored) return Fail(error, "too many stored settings");
+        stored.key = values[0];
+        stored.isText = values[1] == "text";
+        stored.number = static_cast<int>(number);
+        if (stored.isText) stored.text = values[2];
+        replay_.store.push_back(stored);
+        return true;
+    }
+
     Replay& replay_;
     std::set<std::string> seen_;
     long long packedSteps_ = 0;
@@ -339,6 +375,12 @@ std::string ReplayFile::Write(const Replay& replay) {
            std::to_string(replay.frames) + "\nresult " + replay.outcome.result + "\nseconds " + seconds +
            "\nhealth " + std::to_string(replay.outcome.health) + "\nstars " +
            std::to_string(replay.outcome.stars) + "\nhash " + hash + "\n";
+    if (!replay.startScene.empty())
+        out += "start " + replay.startScene + "\nstart-ticks " + std::to_string(replay.startTicks) +
+               "\nstart-unscaled-ticks " + std::to_string(replay.startUnscaledTicks) + "\n";
+    for (const Replay::Stored& stored : replay.store)
+        out += "store " + stored.key +
+               (stored.isText ? " text " + stored.text : " int " + std::to_string(stored.number)) + "\n";
     for (const Replay::Press& press : replay.presses) {
         out += "press " + std::to_string(press.frame) + " " + press.method;
         out += press.hasArgument ? " " + std::to_string(press.argument) + "\n" : "\n";

@@ -22,6 +22,7 @@ class ReplayFile {
     static constexpr std::size_t kMostBytes = 4u << 20;
     static constexpr std::uint32_t kMostSteps = 60u * 60 * 50;  // an hour of fixed steps
     static constexpr std::size_t kMostPresses = 10000;
+    static constexpr std::size_t kMostStored = 1000;
 
     static std::string Write(const Replay& replay);
     // A time as a replay keeps it (to the millisecond), for comparing a drive with a recorded one.

@@ -19,6 +19,18 @@ Progress::Progress(SettingsStore& store, DebugLog& log) : store_(store), log_(lo
 
 Progress Progress::Of(World& world) { return Progress(world.Store(), world.Log()); }
 
+std::vector<std::string> Progress::Keys(int levels) {
+    std::vector<std::string> all;
+    for (std::string_view key :
+         {keys::kCoins, keys::kVehicles, keys::kLevels, keys::kLatestLevelUnlocked, keys::kSound,
+          keys::kSelectedTruck, keys::kHelp, keys::kCurrentLevel, keys::kCurrentBus, keys::kCurrentVehicle,
+          keys::kTotalLevelsUnlocked, keys::kTotalBusesUnlocked, keys::kTotalVehiclesUnlocked,
+          keys::kFailedReason})
+        all.emplace_back(key);
+    for (int level = 1; level <= levels; ++level) all.push_back(StarsKey(level));
+    return all;
+}
+
 int Progress::TotalCoins() const { return store_.GetInt(keys::kCoins, 0); }
 void Progress::SetTotalCoins(int coins) { store_.SetInt(keys::kCoins, coins); }
 void Progress::AddCoins(int amount) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/DebugLog.h"
 #include "platform/SettingsStore.h"
@@ -49,11 +50,16 @@ class Progress {
         int levelsUnlockedRef = 15;
         std::string vehicleUnlockedRef = "111111111111111";
         Rating lastRating;
+        // WATCH REPLAY was pressed on a result screen: the window plays the drive just finished.
+        bool watchLastDrive = false;
     };
     static Run run;
 
     Progress(SettingsStore& store, DebugLog& log);
     static Progress Of(World& world);
+    // Every key the game may keep, the best stars of levels 1 to `levels` among them: all a run
+    // needs to start again on the same stored progress.
+    static std::vector<std::string> Keys(int levels);
 
     int TotalCoins() const;
     void SetTotalCoins(int coins);

@@ -275,6 +275,7 @@ void GameWindow::EndFrame(Runtime& runtime) {
     ChooseCamera(runtime, seconds);
     rain_.Advance(seconds);
     Record(runtime);
+    if (pictureHeld_) return;
     // A backdrop that asks for fewer pictures a second is drawn anew only when one is due; the
     // frames between, drawn for the UI, show its last picture again.
     const auto now = std::chrono::steady_clock::now();

@@ -90,6 +90,9 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     // True while the window is minimised, hidden or the app is in the background: nothing to draw.
     bool Backgrounded() const { return backgrounding_.Backgrounded(); }
     bool QuitRequested() const { return quit_; }
+    // While held, frames end without a new picture: of several frames run in one of the window's,
+    // only the last is drawn.
+    void HoldPicture(bool held) { pictureHeld_ = held; }
     // Whether any frame has been drawn yet, and when the first one was.
     std::optional<std::chrono::steady_clock::time_point> FirstFrameTime() const { return firstFrame_; }
 
@@ -180,6 +183,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
 
     bool drivingHidden_ = false;  // the game is paused: no on-screen controls are drawn or touched
     bool mapShown_ = false;
+    bool pictureHeld_ = false;
     bool polled_ = false;
     bool quit_ = false;
     long long lastUnscaled_ = 0;

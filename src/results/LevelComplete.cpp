@@ -14,7 +14,8 @@ const ClassInfo& LevelComplete::StaticClass() {
             DescribeTally(c);
             c.Method("Next", &LevelComplete::Next)
                 .Method("Retry", &LevelComplete::Retry)
-                .Method("Home", &LevelComplete::Home);
+                .Method("Home", &LevelComplete::Home)
+                .Method("WatchReplay", &LevelComplete::WatchReplay);
         });
     return info;
 }
@@ -39,6 +40,8 @@ void LevelComplete::Next() {
 }
 
 void LevelComplete::Retry() { RelayTo(world(), "MainGameScene"); }
+
+void LevelComplete::WatchReplay() { Progress::run.watchLastDrive = true; }
 
 void LevelComplete::Home() { RelayTo(world(), "Menu"); }
 

@@ -16,6 +16,8 @@ class LevelComplete : public Described<LevelComplete, ScoreTally> {
     void Next();
     void Retry();
     void Home();
+    // Plays the drive just finished (in the window), then goes to the main menu.
+    void WatchReplay();
 
   protected:
     TallyPacing Pacing() const override {

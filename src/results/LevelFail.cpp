@@ -6,6 +6,7 @@
 #include "platform/ClassBuilder.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TweenFacility.h"
+#include "progress/Progress.h"
 
 namespace kerbside {
 
@@ -15,6 +16,7 @@ const ClassInfo& LevelFail::StaticClass() {
             .Field("Homebtn", &LevelFail::Homebtn)
             .Method("Retry", &LevelFail::Retry)
             .Method("Home", &LevelFail::Home)
+            .Method("WatchReplay", &LevelFail::WatchReplay)
             .Method("Rate", &LevelFail::Rate);
     });
     return info;
@@ -31,6 +33,8 @@ void LevelFail::Start() {
 
 // The stored current level is unchanged, so the level scene starts the same level again.
 void LevelFail::Retry() { RelayTo(world(), "MainGameScene"); }
+
+void LevelFail::WatchReplay() { Progress::run.watchLastDrive = true; }
 
 void LevelFail::Home() { RelayTo(world(), "Menu"); }
 

@@ -16,6 +16,8 @@ class LevelFail : public Described<LevelFail, Behaviour> {
 
     void Retry();
     void Home();
+    // Plays the drive just finished (in the window), then goes to the main menu.
+    void WatchReplay();
     // Bound to the rate button, which has no action in this game.
     void Rate() {}
 

@@ -46,8 +46,12 @@ std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SqliteSettingsStore
         },
         CopyProblem);
 }
+
+void SaveFilesToBrowser() { SaveToBrowser(); }
 #else
 std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SqliteSettingsStore> store) { return store; }
+
+void SaveFilesToBrowser() {}
 #endif
 
 }  // namespace kerbside

@@ -14,5 +14,8 @@ namespace kerbside {
 // under node, which writes the real files) the store as it is. Before each copy the store's log is
 // folded into its file, so that a copy carries the file alone and only when it changed.
 std::unique_ptr<SettingsStore> KeptByBrowser(std::unique_ptr<SqliteSettingsStore> store);
+// Copies the player's folder to the browser's storage now, for files written beside the store
+// (kept drives); elsewhere nothing.
+void SaveFilesToBrowser();
 
 }  // namespace kerbside

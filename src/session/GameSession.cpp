@@ -27,10 +27,10 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
     log_.SetEcho(options.echoLog);
     if (!options.logFile.empty()) log_.OpenFile(options.logFile);
     if (options.storePath.empty())
-        store_ = std::make_unique<MemorySettingsStore>();
+        store_ = std::make_unique<StoreDetour>(std::make_unique<MemorySettingsStore>());
     else
-        store_ = KeptByBrowser(SqliteSettingsStore::Open(options.storePath, log_,
-                                                         {.pathIsTheGames = options.storePathIsTheGames}));
+        store_ = std::make_unique<StoreDetour>(KeptByBrowser(SqliteSettingsStore::Open(
+            options.storePath, log_, {.pathIsTheGames = options.storePathIsTheGames})));
     RegisterEngineClasses(classes_);
     RegisterPhysicsClasses(classes_);
     for (const auto& layer :

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ListenerOnBus.h"
+#include "StoreDetour.h"
 #include "adsim/LocalMobileAds.h"
 #include "audio/AudioSystem.h"
 #include "engine/ClassRegistry.h"
@@ -40,6 +41,8 @@ class GameSession {
     Runtime& Engine() { return *runtime_; }
     LogSink& Log() { return log_; }
     SettingsStore& Store() { return *store_; }
+    // The store's place, which a watched drive takes for a while.
+    StoreDetour& StorePlace() { return *store_; }
     const ClassRegistry& Classes() const { return classes_; }
     // Null when the session runs without physics.
     PhysicsSystem* Physics() { return physics_.get(); }
@@ -70,7 +73,7 @@ class GameSession {
   private:
     std::string assetsFolder_;
     LogSink log_;
-    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<StoreDetour> store_;
     ClassRegistry classes_;
     HeadlessTouch headlessTouch_;  // outlives the runtime that holds it as a system
     std::unique_ptr<Runtime> runtime_;

@@ -25,9 +25,11 @@ constexpr bool kSharesLinks = false;
 void HandLinkToPage(const char*) {}
 #endif
 
-// The drive the player has just completed, kept by the player's shelf of drives: the one place the
-// drive to share enters.
-std::optional<Replay> DriveToShare() { return std::nullopt; }
+// The drive the player has just completed, offered by the run that recorded it.
+std::optional<Replay>& DriveToShare() {
+    static std::optional<Replay> drive;
+    return drive;
+}
 
 }  // namespace
 
@@ -41,6 +43,8 @@ const ClassInfo& ShareDrive::StaticClass() {
 void ShareDrive::Start() {
     if (!kSharesLinks) Owner().SetActive(false);
 }
+
+void ShareDrive::Offer(const Replay& drive) { DriveToShare() = drive; }
 
 void ShareDrive::Share() {
     const std::optional<Replay> drive = DriveToShare();

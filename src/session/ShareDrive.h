@@ -4,6 +4,7 @@
 // button stands aside.
 #pragma once
 
+#include "physics/Replay.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassInfo.h"
 #include "platform/Ref.h"
@@ -16,6 +17,8 @@ class ShareDrive : public Described<ShareDrive, Behaviour> {
     static const ClassInfo& StaticClass();
     void Start() override;
     void Share();
+    // The drive the next SHARE DRIVE puts into a link: the level just completed.
+    static void Offer(const Replay& drive);
 
     Ref<UIText> label;
 };

@@ -3,6 +3,7 @@
 #include "ControlModeChoice.h"
 #include "ProgressReset.h"
 #include "QuitGame.h"
+#include "ReplayBar.h"
 #include "SceneSwitch.h"
 #include "StoredSettingChoice.h"
 #include "StoredSettingSlider.h"
@@ -14,7 +15,7 @@ std::vector<const ClassInfo*> WidgetClasses() {
     return {&StoredSettingSlider::StaticClass(), &StoredSettingChoice::StaticClass(),
             &ProgressReset::StaticClass(),       &SceneSwitch::StaticClass(),
             &ControlModeChoice::StaticClass(),   &QuitGame::StaticClass(),
-            &UnavailableLook::StaticClass()};
+            &UnavailableLook::StaticClass(),     &ReplayBar::StaticClass()};
 }
 
 }  // namespace kerbside

@@ -115,7 +115,7 @@ TEST(GhostTest, TheBusDrivesThroughItsOwnGhostAndEndsAsAlone) {
         EXPECT_EQ(watch.stepsShown, setting.shown ? watch.stepsSeen : 0);
         EXPECT_EQ(watch.farthest, 0.0f);
         EXPECT_TRUE(watch.meshesOnly);
-        EXPECT_EQ(drive.Tape().DriveHash(), Demo().replay.outcome.stateHash);
+        EXPECT_EQ(drive.Replayed().outcome.stateHash, Demo().replay.outcome.stateHash);
         EXPECT_EQ(drive.Session().Engine().Scenes().ActiveSceneName(), "LevelComplete");
     }
 }
@@ -141,7 +141,7 @@ TEST(GhostTest, TracedInsideALiveDriveLeavesItAsItWas) {
     EXPECT_EQ(traced, 1);
     EXPECT_EQ(static_cast<std::size_t>(watch.stepsSeen), Demo().poses.Poses().size());
     EXPECT_EQ(watch.farthest, 0.0f);
-    EXPECT_EQ(drive.Tape().DriveHash(), Demo().replay.outcome.stateHash);
+    EXPECT_EQ(drive.Replayed().outcome.stateHash, Demo().replay.outcome.stateHash);
     EXPECT_EQ(drive.Session().Engine().Scenes().ActiveSceneName(), "LevelComplete");
     EXPECT_EQ(&World::Current(), &drive.Session().Engine());
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A recorded drive proves itself: the demo's replay verifies (exit 0) and prints the line it
-# recorded, the same line on every build (the desktop's and the browser's under node); the same
-# replay with one input changed, or from another physics version, is refused with exit 1; what is
-# not a replay at all is refused with exit 2 and says why.
+# recorded, the same line on every build (the desktop's and the browser's under node), as does the
+# second level of a scripted run on its own; the same replay with one input changed, or from another
+# physics version, is refused with exit 1; what is not a replay at all is refused with exit 2 and
+# says why.
 #   replay_verification.sh [LAUNCHER...] path/to/kerbside
 set -uo pipefail
 source "$(dirname "$0")/expect_exit.sh"
@@ -13,7 +14,14 @@ demo_line="level 1 bus 1 result LevelComplete seconds 62.933 health 3 stars 3 ha
 demo="$scratch/demo.replay"
 expect_exit "the demo records its drive" 0 "recorded ${demo_line}" --demo --headless --record "$demo"
 expect_exit "the demo's replay verifies" 0 "^${demo_line}$" --verify-replay "$demo"
-expect_exit "a replay plays through headless" 0 "result LevelComplete" --replay "$demo"
+expect_exit "a replay plays through headless" 0 "result LevelComplete" --headless --replay "$demo"
+
+# A level played after another in one run is recorded as it is played, and replays alone.
+level="$scratch/level.replay"
+expect_exit "a run's second level is recorded" 0 "" --headless --record "$level" \
+  --script "$(dirname "$0")/two_levels.scn"
+expect_exit "the second level's replay verifies alone" 0 "^level 2 bus 1 result LevelComplete .* stars 3 hash" \
+  --verify-replay "$level"
 
 # The first step with the throttle open eased by one notch: the drive goes otherwise by a hair. The
 # packed steps are each field's change from the step before, lane after lane, deflated, in base64.
@@ -48,7 +56,7 @@ expect_exit "a replay cut short" 2 "cut short" --verify-replay "$scratch/cut.rep
 expect_exit "a file that is not there" 2 "cannot read" --verify-replay "$scratch/missing.replay"
 expect_exit "a folder" 2 "cannot read|not a replay" --verify-replay "$scratch/folder"
 expect_exit "a device that never ends" 2 "larger than any replay" --verify-replay /dev/zero
-expect_exit "--record without --demo" 2 "give --demo with it" --headless --record "$scratch/x.replay"
+expect_exit "--record without --demo" 2 "give --demo or --script" --headless --record "$scratch/x.replay"
 [[ -e "$scratch/x.replay" ]] && echo "FAIL: a refused --record wrote its file" && failures=$((failures + 1))
 
 exit $((failures > 0))

@@ -31,12 +31,27 @@ Replay Sample() {
     return replay;
 }
 
+// One level's drive cut from a longer run: it starts in the level's scene on the settings stored then.
+Replay LevelSample() {
+    Replay replay = Sample();
+    replay.presses = {{0, "HelpOkBtn", false, 0}};
+    replay.startScene = "MainGameScene";
+    replay.startTicks = 123456789012;
+    replay.startUnscaledTicks = 123456789013;
+    replay.store = {{"CurrentLevel", false, 7, ""},
+                    {"coins", false, -2147483647 - 1, ""},
+                    {"vehicle", true, 0, "110000000000000"},
+                    {"VehicleController.mobileControllerMode", false, 2, ""}};
+    return replay;
+}
+
 TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
-    const Replay replay = Sample();
-    std::string error;
-    const std::optional<Replay> read = ReplayFile::Parse(ReplayFile::Write(replay), error);
-    ASSERT_TRUE(read) << error;
-    EXPECT_EQ(*read, replay);
+    for (const Replay& replay : {Sample(), LevelSample()}) {
+        std::string error;
+        const std::optional<Replay> read = ReplayFile::Parse(ReplayFile::Write(replay), error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(*read, replay);
+    }
 }
 
 // A drive compares its time with a recorded one as the file keeps it, to the millisecond.
@@ -125,6 +140,11 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
          replaced(packedLine, packedLine.substr(0, 9) + "A" + packedLine.substr(10)), "damaged"},
         {"a packed piece in two words", with("packed AAAA AAAA\n"), "one piece"},
         {"packed without a count", without(packedCount), "without \"packed-steps\""},
+        {"two start scenes", with("start MainGameScene\nstart Menu\n"), "given twice"},
+        {"a stored setting of no kind", with("store coins 5\n"), "\"store\" takes"},
+        {"a stored number past 32 bits", with("store coins int 2147483648\n"), "\"store\" takes"},
+        {"a stored key with a hollow word", with("store Vehicle..mode int 1\n"), "\"store\" takes"},
+        {"a stored text of two words", with("store vehicle text 11 00\n"), "\"store\" takes"},
     };
     for (const Case& c : cases) {
         std::string error;
