@@ -1,7 +1,5 @@
 #include "ReplayFile.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -13,6 +11,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "ByteCoding.h"
+
 namespace kerbside {
 
 namespace {
@@ -20,42 +20,6 @@ namespace {
 constexpr std::size_t kLongestMethod = 64;
 constexpr std::size_t kPackedPerLine = 76;  // base64 characters on one "packed" line
 constexpr int kLanes = 4;                   // throttle, brake, steering, flags
-
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string Base64(const std::string& bytes) {
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        std::uint32_t group = 0;
-        const std::size_t have = std::min<std::size_t>(3, bytes.size() - i);
-        for (std::size_t j = 0; j < 3; ++j)
-            group = group << 8 | (j < have ? static_cast<unsigned char>(bytes[i + j]) : 0u);
-        for (std::size_t j = 0; j < 4; ++j) text += j <= have ? kBase64[group >> (18 - 6 * j) & 63] : '=';
-    }
-    return text;
-}
-
-// Strict: only the alphabet, in groups of four, padded only at the very end.
-bool FromBase64(const std::string& text, std::string& bytes) {
-    if (text.size() % 4 != 0) return false;
-    const std::string_view alphabet(kBase64, 64);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        std::uint32_t group = 0;
-        std::size_t padding = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            const char c = text[i + j];
-            const std::size_t value = alphabet.find(c);
-            if (c == '=' && j >= 2 && i + 4 == text.size()) {
-                ++padding;
-            } else if (value == std::string_view::npos || padding > 0) {
-                return false;
-            }
-            group = group << 6 | static_cast<std::uint32_t>(c == '=' ? 0 : value);
-        }
-        for (std::size_t j = 0; j < 3 - padding; ++j) bytes += static_cast<char>(group >> (16 - 8 * j) & 255);
-    }
-    return true;
-}
 
 // Each field of every step less the previous step's, one field after another (all the throttles,
 // then all the brakes, ...), deflated: a bus driven smoothly changes its fields by little and
@@ -71,32 +35,14 @@ std::string PackSteps(const std::vector<Replay::Step>& steps) {
             lanes[lane * steps.size() + i] = static_cast<char>(static_cast<std::uint8_t>(changes[lane]));
         before = step;
     }
-    uLongf size = compressBound(static_cast<uLong>(lanes.size()));
-    std::string deflated(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(lanes.data()),
-              static_cast<uLong>(lanes.size()), Z_BEST_COMPRESSION);
-    deflated.resize(size);
-    return deflated;
-}
-
-// Exactly `count` steps' lanes, or false: a stream that ends early, runs on, or fails its check.
-bool InflateLanes(const std::string& deflated, std::size_t count, std::string& lanes) {
-    lanes.assign(count * kLanes, '\0');
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return false;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
-    stream.avail_in = static_cast<uInt>(deflated.size());
-    stream.next_out = reinterpret_cast<Bytef*>(lanes.data());
-    stream.avail_out = static_cast<uInt>(lanes.size());
-    const int status = inflate(&stream, Z_FINISH);
-    const bool whole = status == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
-    inflateEnd(&stream);
-    return whole;
+    return byte_coding::Deflate(lanes);
 }
 
 bool UnpackSteps(const std::string& deflated, std::size_t count, std::vector<Replay::Step>& steps) {
-    std::string lanes;
-    if (!InflateLanes(deflated, count, lanes)) return false;
+    // Exactly `count` steps' lanes: a stream that ends early, runs on, or fails its check is damaged.
+    const std::optional<std::string> inflated = byte_coding::Inflate(deflated, count * kLanes);
+    if (!inflated || inflated->size() != count * kLanes) return false;
+    const std::string& lanes = *inflated;
     const auto at = [&](int lane, std::size_t i) {
         return static_cast<std::uint8_t>(lanes[lane * count + i]);
     };
@@ -115,7 +61,7 @@ bool UnpackSteps(const std::string& deflated, std::size_t count, std::vector<Rep
 void WriteSteps(const std::vector<Replay::Step>& steps, std::string& out) {
     if (steps.empty()) return;
     out += "packed-steps " + std::to_string(steps.size()) + "\n";
-    const std::string text = Base64(PackSteps(steps));
+    const std::string text = byte_coding::ToBase64(PackSteps(steps), byte_coding::Base64::Padded);
     for (std::size_t i = 0; i < text.size(); i += kPackedPerLine)
         out += "packed " + text.substr(i, kPackedPerLine) + "\n";
 }
@@ -294,9 +240,10 @@ class Reader {
         if (!seen_.count("packed-steps"))
             return packed_.empty() || Fail(error, "\"packed\" without \"packed-steps\"");
         if (!replay_.steps.empty()) return Fail(error, "both \"steps\" and \"packed-steps\"");
-        std::string deflated;
-        if (!FromBase64(packed_, deflated)) return Fail(error, "the packed steps are not base64");
-        if (!UnpackSteps(deflated, static_cast<std::size_t>(packedSteps_), replay_.steps))
+        const std::optional<std::string> deflated =
+            byte_coding::FromBase64(packed_, byte_coding::Base64::Padded);
+        if (!deflated) return Fail(error, "the packed steps are not base64");
+        if (!UnpackSteps(*deflated, static_cast<std::size_t>(packedSteps_), replay_.steps))
             return Fail(error,
                         "the packed steps are damaged or not " + std::to_string(packedSteps_) + " steps");
         return true;

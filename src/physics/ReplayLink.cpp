@@ -1,10 +1,8 @@
 #include "ReplayLink.h"
 
-#include <zlib.h>
-
 #include <cmath>
-#include <cstring>
 
+#include "ByteCoding.h"
 #include "ReplayFile.h"
 
 namespace kerbside {
@@ -12,7 +10,6 @@ namespace kerbside {
 namespace {
 
 constexpr std::uint8_t kFormat = 1;  // the binary form's own version, before the physics version
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 class Packer {
   public:
@@ -182,63 +179,11 @@ std::optional<Replay> Unpack(std::string_view bytes) {
     return replay;
 }
 
-std::string ToBase64Url(const std::string& bytes) {
-    std::string text;
-    std::uint32_t bits = 0;
-    int held = 0;
-    for (const char c : bytes) {
-        bits = (bits << 8) | static_cast<std::uint8_t>(c);
-        for (held += 8; held >= 6; held -= 6) text += kAlphabet[(bits >> (held - 6)) & 63];
-    }
-    if (held > 0) text += kAlphabet[(bits << (6 - held)) & 63];
-    return text;
-}
-
-std::optional<std::string> FromBase64Url(std::string_view text) {
-    std::string bytes;
-    std::uint32_t bits = 0;
-    int held = 0;
-    for (const char c : text) {
-        const char* found = std::strchr(kAlphabet, c);
-        if (c == '\0' || !found) return std::nullopt;
-        bits = (bits << 6) | static_cast<std::uint32_t>(found - kAlphabet);
-        if ((held += 6) >= 8) {
-            held -= 8;
-            bytes += static_cast<char>((bits >> held) & 0xff);
-        }
-    }
-    return bytes;
-}
-
-std::string Deflate(const std::string& bytes) {
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    std::string packed(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-              static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
-    packed.resize(size);
-    return packed;
-}
-
-// The bytes, when the stream is whole, checks out and unpacks within the bound.
-std::optional<std::string> Inflate(const std::string& packed) {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return std::nullopt;
-    std::string bytes(ReplayLink::kMostUnpackedBytes + 1, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
-    stream.avail_out = static_cast<uInt>(bytes.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const bool whole = result == Z_STREAM_END && stream.avail_in == 0;
-    bytes.resize(stream.total_out);
-    inflateEnd(&stream);
-    if (!whole || bytes.size() > ReplayLink::kMostUnpackedBytes) return std::nullopt;
-    return bytes;
-}
-
 }  // namespace
 
-std::string ReplayLink::Encode(const Replay& replay) { return ToBase64Url(Deflate(Pack(replay))); }
+std::string ReplayLink::Encode(const Replay& replay) {
+    return byte_coding::ToBase64(byte_coding::Deflate(Pack(replay)), byte_coding::Base64::Url);
+}
 
 std::optional<Replay> ReplayLink::Decode(std::string_view link, std::string& error) {
     if (const std::size_t key = link.find(kFragmentKey); key != std::string_view::npos)
@@ -251,8 +196,9 @@ std::optional<Replay> ReplayLink::Decode(std::string_view link, std::string& err
         error = "the link is longer than any drive's";
         return std::nullopt;
     }
-    const std::optional<std::string> packed = FromBase64Url(link);
-    const std::optional<std::string> bytes = packed ? Inflate(*packed) : std::nullopt;
+    const std::optional<std::string> packed = byte_coding::FromBase64(link, byte_coding::Base64::Url);
+    const std::optional<std::string> bytes =
+        packed ? byte_coding::Inflate(*packed, kMostUnpackedBytes) : std::nullopt;
     const std::optional<Replay> replay = bytes ? Unpack(*bytes) : std::nullopt;
     if (!replay) {
         error = "the link is damaged (cut short or changed); ask for it again";
