@@ -1772,7 +1772,7 @@ STEERING_ASSIST_LABEL = "Canvas/PausePage/AssistButton/Label"
 def steering_assist_button():
     """The pause page's steering-assist switch; its SteeringAssistSwitch lives on the HUD, up from
     the level's start, so the stored choice reaches the bus before the pause page is ever shown."""
-    node = button("AssistButton", (-390, -340, 0), 600, BUTTON_HEIGHT, "Canvas/HUD", "ToggleSteeringAssist",
+    node = button("AssistButton", (-390, -315, 0), 600, BUTTON_HEIGHT, "Canvas/HUD", "ToggleSteeringAssist",
                   "STEERING ASSIST OFF", MODE_COLOR)
     node["children"][0]["components"][0]["width"] = 580  # the label on one line
     return node
@@ -1782,7 +1782,7 @@ def ghost_switch_button():
     """The pause page's switch for a raced drive's ghost: the stored "Ghost" (1, shown, unless the
     player turned it off), which the ghost reads each step it is placed."""
     path = "Canvas/PausePage/GhostButton"
-    node = button("GhostButton", (-390, -430, 0), 600, 110, path, "Next", "GHOST ON", MODE_COLOR)
+    node = button("GhostButton", (-390, -460, 0), 600, BUTTON_HEIGHT, path, "Next", "GHOST ON", MODE_COLOR)
     node["components"].append({"type": "StoredSettingChoice", "key": "Ghost", "options": ["GHOST OFF", "GHOST ON"],
                                "label": path + "/Label", "defaultIndex": 1})
     node["children"][0]["components"][0]["width"] = 580
@@ -1840,8 +1840,9 @@ def hud():
     pause_children = [
         ui("Shade", (0, 0, 0), 1920, 1080, [{"type": "UIImage", "color": [0, 0, 0, 0.6]}], anchor="Stretch"),
         ui("Title", (0, 300, 0), 800, 120, [{"type": "UIText", "text": "PAUSED", "fontSize": 96}]),
-        # Two columns of rows 150 apart, the left one's title level with RESUME, all under the HUD's
-        # way to the next stop, which shows through the shade on every screen shape.
+        # Two columns, the right one's rows 150 apart and the left one's 145 (it holds a row more), the
+        # left one's title level with RESUME, all under the HUD's way to the next stop, which shows
+        # through the shade on every screen shape.
         button("ResumeButton", (350, 110, 0), 360, BUTTON_HEIGHT, manager, "Resume", "RESUME", PRIMARY_COLOR,
                text_size=PAGE_TEXT, back=True),
         button("RetryButton", (350, -40, 0), 360, BUTTON_HEIGHT, manager, "Retry", "RETRY", SECONDARY_COLOR,
@@ -1850,10 +1851,10 @@ def hud():
                text_size=PAGE_TEXT),
         ui("ControlsTitle", (-390, 110, 0), 600, 80, [{"type": "UIText", "text": "CONTROLS", "fontSize": 56}]),
         # The same four modes as the settings screen, the one in use marked by the page's ControlModeChoice.
-        button("ArrowButton", (-550, -40, 0), 280, BUTTON_HEIGHT, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
-        mode_button("TiltButton", (-230, -40, 0), 1, "TILT"),
-        button("SteerButton", (-550, -190, 0), 280, BUTTON_HEIGHT, manager, "ControlsSteer", "WHEEL", MODE_COLOR),
-        mode_button("JoystickButton", (-230, -190, 0), 3, "JOYSTICK"),
+        button("ArrowButton", (-550, -25, 0), 280, BUTTON_HEIGHT, manager, "ControlsArrow", "ARROWS", MODE_COLOR),
+        mode_button("TiltButton", (-230, -25, 0), 1, "TILT"),
+        button("SteerButton", (-550, -170, 0), 280, BUTTON_HEIGHT, manager, "ControlsSteer", "WHEEL", MODE_COLOR),
+        mode_button("JoystickButton", (-230, -170, 0), 3, "JOYSTICK"),
         # The level places this mark by its own rule, which knows only two modes; the page's marked
         # button shows the mode, so the mark itself stays unseen.
         ui("tick", (-230, -180, 0), 80, 80),
