@@ -19,6 +19,10 @@ constexpr float kFarthestMetres = 250;
 // Faster than anything in the game drives: a jump (a scene's start, a bus placed), heard without
 // a Doppler shift.
 constexpr float kFastestMetresPerSecond = 80;
+// The buffers keep headroom each (a horn and a crunch together must not clip them); this lifts the
+// mix at the default volume to the integrated loudness of other games and media players, about
+// -16 LUFS, in the menus and in a level alike.
+constexpr float kMixGain = 2.8f;
 
 Vector3 Velocity(Vector3 from, Vector3 to, float seconds) {
     if (seconds <= 0) return {};
@@ -84,7 +88,7 @@ void AudioMixer::SyncListener(const SoundBoard& board, float seconds) {
     alListener3f(AL_POSITION, listener.position.x, listener.position.y, -listener.position.z);
     alListener3f(AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
     alListenerfv(AL_ORIENTATION, orientation);
-    alListenerf(AL_GAIN, board.MasterGain());
+    alListenerf(AL_GAIN, board.MasterGain() * kMixGain);
 }
 
 void AudioMixer::StopEnded(const SoundBoard& board) {

@@ -13,6 +13,8 @@ synth::Pcm MakeVehicleSound(SoundId sound, int rate);
 synth::Pcm MakeStreetSound(SoundId sound, int rate);
 // The screens: clicks, the tally, fanfare and sting, the countdown's tick, the menus' music.
 synth::Pcm MakeScreenSound(SoundId sound, int rate);
+// The menus' music, a loop of `seconds`.
+synth::Pcm MakeMenuMusic(float seconds, int rate);
 
 // Any sound of the catalogue.
 synth::Pcm MakeSound(SoundId sound, int rate);
