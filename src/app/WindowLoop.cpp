@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "EventRest.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -78,13 +80,21 @@ bool WindowLoop::Frame() {
     Runtime& runtime = session_.Engine();
     window_.PollInput(runtime);
     quit_.Hold(runtime);
-    const double seconds =
-        std::min(std::chrono::duration<double>(frameStart - last_).count(), kLongestFrameSeconds);
+    const double restedSeconds = std::chrono::duration<double>(rested_).count();
+    const double seconds = std::min(std::chrono::duration<double>(frameStart - last_).count() - restedSeconds,
+                                    kLongestFrameSeconds) +
+                           restedSeconds;
     last_ = frameStart;
+    rested_ = {};
     runtime.RunFrame(SecondsToTicks(seconds));
     CheckMilestones();
     // The window closed, or the player chose to leave from the main menu.
     return !window_.QuitRequested() && !runtime.QuitRequested();
+}
+
+void WindowLoop::Rest(std::chrono::steady_clock::time_point earliest) {
+    const auto until = window_.QuietUntil();
+    if (until && *until > earliest) rested_ += RestUntilEvent(*until);
 }
 
 void WindowLoop::CheckMilestones() {

@@ -18,6 +18,9 @@ class WindowLoop {
     // Input, one step of the game, and its drawing. False once the player has quit (never in a
     // browser: see BrowserQuit).
     bool Frame();
+    // Desktop: while the screen would stay as it is, sleeps on SDL's event queue (any input wakes
+    // it at once) until its next change, if that comes after `earliest`, the next frame's time.
+    void Rest(std::chrono::steady_clock::time_point earliest);
 
   private:
     // Notes the start-up milestones once each, for the benchmarks, and tells the page of each scene.
@@ -26,6 +29,8 @@ class WindowLoop {
     GameSession& session_;
     GameWindow& window_;
     std::chrono::steady_clock::time_point last_;
+    // Rested since the last frame: the game's clock runs through a rest, unlike through a stall.
+    std::chrono::steady_clock::duration rested_{};
     BrowserQuit quit_;
     bool firstFrameNoted_ = false;
     bool menuNoted_ = false;

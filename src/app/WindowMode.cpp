@@ -59,6 +59,7 @@ int Drive(std::unique_ptr<WindowRun> run) {
     while (true) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (!run->loop->Frame()) return 0;
+        run->loop->Rest(frameStart + kFrameInterval);
         // The frame cap: vsync may not block (a virtual display has none), and no frame is
         // drawn faster than a 60 Hz screen shows them. The desktop keeps 60: its frames are timed
         // with the swap's wait for the screen in them, which would hold a dropped rate at 30.

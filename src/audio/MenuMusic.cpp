@@ -28,8 +28,8 @@ struct Chord {
 constexpr Chord kC{48, {55, 60, 64}}, kAm{45, {57, 60, 64}}, kF{41, {57, 60, 65}}, kG{43, {55, 59, 62}},
     kEm{40, {55, 59, 64}}, kDm{38, {57, 62, 65}};
 // The second half climbs away from home and the last bars lean back into the first.
-constexpr std::array<Chord, kBars> kChords{kC, kAm, kF, kG, kC, kEm, kF, kG,
-                                           kAm, kF, kC, kG, kDm, kEm, kF, kG};
+constexpr std::array<Chord, kBars> kChords{kC,  kAm, kF, kG, kC,  kEm, kF, kG,
+                                           kAm, kF,  kC, kG, kDm, kEm, kF, kG};
 
 // A note of the tune: its bar, its beat within the bar, the MIDI note, how many beats it is held.
 struct TuneNote {
@@ -74,8 +74,11 @@ void AddPad(Pcm& pcm) {
     for (int bar = 0; bar < kBars; ++bar)
         for (int voice = 0; voice < 3; ++voice) {
             // Each voice wavers slowly at a pace of its own, so the chord moves as an ensemble's does.
-            const NoteShape shape{
-                .attack = 0.35f, .decay = 4, .release = 0.8f, .vibratoDepth = 0.002f, .vibratoHz = 0.7f + 0.4f * voice};
+            const NoteShape shape{.attack = 0.35f,
+                                  .decay = 4,
+                                  .release = 0.8f,
+                                  .vibratoDepth = 0.002f,
+                                  .vibratoHz = 0.7f + 0.4f * voice};
             AddNote(pcm, wave, shape, At(bar, 0), MidiHz(kChords[bar].pad[voice]), kBar - 0.3f, 0.07f);
         }
 }
@@ -83,7 +86,11 @@ void AddPad(Pcm& pcm) {
 // Root on the bar, again before the third beat, the fifth on the third, the octave on the fourth.
 void AddBass(Pcm& pcm) {
     const Cycle wave(
-        4, [](int n) { return std::array{1.0f, 0.55f, 0.3f, 0.12f}[n - 1]; }, [](int) { return 0.0; });
+        4,
+        [](int n) {
+            return std::array{1.0f, 0.55f, 0.3f, 0.12f}[n - 1];
+        },
+        [](int) { return 0.0; });
     const NoteShape shape{.attack = 0.006f, .decay = 0.5f, .release = 0.06f};
     struct Step {
         float beat;
@@ -101,7 +108,10 @@ void AddBass(Pcm& pcm) {
 void AddTune(Pcm& pcm) {
     Pcm tune(static_cast<float>(pcm.Count()) / pcm.rate, pcm.rate);
     const Cycle wave(
-        5, [](int n) { return std::array{1.0f, 0.4f, 0.18f, 0.1f, 0.05f}[n - 1]; },
+        5,
+        [](int n) {
+            return std::array{1.0f, 0.4f, 0.18f, 0.1f, 0.05f}[n - 1];
+        },
         [](int) { return 0.0; });
     const NoteShape shape{.attack = 0.012f, .decay = 0.9f, .release = 0.12f, .vibratoDepth = 0.003f};
     for (const TuneNote& n : kTune)
@@ -114,7 +124,11 @@ void AddTune(Pcm& pcm) {
 // Eighth notes up and down the chord, an octave over the pad, through the second half.
 void AddArpeggio(Pcm& pcm) {
     const Cycle wave(
-        3, [](int n) { return std::array{1.0f, 0.0f, 0.25f}[n - 1]; }, [](int) { return 0.0; });
+        3,
+        [](int n) {
+            return std::array{1.0f, 0.0f, 0.25f}[n - 1];
+        },
+        [](int) { return 0.0; });
     const NoteShape shape{.attack = 0.003f, .decay = 0.18f, .release = 0.05f};
     constexpr int kOrder[] = {0, 1, 2, 1, 0, 1, 2, 1};
     for (int bar = kBars / 2; bar < kBars; ++bar)
@@ -135,7 +149,8 @@ void AddKick(Pcm& pcm, float start) {
     double turns = 0;
     for (int i = first; i < last; ++i) {
         const int j = i - first;
-        pcm.samples[i] += 0.4f * (j < attack ? static_cast<float>(j) / attack : (level *= fade)) * Sine(turns);
+        pcm.samples[i] +=
+            0.4f * (j < attack ? static_cast<float>(j) / attack : (level *= fade)) * Sine(turns);
         turns += (52 + 80 * (sweep *= drop)) / pcm.rate;
     }
 }

@@ -259,6 +259,7 @@ void GameWindow::DrawWorld(Runtime& runtime, WindowSize world) {
 
 void GameWindow::EndFrame(Runtime& runtime) {
     lastRuntime_ = &runtime;
+    quietUntil_.reset();
     if (world_.FrameEnded())
         log_.Debug("window: 3D view at " + std::to_string(std::lround(world_.Scale() * 100)) + " %");
     if (!polled_) PollInput(runtime);
@@ -281,8 +282,10 @@ void GameWindow::EndFrame(Runtime& runtime) {
     const float worldRate = Backdrop().framesPerSecond;
     const bool worldDue = screenshots_.Pending() || worldPacing_.Due(now, worldRate);
     if (!redraw_.ShouldDraw(painter_.ContentHash(),
-                            (scene_.HadContent() && worldDue) || stats_.Shown() || screenshots_.Pending()))
+                            (scene_.HadContent() && worldDue) || stats_.Shown() || screenshots_.Pending())) {
+        if (worldRate > 0 && scene_.HadContent()) quietUntil_ = worldPacing_.Next();
         return;
+    }
     Render(runtime, worldDue);
     if (worldDue) worldPacing_.Drawn(now, worldRate);
     if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());

@@ -92,6 +92,9 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     // True while the window is minimised, hidden or the app is in the background: nothing to draw.
     bool Backgrounded() const { return backgrounding_.Backgrounded(); }
     bool QuitRequested() const { return quit_; }
+    // After a frame that drew nothing over a backdrop: until when the screen stays as it is unless
+    // input comes (the backdrop's next picture). Empty while any frame may change what is shown.
+    std::optional<std::chrono::steady_clock::time_point> QuietUntil() const { return quietUntil_; }
     // Whether any frame has been drawn yet, and when the first one was.
     std::optional<std::chrono::steady_clock::time_point> FirstFrameTime() const { return firstFrame_; }
 
@@ -178,6 +181,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     WindowInput input_;
     SyntheticEvents synthetic_;
     RedrawSkipping redraw_;
+    std::optional<std::chrono::steady_clock::time_point> quietUntil_;
     SceneScreenshots screenshots_;
 
     bool drivingHidden_ = false;  // the game is paused: no on-screen controls are drawn or touched

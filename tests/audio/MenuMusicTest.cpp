@@ -51,7 +51,8 @@ TEST_F(MenuMusicTest, EveryTwoSecondsHoldBassAndTrebleAndNothingClips) {
     double loudest = 0;
     for (int start = 0; start + kStretch <= music->Count(); start += kStretch) {
         SCOPED_TRACE(start / kRate);
-        const std::vector<float> stretch(music->samples.begin() + start, music->samples.begin() + start + kStretch);
+        const std::vector<float> stretch(music->samples.begin() + start,
+                                         music->samples.begin() + start + kStretch);
         const double all = Rms(stretch);
         EXPECT_GT(all, 0.05);
         EXPECT_GT(LowBandRms(stretch, 150), 0.2 * all);
@@ -66,7 +67,8 @@ TEST_F(MenuMusicTest, EveryTwoSecondsHoldBassAndTrebleAndNothingClips) {
 TEST_F(MenuMusicTest, JoinsItsStartWithoutAClick) {
     const std::vector<float>& s = music->samples;
     double largestStep = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, double(std::abs(s[i] - s[i - 1])));
+    for (std::size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, double(std::abs(s[i] - s[i - 1])));
     EXPECT_LT(std::abs(s.front() - s.back()), 0.5 * largestStep);
 }
 
