@@ -3,6 +3,7 @@
 // sings over them, a bell arpeggio fills the second half and a light kit keeps time: an easy,
 // unhurried street-corner feel that sits behind the menus without tiring on the tenth hearing.
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "SoundRecipes.h"
@@ -69,6 +70,13 @@ Cycle Harmonics(int count, float falloff) {
         [](int) { return 0.0; });
 }
 
+// The harmonics' amplitudes from the first on, as an instrument's tone is written down.
+Cycle Partials(std::initializer_list<float> amplitudes) {
+    const std::vector<float> listed(amplitudes);
+    return Cycle(
+        static_cast<int>(listed.size()), [&listed](int n) { return listed[n - 1]; }, [](int) { return 0.0; });
+}
+
 void AddPad(Pcm& pcm) {
     const Cycle wave = Harmonics(6, 0.45f);
     for (int bar = 0; bar < kBars; ++bar)
@@ -85,12 +93,7 @@ void AddPad(Pcm& pcm) {
 
 // Root on the bar, again before the third beat, the fifth on the third, the octave on the fourth.
 void AddBass(Pcm& pcm) {
-    const Cycle wave(
-        4,
-        [](int n) {
-            return std::array{1.0f, 0.55f, 0.3f, 0.12f}[n - 1];
-        },
-        [](int) { return 0.0; });
+    const Cycle wave = Partials({1.0f, 0.55f, 0.3f, 0.12f});
     const NoteShape shape{.attack = 0.006f, .decay = 0.5f, .release = 0.06f};
     struct Step {
         float beat;
@@ -107,12 +110,7 @@ void AddBass(Pcm& pcm) {
 // The tune repeats three quarters of a beat later, quieter each time, as if across a square.
 void AddTune(Pcm& pcm) {
     Pcm tune(static_cast<float>(pcm.Count()) / pcm.rate, pcm.rate);
-    const Cycle wave(
-        5,
-        [](int n) {
-            return std::array{1.0f, 0.4f, 0.18f, 0.1f, 0.05f}[n - 1];
-        },
-        [](int) { return 0.0; });
+    const Cycle wave = Partials({1.0f, 0.4f, 0.18f, 0.1f, 0.05f});
     const NoteShape shape{.attack = 0.012f, .decay = 0.9f, .release = 0.12f, .vibratoDepth = 0.003f};
     for (const TuneNote& n : kTune)
         AddNote(tune, wave, shape, At(n.bar, n.beat), MidiHz(n.note), n.beats * kBeat - 0.04f, 0.16f);
@@ -123,12 +121,7 @@ void AddTune(Pcm& pcm) {
 
 // Eighth notes up and down the chord, an octave over the pad, through the second half.
 void AddArpeggio(Pcm& pcm) {
-    const Cycle wave(
-        3,
-        [](int n) {
-            return std::array{1.0f, 0.0f, 0.25f}[n - 1];
-        },
-        [](int) { return 0.0; });
+    const Cycle wave = Partials({1.0f, 0.0f, 0.25f});
     const NoteShape shape{.attack = 0.003f, .decay = 0.18f, .release = 0.05f};
     constexpr int kOrder[] = {0, 1, 2, 1, 0, 1, 2, 1};
     for (int bar = kBars / 2; bar < kBars; ++bar)
