@@ -94,7 +94,13 @@ bool WindowLoop::Frame() {
 
 void WindowLoop::Rest(std::chrono::steady_clock::time_point earliest) {
     const auto until = window_.QuietUntil();
-    if (until && *until > earliest) rested_ += RestUntilEvent(*until);
+    if (!until || *until <= earliest) return;
+    // What the game does of itself may change the screen before the backdrop's next picture: a
+    // scene that finishes loading, a delayed call coming due. (A tween on the UI changes what it
+    // shows every frame, so those frames are drawn and never rest.)
+    Runtime& runtime = session_.Engine();
+    if (runtime.MutableScenes().Loading() || runtime.DelayedCalls().PendingCount() > 0) return;
+    rested_ += RestUntilEvent(*until);
 }
 
 void WindowLoop::CheckMilestones() {
