@@ -19,10 +19,6 @@ constexpr float kFarthestMetres = 250;
 // Faster than anything in the game drives: a jump (a scene's start, a bus placed), heard without
 // a Doppler shift.
 constexpr float kFastestMetresPerSecond = 80;
-// The buffers keep headroom each (a horn and a crunch together must not clip them); this lifts the
-// mix at the default volume to the integrated loudness of other games and media players, about
-// -16 LUFS, in the menus and in a level alike.
-constexpr float kMixGain = 2.8f;
 
 Vector3 Velocity(Vector3 from, Vector3 to, float seconds) {
     if (seconds <= 0) return {};

@@ -104,12 +104,28 @@ void CloseLoop(Pcm& pcm, float overlapSeconds) {
     pcm.samples.resize(kept);
 }
 
-void Normalise(Pcm& pcm, float peak) {
+namespace {
+
+float Loudest(const Pcm& pcm) {
     float loudest = 0;
     for (float s : pcm.samples) loudest = std::max(loudest, std::abs(s));
-    if (loudest <= 0) return;
-    const float scale = peak / loudest;
+    return loudest;
+}
+
+void Scale(Pcm& pcm, float scale) {
     for (float& s : pcm.samples) s *= scale;
+}
+
+}  // namespace
+
+void Normalise(Pcm& pcm, float peak) {
+    const float loudest = Loudest(pcm);
+    if (loudest > 0) Scale(pcm, peak / loudest);
+}
+
+void LimitPeak(Pcm& pcm, float peak) {
+    const float loudest = Loudest(pcm);
+    if (loudest > peak) Scale(pcm, peak / loudest);
 }
 
 }  // namespace kerbside::synth

@@ -123,5 +123,7 @@ void FoldTail(Pcm& pcm, float seconds);
 void CloseLoop(Pcm& pcm, float overlapSeconds);
 // Scales the buffer so that its loudest sample is `peak`.
 void Normalise(Pcm& pcm, float peak);
+// Scales the buffer down, if need be, so that its loudest sample is at most `peak`.
+void LimitPeak(Pcm& pcm, float peak);
 
 }  // namespace kerbside::synth
