@@ -260,6 +260,7 @@ void GameWindow::DrawWorld(Runtime& runtime, WindowSize world) {
 void GameWindow::EndFrame(Runtime& runtime) {
     lastRuntime_ = &runtime;
     quietUntil_.reset();
+    swapWait_ = 0;
     if (world_.FrameEnded())
         log_.Debug("window: 3D view at " + std::to_string(std::lround(world_.Scale() * 100)) + " %");
     if (!polled_) PollInput(runtime);
@@ -290,6 +291,7 @@ void GameWindow::EndFrame(Runtime& runtime) {
     if (worldDue) worldPacing_.Drawn(now, worldRate);
     if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());
     window_->Swap();
+    swapWait_ = window_->LastSwapWait();
     if (!firstFrame_) firstFrame_ = std::chrono::steady_clock::now();
     stats_.FrameShown(static_cast<int>(painter_.DrawCalls()), world_.Scale());
     // One program a frame, after the swap, while only the UI is drawn (the start-up loader's bar).

@@ -95,6 +95,9 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     // After a frame that drew nothing over a backdrop: until when the screen stays as it is unless
     // input comes (the backdrop's next picture). Empty while any frame may change what is shown.
     std::optional<std::chrono::steady_clock::time_point> QuietUntil() const { return quietUntil_; }
+    // This frame's wait for the screen in its swap (0 when nothing was drawn): the rest of the
+    // frame's time is its work.
+    double SwapWaitSeconds() const { return swapWait_; }
     // Whether any frame has been drawn yet, and when the first one was.
     std::optional<std::chrono::steady_clock::time_point> FirstFrameTime() const { return firstFrame_; }
 
@@ -182,6 +185,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     SyntheticEvents synthetic_;
     RedrawSkipping redraw_;
     std::optional<std::chrono::steady_clock::time_point> quietUntil_;
+    double swapWait_ = 0;
     SceneScreenshots screenshots_;
 
     bool drivingHidden_ = false;  // the game is paused: no on-screen controls are drawn or touched
