@@ -11,7 +11,7 @@ set -euo pipefail
 declare -A sets=(
   [play]="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libbullet-dev nlohmann-json3-dev
           libsqlite3-dev zlib1g-dev libopenal-dev"
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-numpy python3-matplotlib
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-numpy python3-matplotlib ffmpeg
           clang-format clang libclang-rt-14-dev clang-tidy openssl"
   [pictures]="xvfb xauth webp"
 )

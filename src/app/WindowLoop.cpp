@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "EventRest.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -81,22 +83,39 @@ bool WindowLoop::Frame() {
     Runtime& runtime = session_.Engine();
     window_.PollInput(runtime);
     quit_.Hold(runtime);
-    owed_ += std::chrono::duration<double>(frameStart - last_).count();
+    // A rest's time is run as frames too, so that the backdrop's street goes on at its pace through
+    // it; a stall's beyond a few frames is dropped.
+    const double restedSeconds = std::chrono::duration<double>(rested_).count();
+    rested_ = {};
+    owed_ += std::chrono::duration<double>(frameStart - last_).count() - restedSeconds;
     last_ = frameStart;
     // To the nearest whole frame: a window frame a little short of 1/60 s still runs one, and a
     // screen faster than 60 Hz runs one in every few of its frames (a frame without a game frame
     // leaves the last picture on screen).
     const int frames = std::clamp(static_cast<int>(std::lround(owed_ / kFrameSeconds)), 0, kMostFramesAtOnce);
     owed_ = std::clamp(owed_ - frames * kFrameSeconds, -kFrameSeconds, kFrameSeconds);
+    const int restedFrames = static_cast<int>(std::lround(restedSeconds / kFrameSeconds));
     const int speed = speed_ ? speed_() : 1;
-    for (int frame = 0; frame < frames * speed; ++frame) {
-        window_.HoldPicture(frame + 1 < frames * speed);
+    const int toRun = (frames + restedFrames) * speed;
+    for (int frame = 0; frame < toRun; ++frame) {
+        window_.HoldPicture(frame + 1 < toRun);
         runtime.RunFrame(kFrameTicks60);
     }
     window_.HoldPicture(false);
     CheckMilestones();
     // The window closed, or the player chose to leave from the main menu.
     return !window_.QuitRequested() && !runtime.QuitRequested();
+}
+
+void WindowLoop::Rest(std::chrono::steady_clock::time_point earliest) {
+    const auto until = window_.QuietUntil();
+    if (!until || *until <= earliest) return;
+    // What the game does of itself may change the screen before the backdrop's next picture: a
+    // scene that finishes loading, a delayed call coming due. (A tween on the UI changes what it
+    // shows every frame, so those frames are drawn and never rest.)
+    Runtime& runtime = session_.Engine();
+    if (runtime.MutableScenes().Loading() || runtime.DelayedCalls().PendingCount() > 0) return;
+    rested_ += RestUntilEvent(*until);
 }
 
 void WindowLoop::CheckMilestones() {

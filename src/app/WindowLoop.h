@@ -21,6 +21,9 @@ class WindowLoop {
     bool Frame();
     // Game frames to run for each one the window runs (a replay watched at 4x); one when unset.
     void SetSpeed(std::function<int()> speed) { speed_ = std::move(speed); }
+    // Desktop: while the screen would stay as it is, sleeps on SDL's event queue (any input wakes
+    // it at once) until its next change, if that comes after `earliest`, the next frame's time.
+    void Rest(std::chrono::steady_clock::time_point earliest);
 
   private:
     // Notes the start-up milestones once each, for the benchmarks, and tells the page of each scene.
@@ -30,6 +33,8 @@ class WindowLoop {
     GameWindow& window_;
     std::chrono::steady_clock::time_point last_;
     double owed_ = 0;  // real seconds not yet run as frames (less than none: run ahead)
+    // Rested since the last frame: the game's clock runs through a rest, unlike through a stall.
+    std::chrono::steady_clock::duration rested_{};
     BrowserQuit quit_;
     bool firstFrameNoted_ = false;
     bool menuNoted_ = false;

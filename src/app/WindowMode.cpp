@@ -128,10 +128,15 @@ int Drive(std::unique_ptr<WindowRun> run) {
     while (true) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (!RecordedFrame(*run)) return 0;
-        // The frame cap: vsync may not block (a virtual display has none), and no frame is
-        // drawn faster than a 60 Hz screen shows them. The desktop keeps 60: its frames are timed
-        // with the swap's wait for the screen in them, which would hold a dropped rate at 30.
-        std::this_thread::sleep_until(frameStart + kFrameInterval);
+        // The swap's wait for the screen is no work: counted, it would hold a dropped rate at 30.
+        const auto worked = std::chrono::steady_clock::now() - frameStart;
+        run->rate.Took(std::chrono::duration<double>(worked).count() -
+                       run->window->Window().SwapWaitSeconds());
+        // The frame cap: vsync may not block (a virtual display has none), and no frame is drawn
+        // faster than a 60 Hz screen shows them, or every second refresh where frames miss it.
+        const auto next = frameStart + run->rate.Interval() * kFrameInterval;
+        run->loop->Rest(next);
+        std::this_thread::sleep_until(next);
     }
 }
 #endif

@@ -84,7 +84,7 @@ void AudioMixer::SyncListener(const SoundBoard& board, float seconds) {
     alListener3f(AL_POSITION, listener.position.x, listener.position.y, -listener.position.z);
     alListener3f(AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
     alListenerfv(AL_ORIENTATION, orientation);
-    alListenerf(AL_GAIN, board.MasterGain());
+    alListenerf(AL_GAIN, board.MasterGain() * kMixGain);
 }
 
 void AudioMixer::StopEnded(const SoundBoard& board) {

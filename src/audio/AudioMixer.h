@@ -19,6 +19,10 @@ class AudioMixer {
   public:
     // As many voices as play at once; later ones wait for a free source.
     static constexpr int kSources = 32;
+    // The buffers keep headroom each (a horn and a crunch together must not clip them); this lifts
+    // the mix at the default volume to the integrated loudness of other games and media players,
+    // about -16 LUFS, in the menus and in a level alike.
+    static constexpr float kMixGain = 2.8f;
 
     // Uploads the buffers into the current OpenAL context.
     explicit AudioMixer(const SoundBuffers& buffers);

@@ -1,5 +1,5 @@
-// The screens' sounds: short ticks and clicks, the tally's chime, a fanfare, a sting and the
-// menus' quiet music.
+// The screens' sounds: short ticks and clicks, the tally's chime, a fanfare and a sting; the
+// menus' music has a file of its own.
 #include "SoundRecipes.h"
 #include "engine/SoundCatalogue.h"
 
@@ -61,23 +61,6 @@ Pcm FailSting(float seconds, int rate) {
                   0.7f);
 }
 
-// Soft chords, two seconds each (C, A minor, F, G), with a slow arpeggio over them. The last
-// chord rings on into the first, so the loop's seam is not heard.
-Pcm MenuMusic(float seconds, int rate) {
-    constexpr float kTailSeconds = 6;
-    Pcm pcm(seconds + kTailSeconds, rate);
-    const int chords[4][3] = {{-9, -5, -2}, {-12, -9, -5}, {-16, -12, -9}, {-14, -10, -7}};
-    for (int c = 0; c < 4; ++c) {
-        const float start = 2.0f * c;
-        for (int semitones : chords[c]) AddTone(pcm, start, NoteHz(semitones), 0.25f, 0.3f, 0.8f, 2, 0.3f);
-        for (int step = 0; step < 4; ++step)
-            AddTone(pcm, start + 0.5f * step, NoteHz(chords[c][step % 3] + 12), 0.12f, 0.01f, 0.25f, 2, 0.2f);
-    }
-    FoldTail(pcm, seconds);
-    Normalise(pcm, 0.35f);
-    return pcm;
-}
-
 }  // namespace
 
 synth::Pcm MakeScreenSound(SoundId sound, int rate) {
@@ -96,7 +79,7 @@ synth::Pcm MakeScreenSound(SoundId sound, int rate) {
         case SoundId::FailSting:
             return FailSting(seconds, rate);
         case SoundId::MenuMusic:
-            return MenuMusic(seconds, rate);
+            return MakeMenuMusic(seconds, rate);
         default:
             return Pcm(seconds, rate);
     }

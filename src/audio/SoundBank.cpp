@@ -8,7 +8,9 @@
 
 namespace kerbside {
 
-synth::Pcm MakeSound(SoundId sound, int rate) {
+namespace {
+
+synth::Pcm MakeRecipe(SoundId sound, int rate) {
     switch (TraitsOf(sound).group) {
         case SoundGroup::Screen:
         case SoundGroup::Music:
@@ -18,6 +20,16 @@ synth::Pcm MakeSound(SoundId sound, int rate) {
     }
     if (sound == SoundId::Footsteps || sound == SoundId::CityAmbience) return MakeStreetSound(sound, rate);
     return MakeVehicleSound(sound, rate);
+}
+
+}  // namespace
+
+synth::Pcm MakeSound(SoundId sound, int rate) {
+    synth::Pcm pcm = MakeRecipe(sound, rate);
+    // A sound placed in the street comes through the distance from the bus to the camera, quieter.
+    const SoundTraits& traits = TraitsOf(sound);
+    if (!traits.loop && !traits.spatial) synth::LimitPeak(pcm, kShortSoundPeak);
+    return pcm;
 }
 SoundBuffers SoundBank::MakeAll() {
     SoundBuffers buffers;

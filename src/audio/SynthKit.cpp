@@ -47,6 +47,35 @@ void AddTone(Pcm& pcm, float start, float hz, float gain, float attack, float de
     }
 }
 
+void AddNote(Pcm& pcm, const Cycle& wave, const NoteShape& shape, float start, float hz, float held,
+             float gain) {
+    const float rate = static_cast<float>(pcm.rate);
+    const int first = std::max(0, static_cast<int>(start * rate));
+    const int heldSamples = static_cast<int>(held * rate);
+    const int releaseSamples = std::max(1, static_cast<int>(shape.release * rate));
+    const int last = std::min(pcm.Count(), first + heldSamples + releaseSamples);
+    const int attackSamples = std::max(1, static_cast<int>(shape.attack * rate));
+    const float fall = std::exp(-1.0f / (shape.decay * rate));
+    const double vibratoTurnsPerSample = static_cast<double>(shape.vibratoHz) / rate;
+    const auto increment = [&](int j) {
+        const double bend = 1 + shape.vibratoDepth * Sine(vibratoTurnsPerSample * j);
+        return static_cast<std::uint32_t>(4294967296.0 * hz / rate * bend);
+    };
+    // The vibrato is far slower than a sample: its bend is updated every 64.
+    constexpr int kBendEvery = 64;
+    std::uint32_t phase = 0;
+    std::uint32_t step = increment(0);
+    float sustain = 1;
+    for (int i = first; i < last; ++i) {
+        const int j = i - first;
+        float level = j < attackSamples ? static_cast<float>(j) / attackSamples : (sustain *= fall);
+        if (j >= heldSamples) level *= 1 - static_cast<float>(j - heldSamples) / releaseSamples;
+        pcm.samples[i] += gain * level * wave.AtPhase(phase);
+        phase += step;
+        if (shape.vibratoDepth != 0 && j % kBendEvery == 0) step = increment(j);
+    }
+}
+
 void AddNoiseBurst(Pcm& pcm, Noise& noise, float start, float gain, float attack, float decay, float lowHz,
                    float highHz) {
     OnePole highPass(lowHz, static_cast<float>(pcm.rate));
@@ -75,12 +104,28 @@ void CloseLoop(Pcm& pcm, float overlapSeconds) {
     pcm.samples.resize(kept);
 }
 
-void Normalise(Pcm& pcm, float peak) {
+namespace {
+
+float Loudest(const Pcm& pcm) {
     float loudest = 0;
     for (float s : pcm.samples) loudest = std::max(loudest, std::abs(s));
-    if (loudest <= 0) return;
-    const float scale = peak / loudest;
+    return loudest;
+}
+
+void Scale(Pcm& pcm, float scale) {
     for (float& s : pcm.samples) s *= scale;
+}
+
+}  // namespace
+
+void Normalise(Pcm& pcm, float peak) {
+    const float loudest = Loudest(pcm);
+    if (loudest > 0) Scale(pcm, peak / loudest);
+}
+
+void LimitPeak(Pcm& pcm, float peak) {
+    const float loudest = Loudest(pcm);
+    if (loudest > peak) Scale(pcm, peak / loudest);
 }
 
 }  // namespace kerbside::synth

@@ -49,9 +49,18 @@ class Cycle {
         const float within = static_cast<float>(position - index);
         return table_[index] + within * (table_[index + 1] - table_[index]);
     }
+    // The same at a phase where 2^32 is a whole cycle: a long note's inner loop, free of floor().
+    float AtPhase(std::uint32_t phase) const {
+        const std::uint32_t index = phase >> kFractionBits;
+        const float within = static_cast<float>(phase & kFractionMask) * (1.0f / (kFractionMask + 1.0f));
+        return table_[index] + within * (table_[index + 1] - table_[index]);
+    }
 
   private:
     static constexpr int kSize = 2048;
+    static constexpr int kFractionBits = 32 - 11;
+    static_assert(kSize == 1 << (32 - kFractionBits));
+    static constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
     std::vector<float> table_;
 };
 
@@ -89,6 +98,20 @@ struct Pcm {
 // `start` seconds on.
 void AddTone(Pcm& pcm, float start, float hz, float gain, float attack, float decay, int partials = 1,
              float rolloff = 0.5f);
+// How a held note sounds over time: it rises over `attack` seconds, falls with time constant
+// `decay` while held, then fades to nothing over `release` seconds once let go. A slow vibrato of
+// `vibratoDepth` (a fraction of the pitch) at `vibratoHz` makes a sung line.
+struct NoteShape {
+    float attack = 0.01f;
+    float decay = 1;
+    float release = 0.1f;
+    float vibratoDepth = 0;
+    float vibratoHz = 5;
+};
+// Adds `wave` held for `held` seconds from `start` on, at `hz`; the note ends with its release,
+// so a long piece costs only the notes' own lengths.
+void AddNote(Pcm& pcm, const Cycle& wave, const NoteShape& shape, float start, float hz, float held,
+             float gain);
 // Adds filtered noise shaped by an attack-decay envelope, from `start` on.
 void AddNoiseBurst(Pcm& pcm, Noise& noise, float start, float gain, float attack, float decay, float lowHz,
                    float highHz);
@@ -100,5 +123,7 @@ void FoldTail(Pcm& pcm, float seconds);
 void CloseLoop(Pcm& pcm, float overlapSeconds);
 // Scales the buffer so that its loudest sample is `peak`.
 void Normalise(Pcm& pcm, float peak);
+// Scales the buffer down, if need be, so that its loudest sample is at most `peak`.
+void LimitPeak(Pcm& pcm, float peak);
 
 }  // namespace kerbside::synth

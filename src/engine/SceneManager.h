@@ -33,6 +33,8 @@ class SceneManager : public SceneLoader {
     std::unique_ptr<SceneData> TakeSceneToActivate(std::shared_ptr<AsyncLoadJob>& job);
     void SetActiveSceneName(std::string name) { activeScene_ = std::move(name); }
     void WaitForWorkers();
+    // A scene is being read on a worker, to be shown once it is ready.
+    bool Loading() const { return !jobs_.empty(); }
     // At the start of a frame: makes the loads' worker state visible to game code.
     void PublishLoads();
 

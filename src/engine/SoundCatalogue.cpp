@@ -36,7 +36,7 @@ constexpr std::array<Entry, kSoundCount> kTraits{{
     {SoundId::Fanfare, {2.0f, false, Screen, false}},
     {SoundId::FailSting, {1.6f, false, Screen, false}},
     {SoundId::WarningTick, {0.12f, false, Screen, false}},
-    {SoundId::MenuMusic, {8.0f, true, Music, false}},
+    {SoundId::MenuMusic, {40.0f, true, Music, false}},
 }};
 
 constexpr bool InEnumOrder() {

@@ -259,6 +259,8 @@ void GameWindow::DrawWorld(Runtime& runtime, WindowSize world) {
 
 void GameWindow::EndFrame(Runtime& runtime) {
     lastRuntime_ = &runtime;
+    quietUntil_.reset();
+    swapWait_ = 0;
     if (world_.FrameEnded())
         log_.Debug("window: 3D view at " + std::to_string(std::lround(world_.Scale() * 100)) + " %");
     if (!polled_) PollInput(runtime);
@@ -282,12 +284,15 @@ void GameWindow::EndFrame(Runtime& runtime) {
     const float worldRate = Backdrop().framesPerSecond;
     const bool worldDue = screenshots_.Pending() || worldPacing_.Due(now, worldRate);
     if (!redraw_.ShouldDraw(painter_.ContentHash(),
-                            (scene_.HadContent() && worldDue) || stats_.Shown() || screenshots_.Pending()))
+                            (scene_.HadContent() && worldDue) || stats_.Shown() || screenshots_.Pending())) {
+        if (worldRate > 0 && scene_.HadContent()) quietUntil_ = worldPacing_.Next();
         return;
+    }
     Render(runtime, worldDue);
     if (worldDue) worldPacing_.Drawn(now, worldRate);
     if (screenshots_.FrameDrawn(window_->DrawableSize())) ReportLayout(screenshots_.Scene());
     window_->Swap();
+    swapWait_ = window_->LastSwapWait();
     if (!firstFrame_) firstFrame_ = std::chrono::steady_clock::now();
     stats_.FrameShown(static_cast<int>(painter_.DrawCalls()), world_.Scale());
     // One program a frame, after the swap, while only the UI is drawn (the start-up loader's bar).

@@ -93,6 +93,12 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     // While held, frames end without a new picture: of several frames run in one of the window's,
     // only the last is drawn.
     void HoldPicture(bool held) { pictureHeld_ = held; }
+    // After a frame that drew nothing over a backdrop: until when the screen stays as it is unless
+    // input comes (the backdrop's next picture). Empty while any frame may change what is shown.
+    std::optional<std::chrono::steady_clock::time_point> QuietUntil() const { return quietUntil_; }
+    // This frame's wait for the screen in its swap (0 when nothing was drawn): the rest of the
+    // frame's time is its work.
+    double SwapWaitSeconds() const { return swapWait_; }
     // Whether any frame has been drawn yet, and when the first one was.
     std::optional<std::chrono::steady_clock::time_point> FirstFrameTime() const { return firstFrame_; }
 
@@ -179,6 +185,8 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     WindowInput input_;
     SyntheticEvents synthetic_;
     RedrawSkipping redraw_;
+    std::optional<std::chrono::steady_clock::time_point> quietUntil_;
+    double swapWait_ = 0;
     SceneScreenshots screenshots_;
 
     bool drivingHidden_ = false;  // the game is paused: no on-screen controls are drawn or touched

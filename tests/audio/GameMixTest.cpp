@@ -178,6 +178,20 @@ TEST_F(GameMixTest, TrafficCarPassingLeftToRightMovesFromTheLeftChannelToTheRigh
     EXPECT_LT(balance(3 * second, 4 * second), 1 / 1.2);
 }
 
+// Walking from the menu into a level, the player never reaches for the volume: both sit near the
+// loudness of other games and media, -16 LUFS.
+TEST_F(GameMixTest, TheMenusMusicIsAsLoudAsALevel) {
+    Engine().Scenes().Load("Menu");
+    Frames(3);
+    ASSERT_TRUE(Engine().Sounds().Audible(SoundId::MenuMusic));
+    const double menu = IntegratedLoudness(Capture(10));
+    StartLevel();
+    bus->overrideInput = VehicleInput{.throttle = 0.6f};
+    const double level = IntegratedLoudness(Capture(10));
+    EXPECT_NEAR(menu, level, 2);
+    EXPECT_NEAR(menu, -16, 2);
+}
+
 TEST_F(GameMixTest, LostDeviceLeavesTheGameRunningSilentlyWithOneLogLine) {
     StartLevel();
     mix->LoseDevice();

@@ -81,6 +81,48 @@ inline double HighBandRms(const std::vector<float>& samples, int rate, double hz
     return samples.empty() ? 0 : std::sqrt(sum / samples.size());
 }
 
+// Integrated loudness in LUFS as an EBU R128 meter gives it (ITU-R BS.1770): both channels
+// K-weighted, in 400 ms blocks a quarter apart, gated at -70 LUFS and then 10 LU under the blocks' mean.
+inline double IntegratedLoudness(const Stereo& sound) {
+    // The K-weighting's two biquads at 48 kHz, the loopback's rate: a high shelf, then a high-pass.
+    struct Biquad {
+        double b0, b1, b2, a1, a2;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double Next(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            return y;
+        }
+    };
+    std::vector<double> power(sound.left.size(), 0.0);
+    for (const std::vector<float>* channel : {&sound.left, &sound.right}) {
+        Biquad shelf{1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241,
+                     0.73248077421585};
+        Biquad highPass{1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
+        for (std::size_t i = 0; i < power.size(); ++i) {
+            const double k = highPass.Next(shelf.Next((*channel)[i]));
+            power[i] += k * k;
+        }
+    }
+    const std::size_t block = static_cast<std::size_t>(0.4 * sound.rate), hop = block / 4;
+    std::vector<double> blocks;
+    for (std::size_t start = 0; start + block <= power.size(); start += hop) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + block; ++i) sum += power[i];
+        blocks.push_back(sum / block);
+    }
+    const auto lufs = [](double meanPower) { return -0.691 + 10 * std::log10(meanPower); };
+    const auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (double p : blocks)
+            if (lufs(p) > gate) sum += p, ++count;
+        return count ? sum / count : 0.0;
+    };
+    const double ungated = gatedMean(-70);
+    return ungated > 0 ? lufs(gatedMean(lufs(ungated) - 10)) : -70;
+}
+
 class LoopbackFixture : public ::testing::Test {
   public:
     static constexpr double kSilence = 1e-4;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "GlHeaders.h"
 
 namespace kerbside {
@@ -104,7 +106,16 @@ void RenderWindow::ToggleFullscreen() {
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
-void RenderWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void RenderWindow::Swap() {
+#ifndef __EMSCRIPTEN__
+    // A browser presents the frame itself once it returns; there a finish would only stall on the
+    // GPU's process.
+    glFinish();
+#endif
+    const auto start = std::chrono::steady_clock::now();
+    SDL_GL_SwapWindow(window_);
+    lastSwapWait_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string RenderWindow::RendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

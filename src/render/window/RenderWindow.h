@@ -35,7 +35,11 @@ class RenderWindow {
     float DotsPerInch() const;
     void ToggleFullscreen();
     bool Fullscreen() const { return fullscreen_; }
+    // Shows the frame drawn. On the desktop its drawing is finished first, so that what the swap
+    // itself takes is the wait for the screen (vsync), apart from the frame's work.
     void Swap();
+    // The last swap's wait for the screen, in seconds.
+    double LastSwapWait() const { return lastSwapWait_; }
     GlPath Path() const { return path_; }
     std::string RendererName() const;
     std::uint32_t Id() const;
@@ -47,6 +51,7 @@ class RenderWindow {
     void* context_;
     GlPath path_;
     bool fullscreen_ = false;
+    double lastSwapWait_ = 0;
     struct {
         int x = 0, y = 0, w = 1280, h = 720;
     } windowed_;  // where the window was before going fullscreen

@@ -18,6 +18,8 @@ class ViewPacing {
     void Drawn(Clock::time_point now, float framesPerSecond);
     // The next frame is due whatever the rate (a new scene, a new window size).
     void Reset() { next_ = {}; }
+    // When the next picture is due; the clock's epoch when one is due now.
+    Clock::time_point Next() const { return next_; }
 
   private:
     Clock::time_point next_{};
