@@ -44,10 +44,13 @@ out vec3 vWindowCell;
 flat out float vTopRow;
 flat out vec3 vStyle;
 flat out vec2 vRoofHalf;
-#elif SURFACE == 2 || SURFACE == 4
+#elif SURFACE == 2 || SURFACE == 4 || SURFACE == 7
 out vec3 vLocal;
 flat out vec3 vLocalNormal;  // the same at a face's three corners
 flat out vec3 vScale;
+#if SURFACE == 7
+out vec3 vNormal;
+#endif
 #elif SURFACE == 6
 out float vShade;
 #endif
@@ -105,6 +108,12 @@ void main() {
     vLocal = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
+#elif SURFACE == 7
+    // The atlas's pictures are laid on the unit mesh; the scale tells how many panes a face holds.
+    vLocal = aPosition;
+    vLocalNormal = aNormal;
+    vScale = scale;
+    vNormal = n;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -119,10 +128,13 @@ in vec3 vWindowCell;
 flat in float vTopRow;
 flat in vec3 vStyle;
 flat in vec2 vRoofHalf;
-#elif SURFACE == 2 || SURFACE == 4
+#elif SURFACE == 2 || SURFACE == 4 || SURFACE == 7
 in vec3 vLocal;
 flat in vec3 vLocalNormal;
 flat in vec3 vScale;
+#if SURFACE == 7
+in vec3 vNormal;
+#endif
 #elif SURFACE == 6
 in float vShade;
 #endif
@@ -318,6 +330,60 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec3 green = mix(base * 0.82, dry, patches * patches);
     return green * (1.0 + 0.25 * tufts * Near(distance, 40.0)) * light;
 }
+#elif SURFACE == 7
+uniform sampler2D uAtlas;
+// The pictures of the sides, the front, the back and the top (u0, v0, u1, v1); see BusAtlasTexture.
+uniform vec4 uAtlasFaces[4];
+// x: metres a pane (0: one picture a face); y: 1 for a cylinder about x; z: 1 for glass.
+uniform vec3 uAtlasStyle;
+
+// The face's picture, laid as one sees it from outside; panes repeat along a face, every other one
+// mirrored, so that a row of them is not all alike. The gradients are taken before the repeat, so
+// the filter does not blur the joins (nor the seam where a tyre's tread meets round itself).
+vec4 AtlasTexel() {
+    vec3 n = vLocalNormal;
+    vec3 p = vLocal + 0.5;
+    vec4 rect = uAtlasFaces[3];
+    vec2 st = p.xz;
+    float metres = 0.0;
+    if (abs(n.x) > 0.5) {
+        rect = uAtlasFaces[0];
+        st = vec2(n.x > 0.0 ? p.z : 1.0 - p.z, p.y);
+        metres = vScale.z;
+    } else if (uAtlasStyle.y > 0.5) {
+        st = vec2(atan(vLocal.y, vLocal.z) / 6.2831853 + 0.5, p.x);
+    } else if (abs(n.z) > 0.5) {
+        rect = n.z > 0.0 ? uAtlasFaces[1] : uAtlasFaces[2];
+        st = vec2(n.z > 0.0 ? 1.0 - p.x : p.x, p.y);
+        metres = vScale.x;
+    }
+    if (uAtlasStyle.x > 0.0 && metres > 0.0) st.x *= max(1.0, floor(metres / uAtlasStyle.x + 0.5));
+    vec2 dx = dFdx(st), dy = dFdy(st);
+    dx.x -= floor(dx.x + 0.5);
+    dy.x -= floor(dy.x + 0.5);
+    float f = fract(st.x);
+    if (mod(floor(st.x), 2.0) > 0.5 && uAtlasStyle.x > 0.0) f = 1.0 - f;
+    vec2 within = vec2(f, clamp(st.y, 0.0, 1.0));
+    vec2 size = rect.zw - rect.xy;
+    return textureGrad(uAtlas, rect.xy + within * size, dx * size, dy * size);
+}
+
+// The atlas's alpha says how much of the object's colour its paint takes.
+vec3 AtlasPaint(vec4 texel, vec3 base) { return mix(texel.rgb, texel.rgb * base, texel.a); }
+
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    vec4 texel = AtlasTexel();
+    vec3 colour = AtlasPaint(texel, base) * light;
+    if (uAtlasStyle.z < 0.5) return colour;
+    // Glass mirrors the sky, the more the flatter it is seen.
+    float facing = abs(dot(normalize(uCameraPosition - vWorld), normalize(vNormal)));
+    colour = mix(colour, uFogColor * 0.9, 0.1 + 0.55 * pow(1.0 - facing, 3.0));
+#if LIT_WINDOWS
+    // The cabin's lights on after dark.
+    colour += texel.rgb * vec3(1.0, 0.86, 0.62) * 4.0 * uLitWindows;
+#endif
+    return colour;
+}
 #else
 vec3 Shade(vec3 base, vec3 light, float distance) { return base * light; }
 #endif
@@ -334,7 +400,10 @@ void main() {
     fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
     return;
 #endif
-#if GLOW
+#if GLOW && SURFACE == 7
+    fragColor = vec4(AtlasPaint(AtlasTexel(), vColor.rgb), vColor.a);
+    return;
+#elif GLOW
     fragColor = vColor;
     return;
 #endif
