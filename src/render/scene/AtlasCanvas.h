@@ -34,6 +34,8 @@ class AtlasCanvas {
     void Gradient(int x, int y, int width, int height, AtlasPaint bottom, AtlasPaint top);
     // Multiplies what is there (keeping its tint): below 1 a shadow or grime, above 1 a glint.
     void Shade(int x, int y, int width, int height, float by);
+    // Each pixel a shade of its own, up to `amount` either way: paint's mottle and road dust.
+    void Grain(int x, int y, int width, int height, float amount);
     void Disc(float cx, float cy, float radius, AtlasPaint paint);
     void Ring(float cx, float cy, float inner, float outer, AtlasPaint paint);
     // Block capitals, digits and spaces, `scale` pixels a dot of a 5x7 grid, a dot between letters.

@@ -49,6 +49,7 @@ void TextCentred(AtlasCanvas& c, Region r, float v, const char* text, int scale,
 void Bodywork(AtlasCanvas& c, Region r) {
     c.Gradient(r.x, r.y, r.width, r.height, AtlasPaint::Livery(0.84f), AtlasPaint::Livery(1));
     c.Shade(r.x, r.y, r.width, Along(r.height, 0.08f), 0.78f);
+    c.Grain(r.x, r.y, r.width, r.height, 0.05f);
 }
 
 // Slats across a dark opening: an engine's louvres or a radiator's grille.
@@ -91,10 +92,11 @@ void PaintFront(AtlasCanvas& c) {
 // From above: the air-conditioning pod with its two grilles and two escape hatches.
 void PaintRoof(AtlasCanvas& c) {
     const Region r = kRoof;
-    c.Fill(r.x, r.y, r.width, r.height, AtlasPaint::Livery(0.95f));
-    FillShare(c, r, 0.18f, 0.52f, 0.82f, 0.82f, AtlasPaint::Livery(0.8f));
+    c.Fill(r.x, r.y, r.width, r.height, AtlasPaint::Livery(0.82f));
+    c.Grain(r.x, r.y, r.width, r.height, 0.06f);
+    FillShare(c, r, 0.18f, 0.52f, 0.82f, 0.82f, AtlasPaint::Livery(0.7f));
     for (float u : {0.24f, 0.53f}) Grille(c, r, u, 0.57f, u + 0.23f, 0.77f);
-    for (float v : {0.18f, 0.36f}) FillShare(c, r, 0.36f, v, 0.64f, v + 0.1f, AtlasPaint::Livery(0.68f));
+    for (float v : {0.18f, 0.36f}) FillShare(c, r, 0.36f, v, 0.64f, v + 0.1f, AtlasPaint::Livery(0.6f));
     c.Shade(r.x, r.y, Along(r.width, 0.05f), r.height, 0.85f);
     c.Shade(r.x + Along(r.width, 0.95f), r.y, Along(r.width, 0.05f), r.height, 0.85f);
 }

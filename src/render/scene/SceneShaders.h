@@ -203,6 +203,10 @@ vec3 Roof(vec3 base, vec3 light, float distance) {
     float edging = Near(distance, 250.0);
     if (rim < 0.4 && edging > 0.5) return mix(base, vec3(0.8, 0.78, 0.74), 0.55) * light;
     float near = Near(distance, 45.0);
+    // A plant room or lift housing somewhere on the roof, a building's own place for it.
+    vec2 plant = abs(vWindowCell.xy - (vStyle.yz - 0.5) * max(vRoofHalf - 2.5, vec2(0.0)));
+    if (max(plant.x, plant.y) < 1.4 && min(vRoofHalf.x, vRoofHalf.y) > 3.0)
+        return vec3(0.55, 0.54, 0.52) * (max(plant.x, plant.y) > 1.25 ? 0.7 : 1.0) * light;
     vec3 cover;
     if (vStyle.x < 0.55) {
         cover = vec3(0.5, 0.48, 0.45) * (1.0 + 0.3 * (Hash(floor(vWorld.xz * 5.0)) - 0.5) * near);
@@ -248,10 +252,26 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec2 high = shop ? vec2(1.0 - margin, 0.72) : vec2(1.0 - margin, 0.8);
     bool inRows = vWindowCell.y < vTopRow;
     bool pane = all(greaterThan(cell, low)) && all(lessThan(cell, high)) && inRows;
+    float close = Near(distance, 70.0);
+    // Every third shop front or so has its door, down to the pavement, in the middle of the cell.
+    bool door = shop && inRows && Hash(vec2(floor(vWindowCell.x), vStyle.y * 57.0)) < 0.36 &&
+                abs(cell.x - 0.5) < 0.14 && cell.y > 0.05 && cell.y < 0.72;
+    if (door) {
+        bool doorFrame = abs(cell.x - 0.5) > 0.12 || cell.y > 0.7;
+        return (doorFrame ? vec3(0.16) : mix(vec3(0.24, 0.15, 0.1), vec3(0.1, 0.14, 0.2), vStyle.x)) * light;
+    }
     if (!pane) {
-        // The shop's fascia, in a colour of its own.
-        if (shop && cell.y > 0.76 && cell.y < 0.9 && inRows)
-            return mix(vec3(0.5, 0.16, 0.12), vec3(0.12, 0.3, 0.42), vStyle.z) * light;
+        // The shop's fascia, in a colour of its own, with its sign's lettering up close.
+        if (shop && cell.y > 0.76 && cell.y < 0.9 && inRows) {
+            vec3 fascia = mix(vec3(0.5, 0.16, 0.12), vec3(0.12, 0.3, 0.42), vStyle.z);
+            // Letters 0.2 m apart, each three dots by five of its own pick, a space now and then.
+            float metres = vWindowCell.x * 3.2 / 0.2;
+            float within = fract(metres) / 0.7;
+            vec2 spot = vec2(floor(metres) * 3.0 + floor(within * 3.0), floor((cell.y - 0.79) * 62.5));
+            bool lettered = abs(cell.x - 0.5) < 0.3 && cell.y > 0.79 && cell.y < 0.87 && within < 1.0 &&
+                            Hash(vec2(floor(metres), vStyle.x * 91.0)) > 0.15 && Hash(spot + vStyle.xy * 17.0) > 0.45;
+            return (lettered && close > 0.2 ? vec3(0.92, 0.88, 0.74) : fascia) * light;
+        }
         bool ledge = cell.y < 0.05 || (cell.y > 0.25 && cell.y < 0.3 && cell.x > low.x && cell.x < high.x);
         // The wall's stones or rendered panels, each a shade of its own, a course over the next.
         vec2 course = vWindowCell.xy * vec2(3.2 / 0.8, 3.4 / 0.4);
@@ -259,7 +279,10 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
         float stone = mix(1.0, 0.93 + 0.14 * Hash(floor(course) + vStyle.xy * 31.0), Near(distance, 60.0));
         return base * stone * (ledge && !shop ? 1.18 : 1.0) * light;
     }
-    // Glazing bars on some buildings.
+    // Each window's frame, painted light or dark from building to building; glazing bars on some.
+    vec2 inside = min(cell - low, high - cell) * vec2(3.2, 3.4);
+    if (min(inside.x, inside.y) < 0.08 && close > 0.25)
+        return (vStyle.z > 0.5 ? vec3(0.86, 0.85, 0.8) : vec3(0.2, 0.2, 0.22)) * light;
     if (vStyle.y > 0.5 && abs(cell.x - 0.5) < 0.018) return base * 0.8 * light;
     float shade = fract(dot(floor(vWindowCell.xy), vec2(0.37, 0.61)));
 #if LIT_WINDOWS
@@ -302,6 +325,8 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec2 edge = vScale.xz * 0.5 - abs(vLocal.xz);
     float near = Near(distance, 45.0);
     if (min(edge.x, edge.y) < 0.35) {
+        // The kerb's rounded arris catches the light.
+        if (min(edge.x, edge.y) < 0.06) return base * 1.28 * light;
         float along = edge.x < edge.y ? vLocal.z : vLocal.x;
         float joint = fract(along / 1.2) < 0.03 ? 0.8 : 1.0;
         return base * 1.12 * mix(1.0, joint, near) * light;
