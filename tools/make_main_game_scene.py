@@ -278,15 +278,6 @@ def front_and_back(kind, rows):
     return parts
 
 
-def number_plates(kind):
-    """The registration plates, front and back, on the bumpers."""
-    width, length = kind["width"], kind["length"]
-    nose = length / 2 + (1.4 if kind.get("bonnet") else 0)
-    size = (min(0.52, width - 0.8), 0.12, 0.03)
-    return [part("FrontPlate", (0, BODY_FLOOR + 0.42, nose + 0.02), size, [1, 1, 1, 1], kind="numberplate"),
-            part("RearPlate", (0, BODY_FLOOR + 0.55, -length / 2 - 0.02), size, [1, 1, 1, 1], kind="numberplate")]
-
-
 def door(kind, name, z, components=None):
     """A door on the right (kerb) side, hinged at its front edge: the leaf hangs back from the hinge,
     so turning the hinge to y = -70 swings it out and clear of the body, and shows the dark doorway
@@ -360,7 +351,6 @@ def bus_looks(kind):
     for number, (y, tall) in enumerate(rows, 1):
         parts += window_row(kind, number, y, tall)
     parts += front_and_back(kind, rows)
-    parts += number_plates(kind)
     parts += door(kind, "RightDoor", boarding_door_hinge(kind))
     parts += door(kind, "FrontDoor", length / 2 - 0.5, [{"type": "CarDoor", "rotatetype": "Y"}])
     return parts + wheels_and_arches(kind) + [contact_patch(width, length, BUS_SHADOW_HEIGHT)]

@@ -16,7 +16,7 @@ class MeshRenderer : public Described<MeshRenderer> {
     // "cube", "cylinder", "sphere", "capsule", "plane", "cone", "wheel" (a cylinder about x).
     // Decorated primitives: "building" (a cube with storey-sized window rows), "road" (a plane with
     // lane markings), and the buses' parts painted from their atlas: "busbody", "busroof", "busglass",
-    // "numberplate", "routesign", "destinationsign", "taillamp", "headlamp" (cubes) and "tyre" (as
+    // "routesign", "destinationsign", "taillamp", "headlamp" (cubes) and "tyre" (as
     // "wheel"). Composed models, in metres at scale 1, origin on the ground at their centre:
     // "bus" (2.5 x 3.2 x 12), "car", "tree", "lamp", "barrier", "passenger", "trafficcone".
     std::string mesh = "cube";

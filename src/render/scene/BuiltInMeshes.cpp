@@ -205,15 +205,10 @@ void AppendAtlasMeshes(std::vector<BuiltInMesh>& meshes) {
         const char* name;
         AtlasPart part;
     } parts[] = {
-        {"busbody", AtlasPart::Body},
-        {"busroof", AtlasPart::Roof},
-        {"busglass", AtlasPart::Glass},
-        {"tyre", AtlasPart::Tyre},
-        {"numberplate", AtlasPart::NumberPlate},
-        {"routesign", AtlasPart::RouteSign},
-        {"destinationsign", AtlasPart::DestinationSign},
-        {"taillamp", AtlasPart::TailLamp},
-        {"headlamp", AtlasPart::HeadLamp},
+        {"busbody", AtlasPart::Body},        {"busroof", AtlasPart::Roof},
+        {"busglass", AtlasPart::Glass},      {"tyre", AtlasPart::Tyre},
+        {"routesign", AtlasPart::RouteSign}, {"destinationsign", AtlasPart::DestinationSign},
+        {"taillamp", AtlasPart::TailLamp},   {"headlamp", AtlasPart::HeadLamp},
     };
     for (const auto& entry : parts) {
         MeshBuilder builder;

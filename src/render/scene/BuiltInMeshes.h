@@ -13,7 +13,7 @@
 // for where they are drawn a few pixels wide; the composed models (bus, car, lamp, barrier,
 // passenger, cone) in a far form of a few boxes, for where they are drawn a few dozen pixels wide.
 // The buses' parts take their pictures from the buses' atlas: "busbody", "busroof", "busglass",
-// "numberplate", "routesign", "destinationsign", "taillamp" and "headlamp" are unit boxes,
+// "routesign", "destinationsign", "taillamp" and "headlamp" are unit boxes,
 // "tyre" the unit cylinder about x (as "wheel").
 #pragma once
 

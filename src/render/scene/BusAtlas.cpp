@@ -18,7 +18,6 @@ constexpr Region kRoof{256, 132, 124, 124};
 constexpr Region kPane{384, 132, 124, 124};
 constexpr Region kTread{0, 260, 64, 64};
 constexpr Region kWheelFace{68, 260, 124, 124};
-constexpr Region kPlate{196, 260, 124, 28};
 constexpr Region kRoute{196, 292, 60, 28};
 constexpr Region kDestination{260, 292, 248, 28};
 constexpr Region kTailLamp{324, 260, 60, 28};
@@ -60,6 +59,16 @@ void Grille(AtlasCanvas& c, Region r, float u0, float v0, float u1, float v1) {
         c.Fill(r.x + Along(r.width, u0) + 1, y, Along(r.width, u1 - u0) - 2, 2, AtlasPaint::Livery(0.62f));
 }
 
+// The registration plate, centred at a height (a share of the region's), too small for its
+// characters to read: a dark dash for each.
+void Plate(AtlasCanvas& c, Region r, float v) {
+    const int width = Along(r.width, 0.2f), height = 7;
+    const int x = r.x + (r.width - width) / 2, y = r.y + Along(r.height, v) - height / 2;
+    c.Fill(x, y, width, height, kRubber);
+    c.Fill(x + 1, y + 1, width - 2, height - 2, {0.95f, 0.82f, 0.16f, 0});
+    for (int dash = x + 3; dash < x + width - 3; dash += 3) c.Fill(dash, y + 2, 2, height - 4, kRubber);
+}
+
 void PaintSide(AtlasCanvas& c) {
     const Region r = kSide;
     Bodywork(c, r);
@@ -79,6 +88,7 @@ void PaintBack(AtlasCanvas& c) {
     Grille(c, r, 0.18f, 0.3f, 0.82f, 0.46f);
     TextCentred(c, r, 0.225f, kFleet, 1, kChrome);
     for (float u : {0.04f, 0.88f}) FillShare(c, r, u, 0.12f, u + 0.08f, 0.16f, {0.7f, 0.06f, 0.04f, 0});
+    Plate(c, r, 0.18f);
 }
 
 void PaintFront(AtlasCanvas& c) {
@@ -87,6 +97,7 @@ void PaintFront(AtlasCanvas& c) {
     FillShare(c, r, 0.03f, 0.37f, 0.97f, 0.87f, kRubber);
     Grille(c, r, 0.25f, 0.11f, 0.75f, 0.23f);
     TextCentred(c, r, 0.26f, kFleet, 1, kChrome);
+    Plate(c, r, 0.06f);
 }
 
 // From above: the air-conditioning pod with its two grilles and two escape hatches.
@@ -148,13 +159,6 @@ void PaintWheelFace(AtlasCanvas& c) {
     }
 }
 
-void PaintPlate(AtlasCanvas& c) {
-    const Region r = kPlate;
-    c.Fill(r.x, r.y, r.width, r.height, kRubber);
-    c.Fill(r.x + 2, r.y + 2, r.width - 4, r.height - 4, {0.95f, 0.82f, 0.16f, 0});
-    TextCentred(c, r, 0.25f, "KB24 BUS", 2, kRubber);
-}
-
 void PaintSign(AtlasCanvas& c, Region r, const char* text) {
     c.Fill(r.x, r.y, r.width, r.height, {0.02f, 0.02f, 0.02f, 0});
     TextCentred(c, r, 0.12f, text, 3, kSignLed);
@@ -192,7 +196,6 @@ AtlasCanvas BusAtlas::Paint() {
     PaintPane(canvas);
     PaintTread(canvas);
     PaintWheelFace(canvas);
-    PaintPlate(canvas);
     PaintSign(canvas, kRoute, "24");
     PaintSign(canvas, kDestination, "24 CENTRE");
     PaintLamp(canvas, kTailLamp, {0.85f, 0.07f, 0.05f, 0});
@@ -218,8 +221,6 @@ AtlasFaces BusAtlas::Faces(AtlasPart part) {
             faces.round = true;
             return faces;
         }
-        case AtlasPart::NumberPlate:
-            return Everywhere(kPlate);
         case AtlasPart::RouteSign:
             return Everywhere(kRoute);
         case AtlasPart::DestinationSign:

@@ -7,10 +7,9 @@
 namespace kerbside {
 namespace {
 
-constexpr AtlasPart kParts[] = {
-    AtlasPart::Body,        AtlasPart::Roof,      AtlasPart::Glass,           AtlasPart::Tyre,
-    AtlasPart::NumberPlate, AtlasPart::RouteSign, AtlasPart::DestinationSign, AtlasPart::TailLamp,
-    AtlasPart::HeadLamp};
+constexpr AtlasPart kParts[] = {AtlasPart::Body,     AtlasPart::Roof,      AtlasPart::Glass,
+                                AtlasPart::Tyre,     AtlasPart::RouteSign, AtlasPart::DestinationSign,
+                                AtlasPart::TailLamp, AtlasPart::HeadLamp};
 
 std::vector<AtlasRect> AllRects() {
     std::vector<AtlasRect> rects;
@@ -60,7 +59,7 @@ TEST(BusAtlasTest, OnlyTheLiveryTakesTheBusColour) {
         {AtlasPart::Body, 0.05f, 0.7f, true},   // the side's panel above the windows
         {AtlasPart::Glass, 0.5f, 0.6f, false},  // inside a pane
         {AtlasPart::TailLamp, 0.5f, 0.3f, false},
-        {AtlasPart::NumberPlate, 0.03f, 0.5f, false},
+        {AtlasPart::Tyre, 0.5f, 0.5f, false},  // the wheel's hub
     };
     for (const auto& c : cases) {
         const auto texel = TexelAt(atlas, BusAtlas::Faces(c.part).side, c.u, c.v);
