@@ -526,7 +526,7 @@ def wheel_children(half_w, front, rear, spin):
     wheels = []
     for side in (-1, 1):
         for label, z in (("F", front), ("R", rear)):
-            components = [mesh("wheel", [0.08, 0.08, 0.08, 1])]
+            components = [mesh("tyre", [0.08, 0.08, 0.08, 1])]
             if spin:
                 components.append({"type": "WheelRotation"})
             wheels.append(obj("Wheel%s%s" % (label, "L" if side < 0 else "R"), vec(side * half_w, 0.35, z),
@@ -542,9 +542,9 @@ def car_prefab(name, moving):
                       {"type": "SoundSource", "sound": "traffic-engine", "gain": 0.5},
                       {"type": "CarDriving", "mf_carSpeed": 8}] + components
     return obj(name, tag="obstacle", components=components, children=[
-        obj("Body", vec(0, 0.65, 0), scale=vec(1.8, 0.7, 4.2), components=[mesh("cube", [0.6, 0.6, 0.6, 1])]),
+        obj("Body", vec(0, 0.65, 0), scale=vec(1.8, 0.7, 4.2), components=[mesh("carbody", [0.6, 0.6, 0.6, 1])]),
         obj("Cabin", vec(0, 1.25, -0.2), scale=vec(1.6, 0.55, 2.2),
-            components=[mesh("cube", [0.15, 0.2, 0.28, 1])]),
+            components=[mesh("carcabin", [0.15, 0.2, 0.28, 1])]),
     ] + wheel_children(0.85, 1.35, -1.35, spin=moving) + [contact_patch(1.8, 4.2, 0.02)])
 
 

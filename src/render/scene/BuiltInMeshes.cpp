@@ -209,6 +209,7 @@ void AppendAtlasMeshes(std::vector<BuiltInMesh>& meshes) {
         {"busglass", AtlasPart::Glass},      {"tyre", AtlasPart::Tyre},
         {"routesign", AtlasPart::RouteSign}, {"destinationsign", AtlasPart::DestinationSign},
         {"taillamp", AtlasPart::TailLamp},   {"headlamp", AtlasPart::HeadLamp},
+        {"carbody", AtlasPart::CarBody},     {"carcabin", AtlasPart::CarCabin},
     };
     for (const auto& entry : parts) {
         MeshBuilder builder;

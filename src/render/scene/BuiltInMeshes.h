@@ -12,9 +12,9 @@
 // Round shapes also come coarse, with a few facets, and street furniture without its small parts,
 // for where they are drawn a few pixels wide; the composed models (bus, car, lamp, barrier,
 // passenger, cone) in a far form of a few boxes, for where they are drawn a few dozen pixels wide.
-// The buses' parts take their pictures from the buses' atlas: "busbody", "busroof", "busglass",
-// "routesign", "destinationsign", "taillamp" and "headlamp" are unit boxes,
-// "tyre" the unit cylinder about x (as "wheel").
+// The buses' and cars' parts take their pictures from the buses' atlas: "busbody", "busroof",
+// "busglass", "routesign", "destinationsign", "taillamp", "headlamp", "carbody" and "carcabin" are
+// unit boxes, "tyre" the unit cylinder about x (as "wheel").
 #pragma once
 
 #include <string>

@@ -22,10 +22,15 @@ constexpr Region kRoute{196, 292, 60, 28};
 constexpr Region kDestination{260, 292, 248, 28};
 constexpr Region kTailLamp{324, 260, 60, 28};
 constexpr Region kHeadLamp{388, 260, 60, 28};
+constexpr Region kCarSide{0, 392, 252, 60};
+constexpr Region kCarFront{256, 392, 124, 60};
+constexpr Region kCarBack{384, 392, 124, 60};
+constexpr Region kCabinSide{0, 456, 252, 52};
+constexpr Region kCabinEnd{256, 456, 124, 52};
+constexpr Region kCabinTop{384, 456, 124, 52};
 
 constexpr AtlasPaint kRubber{0.03f, 0.03f, 0.035f, 0};
 constexpr AtlasPaint kTrim{0.1f, 0.1f, 0.11f, 0};
-constexpr AtlasPaint kChrome{0.72f, 0.74f, 0.76f, 0};
 constexpr AtlasPaint kSignLed{1, 1, 1, 1};  // the sign's own (glowing) colour
 constexpr AtlasPaint kFleetName{0.12f, 0.12f, 0.14f, 0};
 constexpr const char* kFleet = "KERBSIDE";
@@ -83,21 +88,20 @@ void PaintSide(AtlasCanvas& c) {
 void PaintBack(AtlasCanvas& c) {
     const Region r = kBack;
     Bodywork(c, r);
-    // The rear window's rubber surround, the engine's louvres, the maker's badge, reflectors.
+    // The rear window's rubber surround, the engine's louvres, reflectors and the plate, all clear
+    // of the stripe that runs round the body about a metre up.
     FillShare(c, r, 0.08f, 0.5f, 0.92f, 0.86f, kRubber);
-    Grille(c, r, 0.18f, 0.3f, 0.82f, 0.46f);
-    TextCentred(c, r, 0.225f, kFleet, 1, kChrome);
-    for (float u : {0.04f, 0.88f}) FillShare(c, r, u, 0.12f, u + 0.08f, 0.16f, {0.7f, 0.06f, 0.04f, 0});
-    Plate(c, r, 0.18f);
+    Grille(c, r, 0.18f, 0.33f, 0.82f, 0.47f);
+    for (float u : {0.03f, 0.89f}) FillShare(c, r, u, 0.4f, u + 0.08f, 0.44f, {0.7f, 0.06f, 0.04f, 0});
+    Plate(c, r, 0.27f);
 }
 
 void PaintFront(AtlasCanvas& c) {
     const Region r = kFront;
     Bodywork(c, r);
     FillShare(c, r, 0.03f, 0.37f, 0.97f, 0.87f, kRubber);
-    Grille(c, r, 0.25f, 0.11f, 0.75f, 0.23f);
-    TextCentred(c, r, 0.26f, kFleet, 1, kChrome);
-    Plate(c, r, 0.06f);
+    Grille(c, r, 0.25f, 0.3f, 0.75f, 0.36f);
+    Plate(c, r, 0.26f);
 }
 
 // From above: the air-conditioning pod with its two grilles and two escape hatches.
@@ -173,6 +177,42 @@ void PaintLamp(AtlasCanvas& c, Region r, AtlasPaint lens) {
     c.Fill(r.x + 2, r.y + r.height * 2 / 3, r.width - 4, r.height / 3 - 2, {0.95f, 0.5f, 0.05f, 0});
 }
 
+// A car's flank: the doors' shut lines and handles, the rubbing strip, the dark sill.
+void PaintCarSide(AtlasCanvas& c) {
+    const Region r = kCarSide;
+    Bodywork(c, r);
+    for (float u : {0.4f, 0.66f}) {
+        c.Shade(r.x + Along(r.width, u), r.y + Along(r.height, 0.15f), 1, Along(r.height, 0.85f), 0.6f);
+        FillShare(c, r, u + 0.05f, 0.74f, u + 0.1f, 0.8f, kTrim);
+    }
+    FillShare(c, r, 0, 0.48f, 1, 0.53f, kTrim);
+    c.Shade(r.x, r.y, r.width, Along(r.height, 0.15f), 0.55f);
+}
+
+// A car's nose or tail: its lamps either side, the grille (at the front), the plate, the bumper.
+void PaintCarEnd(AtlasCanvas& c, Region r, AtlasPaint lamp, bool front) {
+    Bodywork(c, r);
+    for (float u : {0.05f, 0.73f}) FillShare(c, r, u, 0.55f, u + 0.22f, 0.8f, lamp);
+    if (front) Grille(c, r, 0.34f, 0.45f, 0.66f, 0.72f);
+    Plate(c, r, front ? 0.27f : 0.4f);
+    c.Shade(r.x, r.y, r.width, Along(r.height, 0.2f), 0.6f);
+}
+
+// A car's glass: a pane from end to end of a side with the door pillar across it, or the screen
+// at an end, each with a streak of sky and the head rests behind.
+void PaintCabinGlass(AtlasCanvas& c, Region r, bool side) {
+    c.Gradient(r.x, r.y, r.width, r.height, {0.08f, 0.1f, 0.13f, 0}, {0.13f, 0.16f, 0.2f, 0});
+    const float headRests[] = {0.3f, side ? 0.7f : 0.62f};
+    for (float u : headRests) FillShare(c, r, u, 0.2f, u + 0.08f, 0.5f, {0.2f, 0.2f, 0.24f, 0});
+    for (int row = 0; row < r.height; ++row)
+        c.Shade(r.x + Along(r.width, 0.15f) + row, r.y + row, 10, 1, 1.7f);
+    const int frame = 3;
+    c.Fill(r.x, r.y + r.height - frame, r.width, frame, kRubber);
+    c.Fill(r.x, r.y, frame, r.height, kRubber);
+    c.Fill(r.x + r.width - frame, r.y, frame, r.height, kRubber);
+    if (side) FillShare(c, r, 0.49f, 0, 0.53f, 1, kRubber);
+}
+
 // Inset by a pixel, so that filtering stays inside.
 AtlasRect Rect(Region r) {
     const float size = BusAtlas::kSize;
@@ -200,6 +240,13 @@ AtlasCanvas BusAtlas::Paint() {
     PaintSign(canvas, kDestination, "24 CENTRE");
     PaintLamp(canvas, kTailLamp, {0.85f, 0.07f, 0.05f, 0});
     PaintLamp(canvas, kHeadLamp, {1, 0.96f, 0.82f, 0});
+    PaintCarSide(canvas);
+    PaintCarEnd(canvas, kCarFront, {1, 0.96f, 0.82f, 0}, true);
+    PaintCarEnd(canvas, kCarBack, {0.85f, 0.07f, 0.05f, 0}, false);
+    PaintCabinGlass(canvas, kCabinSide, true);
+    PaintCabinGlass(canvas, kCabinEnd, false);
+    canvas.Gradient(kCabinTop.x, kCabinTop.y, kCabinTop.width, kCabinTop.height, {0.1f, 0.11f, 0.13f, 0},
+                    {0.16f, 0.17f, 0.2f, 0});
     return canvas;
 }
 
@@ -227,6 +274,17 @@ AtlasFaces BusAtlas::Faces(AtlasPart part) {
             return Everywhere(kDestination);
         case AtlasPart::TailLamp:
             return Everywhere(kTailLamp);
+        case AtlasPart::CarBody: {
+            // The bonnet and boot lid take the flank's plain band over the door handles.
+            AtlasRect lid = Rect(kCarSide);
+            lid.v0 = lid.v1 - 4.0f / kSize;
+            return {Rect(kCarSide), Rect(kCarFront), Rect(kCarBack), lid};
+        }
+        case AtlasPart::CarCabin: {
+            AtlasFaces faces{Rect(kCabinSide), Rect(kCabinEnd), Rect(kCabinEnd), Rect(kCabinTop)};
+            faces.glass = true;
+            return faces;
+        }
         case AtlasPart::HeadLamp:
             return Everywhere(kHeadLamp);
     }

@@ -1,7 +1,8 @@
 // The buses' surfaces in one small picture painted at start (nothing is downloaded): the livery of
 // the sides, the two ends with their grilles and number plates and the roof with its hatches, a
 // window pane with a hint of the seats behind it and the sky's streaks on it, the tyres' tread and
-// faces, the route number and destination, the lamps. The livery is painted white with a tint
+// faces, the route number and destination, the lamps; and the traffic's cars, their bodywork
+// with its doors, lamps and plates, and their glasshouse. The livery is painted white with a tint
 // alpha, so each bus takes it in its own colour.
 #pragma once
 
@@ -25,7 +26,18 @@ struct AtlasFaces {
     bool glass = false;  // mirrors the sky; lit from inside after dark
 };
 
-enum class AtlasPart { Body, Roof, Glass, Tyre, RouteSign, DestinationSign, TailLamp, HeadLamp };
+enum class AtlasPart {
+    Body,
+    Roof,
+    Glass,
+    Tyre,
+    RouteSign,
+    DestinationSign,
+    TailLamp,
+    HeadLamp,
+    CarBody,
+    CarCabin
+};
 
 class BusAtlas {
   public:

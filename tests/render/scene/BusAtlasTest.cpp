@@ -9,7 +9,8 @@ namespace {
 
 constexpr AtlasPart kParts[] = {AtlasPart::Body,     AtlasPart::Roof,      AtlasPart::Glass,
                                 AtlasPart::Tyre,     AtlasPart::RouteSign, AtlasPart::DestinationSign,
-                                AtlasPart::TailLamp, AtlasPart::HeadLamp};
+                                AtlasPart::TailLamp, AtlasPart::HeadLamp,  AtlasPart::CarBody,
+                                AtlasPart::CarCabin};
 
 std::vector<AtlasRect> AllRects() {
     std::vector<AtlasRect> rects;
@@ -20,11 +21,12 @@ std::vector<AtlasRect> AllRects() {
     return rects;
 }
 
-bool Same(const AtlasRect& a, const AtlasRect& b) {
-    return a.u0 == b.u0 && a.v0 == b.v0 && a.u1 == b.u1 && a.v1 == b.v1;
+bool Within(const AtlasRect& a, const AtlasRect& b) {
+    return a.u0 >= b.u0 && a.v0 >= b.v0 && a.u1 <= b.u1 && a.v1 <= b.v1;
 }
 
-// A picture that ran into its neighbour would take the neighbour's colours at its edge.
+// A picture that ran into its neighbour would take the neighbour's colours at its edge; a face may
+// take a slice of another's picture.
 TEST(BusAtlasTest, PicturesLieInsideTheAtlasAndApartFromEachOther) {
     const std::vector<AtlasRect> rects = AllRects();
     for (const AtlasRect& a : rects) {
@@ -35,7 +37,7 @@ TEST(BusAtlasTest, PicturesLieInsideTheAtlasAndApartFromEachOther) {
         EXPECT_LE(a.u1, 1.0f);
         EXPECT_LE(a.v1, 1.0f);
         for (const AtlasRect& b : rects) {
-            if (Same(a, b)) continue;
+            if (Within(a, b) || Within(b, a)) continue;
             const bool apart = a.u1 <= b.u0 || b.u1 <= a.u0 || a.v1 <= b.v0 || b.v1 <= a.v0;
             EXPECT_TRUE(apart) << a.u0 << "," << a.v0 << " overlaps " << b.u0 << "," << b.v0;
         }
