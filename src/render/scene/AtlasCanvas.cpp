@@ -36,7 +36,7 @@ const Glyph* Find(char letter) {
 }
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace
