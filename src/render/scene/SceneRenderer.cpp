@@ -351,6 +351,7 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
         glUniform2f(program.Uniform("uFogRange"), FogStart(camera), FogEnd(camera));
     glUniform1f(program.Uniform("uGroundY"), 0);
     glUniform1f(program.Uniform("uLitWindows"), air_.litWindows);
+    glUniform1f(program.Uniform("uRain"), air_.rain);
     constexpr float kHeadlightReach = 45;
     const bool lit = air_.headlights && headlight_;
     const Headlight beam = lit ? *headlight_ : Headlight{};

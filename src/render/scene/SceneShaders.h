@@ -193,6 +193,15 @@ float AsphaltGrain(float distance) {
 }
 #endif
 
+#if SURFACE == 2 || SURFACE == 3
+uniform float uRain;  // 0 to 1
+// A wet street is darker and mirrors the sky, the more the flatter it is seen.
+vec3 Wet(vec3 colour) {
+    float grazing = 1.0 - abs(normalize(uCameraPosition - vWorld).y);
+    return mix(colour * (1.0 - 0.25 * uRain), uFogColor, 0.45 * uRain * grazing * grazing * grazing);
+}
+#endif
+
 #if SURFACE == 1
 // A flat roof: the parapet's coping round its edge and the parapet's shadow just inside, then
 // gravel or a membrane laid in strips (a building's own pick), whose grain shows only up close.
@@ -304,7 +313,9 @@ vec3 Decorate(vec3 base) {
     if (abs(abs(across) - (halfWidth - 0.45)) < 0.1) return vec3(0.9);
     return base;
 }
-vec3 Shade(vec3 base, vec3 light, float distance) { return Decorate(base) * (1.0 + AsphaltGrain(distance)) * light; }
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    return Wet(Decorate(base) * (1.0 + AsphaltGrain(distance)) * light);
+}
 #elif SURFACE == 3
 // Asphalt: patched repairs and, up close, its grain. Laid out in world metres alone, so where two
 // street surfaces overlap (the crossings) they agree.
@@ -315,7 +326,7 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     bool repaired = Hash(floor(repairs)) > 0.88 && all(greaterThan(within, vec2(0.2))) &&
                     all(lessThan(within, vec2(0.8)));
     float tone = (repaired ? 0.82 : 1.0) + AsphaltGrain(distance);
-    return base * tone * light;
+    return Wet(base * tone * light);
 }
 #elif SURFACE == 4
 // Paving: flags in a running bond, each a shade of its own, with a kerb of long stones along the
