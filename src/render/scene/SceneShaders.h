@@ -2,9 +2,10 @@
 // ambient sky term, worked out per vertex (the meshes are faceted, so per vertex is per face),
 // which leaves the software renderer's fragments little to do; distance fog stays per fragment,
 // as a road or ground plane has its corners far away. Surfaces decorated per fragment (window
-// rows and roofs, lane markings, the ground's asphalt, paving and grass) are separate programs,
-// chosen by SURFACE, so plain meshes never pay for them; the ridge roofs share the buildings'
-// program, since each program compiled costs the software renderer some megabytes. The same
+// rows and roofs, lane markings, the ground's asphalt, paving and grass, the vehicles' parts painted
+// from their atlas) are separate programs, chosen by SURFACE, so plain meshes never pay for them;
+// the ridge roofs share the buildings' program, since each program compiled costs the software
+// renderer some megabytes. In rain the streets darken and mirror the sky. The same
 // program flattens the casters onto the ground along the sun for the shadow pass. After dark a
 // share of the windows glows, whatever the light outside, and the player's bus throws a cone of
 // light ahead (per fragment, as it falls on the road's few large faces); the street lights nearest
