@@ -13,7 +13,7 @@ declare -A sets=(
           libsqlite3-dev zlib1g-dev libopenal-dev"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 python3-numpy python3-matplotlib ffmpeg
           clang-format clang libclang-rt-14-dev clang-tidy openssl"
-  [pictures]="xvfb xauth webp"
+  [pictures]="xvfb xauth webp imagemagick"
 )
 
 chosen=("$@")

@@ -202,9 +202,9 @@ VEHICLE_SHADOW = [0, 0, 0, 0.6]
 BUS_SHADOW_HEIGHT = -0.17
 
 
-def part(name, position, size, color, kind="cube", shadows=False, children=None):
+def part(name, position, size, color, kind="cube", shadows=False, children=None, glows=False):
     """A drawn part of a bus: a mesh of the given size, in the given colour."""
-    return obj(name, vec(*position), scale=vec(*size), components=[mesh(kind, color, shadows=shadows)],
+    return obj(name, vec(*position), scale=vec(*size), components=[mesh(kind, color, shadows=shadows, glows=glows)],
                children=children)
 
 
@@ -221,7 +221,8 @@ def window_row(kind, number, y, tall):
     length, width = kind["length"], kind["width"]
     glass_length = length - 1.6
     pillars = int(glass_length / PILLAR_SPACING)
-    parts = [part("Windows%d" % number, (0, y, -0.3), (width + 0.04, tall, glass_length), BUS_GLASS)]
+    parts = [part("Windows%d" % number, (0, y, -0.3), (width + 0.04, tall, glass_length), BUS_GLASS,
+                  kind="busglass")]
     for n in range(pillars + 1):
         z = -0.3 - glass_length / 2 + n * glass_length / pillars
         parts.append(part("Pillar%d_%d" % (number, n), (0, y, z), (width + 0.06, tall + 0.02, 0.12), kind["color"]))
@@ -236,26 +237,31 @@ def front_and_back(kind, rows):
     parts = []
     if kind.get("decks") == 2:
         (lower, lower_tall), (upper, upper_tall) = rows
-        parts.append(part("Windscreen", (0, lower, front + 0.01), (width - 0.2, lower_tall + 0.3, 0.05), BUS_GLASS))
-        parts.append(part("UpperWindscreen", (0, upper, front + 0.01), (width - 0.3, upper_tall, 0.05), BUS_GLASS))
+        parts.append(part("Windscreen", (0, lower, front + 0.01), (width - 0.2, lower_tall + 0.3, 0.05), BUS_GLASS,
+                          kind="busglass"))
+        parts.append(part("UpperWindscreen", (0, upper, front + 0.01), (width - 0.3, upper_tall, 0.05), BUS_GLASS,
+                          kind="busglass"))
         sign_y = (lower + lower_tall / 2 + 0.15 + upper - upper_tall / 2) / 2
-        parts.append(part("RearWindow", (0, upper, back - 0.01), (width - 0.5, upper_tall, 0.05), BUS_GLASS))
+        parts.append(part("RearWindow", (0, upper, back - 0.01), (width - 0.5, upper_tall, 0.05), BUS_GLASS,
+                          kind="busglass"))
     else:
         parts.append(part("Windscreen", (0, BODY_FLOOR + height * 0.62, front + 0.01),
-                          (width - 0.2, height * 0.45, 0.05), BUS_GLASS))
+                          (width - 0.2, height * 0.45, 0.05), BUS_GLASS, kind="busglass"))
         sign_y = top - 0.22
         parts.append(part("RearWindow", (0, BODY_FLOOR + height * 0.68, back - 0.01),
-                          (width - 0.5, height * 0.3, 0.05), BUS_GLASS))
-    # The destination sign: a dark box with a lit amber line; the route number at the back.
+                          (width - 0.5, height * 0.3, 0.05), BUS_GLASS, kind="busglass"))
+    # The destination sign: a dark box with its lit amber lettering; the route number at the back.
     parts.append(part("DestinationSign", (0, sign_y, front + 0.03), (width - 0.5, 0.32, 0.05), TRIM,
-                      children=[part("Destination", (0, 0, 0.6), (0.85, 0.5, 1.2), SIGN_LIGHT)]))
+                      children=[part("Destination", (0, 0, 0.6), (0.85, 0.5, 1.2), SIGN_LIGHT,
+                                     kind="destinationsign", glows=True)]))
     parts.append(part("RouteNumber", (0, top - 0.25, back - 0.03), (0.6, 0.28, 0.05), TRIM,
-                      children=[part("Number", (0, 0, -0.6), (0.7, 0.55, 1.2), SIGN_LIGHT)]))
+                      children=[part("Number", (0, 0, -0.6), (0.7, 0.55, 1.2), SIGN_LIGHT, kind="routesign",
+                                     glows=True)]))
     for side, name in ((-1, "TailLampL"), (1, "TailLampR")):
         parts.append(part(name, (side * (half_w - 0.35), BODY_FLOOR + 0.8, back - 0.02), (0.35, 0.25, 0.05),
-                          [0.85, 0.08, 0.06, 1]))
+                          [0.85, 0.08, 0.06, 1], kind="taillamp"))
         parts.append(part(name.replace("Tail", "Head"), (side * (half_w - 0.35), BODY_FLOOR + 0.8, front + 0.02),
-                          (0.4, 0.25, 0.05), [1.0, 0.95, 0.7, 1]))
+                          (0.4, 0.25, 0.05), [1.0, 0.95, 0.7, 1], kind="headlamp"))
     nose = front + (1.4 if kind.get("bonnet") else 0)
     parts.append(part("FrontBumper", (0, BODY_FLOOR + 0.2, nose + 0.08), (width - 0.05, 0.3, 0.16), TRIM))
     parts.append(part("RearBumper", (0, BODY_FLOOR + 0.2, back - 0.08), (width - 0.05, 0.3, 0.16), TRIM))
@@ -286,9 +292,9 @@ def door(kind, name, z, components=None):
     hinge = obj(name, vec(half_w + 0.01, BODY_FLOOR + 0.1, z), components=components, children=[
         part("Panel", (leaf / 2, tall / 2, -DOOR_LENGTH / 2), (leaf, tall, DOOR_LENGTH), kind["color"]),
         part("Glass", (leaf / 2, tall * 0.68, -DOOR_LENGTH / 2), (glass, tall * 0.5, DOOR_LENGTH - 0.24),
-             DOOR_GLASS),
+             DOOR_GLASS, kind="busglass"),
         part("LowerGlass", (leaf / 2, tall * 0.26, -DOOR_LENGTH / 2), (glass, tall * 0.24, DOOR_LENGTH - 0.24),
-             DOOR_GLASS),
+             DOOR_GLASS, kind="busglass"),
     ])
     doorway = part(name + "way", (half_w + 0.0275, BODY_FLOOR + 0.1 + tall / 2, z - DOOR_LENGTH / 2),
                    (0.015, tall + 2 * DOOR_SEAM, DOOR_LENGTH + 2 * DOOR_SEAM), DOORWAY)
@@ -314,7 +320,7 @@ def wheels_and_arches(kind):
             parts.append(part("Arch%s%s" % (label, side_name), (side * (half_w + 0.005), BODY_FLOOR, z),
                               (0.02, 1.25, 1.25), ARCH, kind="wheel"))
             parts.append(part("Wheel%s%s" % (label, side_name), (side * (half_w - 0.15), WHEEL_CENTRE, z),
-                              (0.35, 1.0, 1.0), TYRE, kind="wheel", shadows=True, children=[
+                              (0.35, 1.0, 1.0), TYRE, kind="tyre", shadows=True, children=[
                                   part("Hub", (side * 0.55, 0, 0), (0.1, 0.55, 0.55), HUB, kind="wheel")]))
     return parts
 
@@ -332,8 +338,10 @@ def bus_looks(kind):
     length, width, height = kind["length"], kind["width"], kind["height"]
     rows = deck_rows(kind)
     parts = [
-        part("Body", (0, BODY_FLOOR + height / 2, 0), (width, height, length), kind["color"], shadows=True),
-        part("Roof", (0, BODY_FLOOR + height + 0.05, 0), (width - 0.12, 0.1, length - 0.3), kind["roof"]),
+        part("Body", (0, BODY_FLOOR + height / 2, 0), (width, height, length), kind["color"], kind="busbody",
+             shadows=True),
+        part("Roof", (0, BODY_FLOOR + height + 0.05, 0), (width - 0.12, 0.1, length - 0.3), kind["roof"],
+             kind="busroof"),
         part("Skirt", (0, BODY_FLOOR + 0.16, 0), (width + 0.02, 0.32, length + 0.02), kind["skirt"]),
         part("Stripe", (0, BODY_FLOOR + 0.5, 0), (width + 0.02, 0.25, length + 0.02), kind["stripe"]),
     ]
@@ -518,7 +526,7 @@ def wheel_children(half_w, front, rear, spin):
     wheels = []
     for side in (-1, 1):
         for label, z in (("F", front), ("R", rear)):
-            components = [mesh("wheel", [0.08, 0.08, 0.08, 1])]
+            components = [mesh("tyre", [0.08, 0.08, 0.08, 1])]
             if spin:
                 components.append({"type": "WheelRotation"})
             wheels.append(obj("Wheel%s%s" % (label, "L" if side < 0 else "R"), vec(side * half_w, 0.35, z),
@@ -534,9 +542,9 @@ def car_prefab(name, moving):
                       {"type": "SoundSource", "sound": "traffic-engine", "gain": 0.5},
                       {"type": "CarDriving", "mf_carSpeed": 8}] + components
     return obj(name, tag="obstacle", components=components, children=[
-        obj("Body", vec(0, 0.65, 0), scale=vec(1.8, 0.7, 4.2), components=[mesh("cube", [0.6, 0.6, 0.6, 1])]),
+        obj("Body", vec(0, 0.65, 0), scale=vec(1.8, 0.7, 4.2), components=[mesh("carbody", [0.6, 0.6, 0.6, 1])]),
         obj("Cabin", vec(0, 1.25, -0.2), scale=vec(1.6, 0.55, 2.2),
-            components=[mesh("cube", [0.15, 0.2, 0.28, 1])]),
+            components=[mesh("carcabin", [0.15, 0.2, 0.28, 1])]),
     ] + wheel_children(0.85, 1.35, -1.35, spin=moving) + [contact_patch(1.8, 4.2, 0.02)])
 
 

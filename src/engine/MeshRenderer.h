@@ -15,7 +15,9 @@ class MeshRenderer : public Described<MeshRenderer> {
     // Primitives, each fitting a 1x1x1 box centred on the object ("plane": 1x1 at y = 0, facing up):
     // "cube", "cylinder", "sphere", "capsule", "plane", "cone", "wheel" (a cylinder about x).
     // Decorated primitives: "building" (a cube with storey-sized window rows), "road" (a plane with
-    // lane markings). Composed models, in metres at scale 1, origin on the ground at their centre:
+    // lane markings), and the buses' and cars' parts painted from their atlas: "busbody", "busroof",
+    // "busglass", "routesign", "destinationsign", "taillamp", "headlamp", "carbody", "carcabin" (cubes)
+    // and "tyre" (as "wheel"). Composed models, in metres at scale 1, origin on the ground at their centre:
     // "bus" (2.5 x 3.2 x 12), "car", "tree", "lamp", "barrier", "passenger", "trafficcone".
     std::string mesh = "cube";
     Color color = Color::White();

@@ -199,6 +199,29 @@ void PostBox(MeshBuilder& b, Facets f) {
     if (f.fine) b.Box({0, 0.95f, -0.24f}, {0.22f, 0.04f, 0.04f}, kIron);
 }
 
+// The buses' parts, whose faces the atlas paints.
+void AppendAtlasMeshes(std::vector<BuiltInMesh>& meshes) {
+    const struct {
+        const char* name;
+        AtlasPart part;
+    } parts[] = {
+        {"busbody", AtlasPart::Body},        {"busroof", AtlasPart::Roof},
+        {"busglass", AtlasPart::Glass},      {"tyre", AtlasPart::Tyre},
+        {"routesign", AtlasPart::RouteSign}, {"destinationsign", AtlasPart::DestinationSign},
+        {"taillamp", AtlasPart::TailLamp},   {"headlamp", AtlasPart::HeadLamp},
+        {"carbody", AtlasPart::CarBody},     {"carcabin", AtlasPart::CarCabin},
+    };
+    for (const auto& entry : parts) {
+        MeshBuilder builder;
+        if (entry.part == AtlasPart::Tyre)
+            builder.Cylinder({}, 0.5f, 1, Axis::X, PartColor::Tinted(), kFine.around);
+        else
+            builder.Box({}, Vector3::One(), PartColor::Tinted());
+        meshes.push_back(
+            {entry.name, SurfaceKind::Atlas, builder.Vertices(), {}, false, BusAtlas::Faces(entry.part)});
+    }
+}
+
 }  // namespace
 
 std::vector<BuiltInMesh> BuildBuiltInMeshes() {
@@ -273,6 +296,7 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
         {"trafficcone", SurfaceKind::Plain, fixed(TrafficCone), fixed(FarTrafficCone)},
     };
     std::vector<BuiltInMesh> meshes;
+    AppendAtlasMeshes(meshes);
     for (const auto& entry : table) {
         auto vertices = [](const Build& build, Facets facets) {
             MeshBuilder builder;
@@ -282,8 +306,12 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
         std::vector<MeshVertex> coarseVertices;
         if (entry.coarse) coarseVertices = vertices(*entry.coarse ? *entry.coarse : entry.build, kCoarse);
         const bool farForm = entry.coarse && *entry.coarse;
-        meshes.push_back(
-            {entry.name, entry.surface, vertices(entry.build, kFine), std::move(coarseVertices), farForm});
+        meshes.push_back({entry.name,
+                          entry.surface,
+                          vertices(entry.build, kFine),
+                          std::move(coarseVertices),
+                          farForm,
+                          {}});
     }
     return meshes;
 }

@@ -12,11 +12,15 @@
 // Round shapes also come coarse, with a few facets, and street furniture without its small parts,
 // for where they are drawn a few pixels wide; the composed models (bus, car, lamp, barrier,
 // passenger, cone) in a far form of a few boxes, for where they are drawn a few dozen pixels wide.
+// The buses' and cars' parts take their pictures from the buses' atlas: "busbody", "busroof",
+// "busglass", "routesign", "destinationsign", "taillamp", "headlamp", "carbody" and "carcabin" are
+// unit boxes, "tyre" the unit cylinder about x (as "wheel").
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "BusAtlas.h"
 #include "MeshBuilder.h"
 #include "SurfaceKind.h"
 
@@ -28,6 +32,7 @@ struct BuiltInMesh {
     std::vector<MeshVertex> vertices;
     std::vector<MeshVertex> coarseVertices;  // empty: the shape has no coarse form
     bool farForm = false;                    // the coarse form is a simpler model, not fewer facets
+    AtlasFaces atlas;                        // of an Atlas surface
 };
 
 std::vector<BuiltInMesh> BuildBuiltInMeshes();

@@ -10,11 +10,15 @@ SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, Sc
     // The overdraw view keeps each surface's vertex shader, which places some (contact shadows).
     if (pass == ScenePass::Overdraw) return {surface, {}, pass};
     // A light shows its own colour: nothing lights it and no surface decorates it.
-    if (pass == ScenePass::Glow) return {SurfaceKind::Plain, {}, pass};
-    // The lit windows are the buildings'; the street lights' pools fall on the ground's surfaces.
+    // An atlas's lit sign shows its picture.
+    if (pass == ScenePass::Glow)
+        return {surface == SurfaceKind::Atlas ? surface : SurfaceKind::Plain, {}, pass};
+    // The lit windows are the buildings' and the buses'; the street lights' pools fall on the
+    // ground's surfaces.
     const bool ground = surface == SurfaceKind::RoadMarkings || surface == SurfaceKind::Asphalt ||
                         surface == SurfaceKind::Paving;
-    if (surface != SurfaceKind::WindowRows && !ground) lights.litWindows = false;
+    const bool windows = surface == SurfaceKind::WindowRows || surface == SurfaceKind::Atlas;
+    if (!windows && !ground) lights.litWindows = false;
     return {surface, lights, pass};
 }
 

@@ -127,11 +127,13 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     programs_ = std::make_unique<ScenePrograms>(path);
     if (!programs_->Prepare(error)) return false;
     if (!sky_.Init(path, error)) return false;
+    atlas_.Init();
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const BuiltInMesh& mesh : BuildBuiltInMeshes()) {
         const int fine = AddMesh(mesh.name, mesh.surface, mesh.vertices, vertices, indices);
         meshByName_[mesh.name] = fine;
+        meshes_[static_cast<std::size_t>(fine)].atlas = mesh.atlas;
         if (!mesh.coarseVertices.empty()) {
             const int coarse =
                 AddMesh(mesh.name + " (coarse)", mesh.surface, mesh.coarseVertices, vertices, indices);
@@ -172,8 +174,14 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
 int SceneRenderer::AddMesh(const std::string& name, SurfaceKind surface,
                            const std::vector<MeshVertex>& triangles, std::vector<MeshVertex>& vertices,
                            std::vector<std::uint32_t>& indices) {
-    meshes_.push_back({name, surface, static_cast<int>(indices.size()), static_cast<int>(triangles.size()),
-                       BoundingRadius(triangles)});
+    meshes_.push_back({name,
+                       surface,
+                       static_cast<int>(indices.size()),
+                       static_cast<int>(triangles.size()),
+                       BoundingRadius(triangles),
+                       -1,
+                       false,
+                       {}});
     AppendIndexed(triangles, vertices, indices);
     return static_cast<int>(meshes_.size()) - 1;
 }
@@ -343,6 +351,7 @@ void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const Matrix4
         glUniform2f(program.Uniform("uFogRange"), FogStart(camera), FogEnd(camera));
     glUniform1f(program.Uniform("uGroundY"), 0);
     glUniform1f(program.Uniform("uLitWindows"), air_.litWindows);
+    glUniform1f(program.Uniform("uRain"), air_.rain);
     constexpr float kHeadlightReach = 45;
     const bool lit = air_.headlights && headlight_;
     const Headlight beam = lit ? *headlight_ : Headlight{};
@@ -381,6 +390,7 @@ int SceneRenderer::DrawAll(List list, ScenePass pass, const Matrix4& viewProject
 int SceneRenderer::DrawSurface(SurfaceKind surface, List list, ScenePass pass, const Matrix4& viewProjection,
                                const CameraView& camera, DebugLog& log, int band) {
     const ShaderProgram* program = nullptr;
+    bool atlas = false;
     int calls = 0;
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
         const Batch& batch = batches_[i];
@@ -399,7 +409,10 @@ int SceneRenderer::DrawSurface(SurfaceKind surface, List list, ScenePass pass, c
             // A variant that does not build leaves its surface undrawn, not the others.
             if (!program) return 0;
             SetFrameUniforms(*program, viewProjection, camera);
+            atlas = kind == SurfaceKind::Atlas;
+            if (atlas) atlas_.Bind(*program);
         }
+        if (atlas) BusAtlasTexture::SetFaces(*program, meshes_[i].atlas);
         DrawInstances(meshes_[i], batch.uploadedAt[list] + first, end - first);
         ++calls;
     }

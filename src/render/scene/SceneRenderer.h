@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BuiltInMeshes.h"
+#include "BusAtlasTexture.h"
 #include "CameraView.h"
 #include "DepthBands.h"
 #include "Matrix4.h"
@@ -105,6 +106,7 @@ class SceneRenderer {
         float boundingRadius = 0;  // of the unit mesh, around its origin
         int coarse = -1;           // the index of its coarse form, if it has one
         bool farForm = false;      // that form only suits what is far away, whatever the detail
+        AtlasFaces atlas;          // of an Atlas surface
     };
     enum List {
         kOpaque,
@@ -152,6 +154,7 @@ class SceneRenderer {
     std::unique_ptr<ScenePrograms> programs_;
     bool overdraw_ = false;
     SkyRenderer sky_;
+    BusAtlasTexture atlas_;
     unsigned vertexArray_ = 0;
     unsigned meshBuffer_ = 0;
     unsigned indexBuffer_ = 0;

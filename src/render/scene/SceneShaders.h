@@ -2,9 +2,10 @@
 // ambient sky term, worked out per vertex (the meshes are faceted, so per vertex is per face),
 // which leaves the software renderer's fragments little to do; distance fog stays per fragment,
 // as a road or ground plane has its corners far away. Surfaces decorated per fragment (window
-// rows and roofs, lane markings, the ground's asphalt, paving and grass) are separate programs,
-// chosen by SURFACE, so plain meshes never pay for them; the ridge roofs share the buildings'
-// program, since each program compiled costs the software renderer some megabytes. The same
+// rows and roofs, lane markings, the ground's asphalt, paving and grass, the vehicles' parts painted
+// from their atlas) are separate programs, chosen by SURFACE, so plain meshes never pay for them;
+// the ridge roofs share the buildings' program, since each program compiled costs the software
+// renderer some megabytes. In rain the streets darken and mirror the sky. The same
 // program flattens the casters onto the ground along the sun for the shadow pass. After dark a
 // share of the windows glows, whatever the light outside, and the player's bus throws a cone of
 // light ahead (per fragment, as it falls on the road's few large faces); the street lights nearest
@@ -44,10 +45,13 @@ out vec3 vWindowCell;
 flat out float vTopRow;
 flat out vec3 vStyle;
 flat out vec2 vRoofHalf;
-#elif SURFACE == 2 || SURFACE == 4
+#elif SURFACE == 2 || SURFACE == 4 || SURFACE == 7
 out vec3 vLocal;
 flat out vec3 vLocalNormal;  // the same at a face's three corners
 flat out vec3 vScale;
+#if SURFACE == 7
+out vec3 vNormal;
+#endif
 #elif SURFACE == 6
 out float vShade;
 #endif
@@ -105,6 +109,12 @@ void main() {
     vLocal = aPosition * scale;
     vLocalNormal = aNormal;
     vScale = scale;
+#elif SURFACE == 7
+    // The atlas's pictures are laid on the unit mesh; the scale tells how many panes a face holds.
+    vLocal = aPosition;
+    vLocalNormal = aNormal;
+    vScale = scale;
+    vNormal = n;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -119,10 +129,13 @@ in vec3 vWindowCell;
 flat in float vTopRow;
 flat in vec3 vStyle;
 flat in vec2 vRoofHalf;
-#elif SURFACE == 2 || SURFACE == 4
+#elif SURFACE == 2 || SURFACE == 4 || SURFACE == 7
 in vec3 vLocal;
 flat in vec3 vLocalNormal;
 flat in vec3 vScale;
+#if SURFACE == 7
+in vec3 vNormal;
+#endif
 #elif SURFACE == 6
 in float vShade;
 #endif
@@ -181,6 +194,15 @@ float AsphaltGrain(float distance) {
 }
 #endif
 
+#if SURFACE == 2 || SURFACE == 3
+uniform float uRain;  // 0 to 1
+// A wet street is darker and mirrors the sky, the more the flatter it is seen.
+vec3 Wet(vec3 colour) {
+    float grazing = 1.0 - abs(normalize(uCameraPosition - vWorld).y);
+    return mix(colour * (1.0 - 0.25 * uRain), uFogColor, 0.45 * uRain * grazing * grazing * grazing);
+}
+#endif
+
 #if SURFACE == 1
 // A flat roof: the parapet's coping round its edge and the parapet's shadow just inside, then
 // gravel or a membrane laid in strips (a building's own pick), whose grain shows only up close.
@@ -191,6 +213,10 @@ vec3 Roof(vec3 base, vec3 light, float distance) {
     float edging = Near(distance, 250.0);
     if (rim < 0.4 && edging > 0.5) return mix(base, vec3(0.8, 0.78, 0.74), 0.55) * light;
     float near = Near(distance, 45.0);
+    // A plant room or lift housing somewhere on the roof, a building's own place for it.
+    vec2 plant = abs(vWindowCell.xy - (vStyle.yz - 0.5) * max(vRoofHalf - 2.5, vec2(0.0)));
+    if (max(plant.x, plant.y) < 1.4 && min(vRoofHalf.x, vRoofHalf.y) > 3.0)
+        return vec3(0.55, 0.54, 0.52) * (max(plant.x, plant.y) > 1.25 ? 0.7 : 1.0) * light;
     vec3 cover;
     if (vStyle.x < 0.55) {
         cover = vec3(0.5, 0.48, 0.45) * (1.0 + 0.3 * (Hash(floor(vWorld.xz * 5.0)) - 0.5) * near);
@@ -236,10 +262,26 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec2 high = shop ? vec2(1.0 - margin, 0.72) : vec2(1.0 - margin, 0.8);
     bool inRows = vWindowCell.y < vTopRow;
     bool pane = all(greaterThan(cell, low)) && all(lessThan(cell, high)) && inRows;
+    float close = Near(distance, 70.0);
+    // Every third shop front or so has its door, down to the pavement, in the middle of the cell.
+    bool door = shop && inRows && Hash(vec2(floor(vWindowCell.x), vStyle.y * 57.0)) < 0.36 &&
+                abs(cell.x - 0.5) < 0.14 && cell.y > 0.05 && cell.y < 0.72;
+    if (door) {
+        bool doorFrame = abs(cell.x - 0.5) > 0.12 || cell.y > 0.7;
+        return (doorFrame ? vec3(0.16) : mix(vec3(0.24, 0.15, 0.1), vec3(0.1, 0.14, 0.2), vStyle.x)) * light;
+    }
     if (!pane) {
-        // The shop's fascia, in a colour of its own.
-        if (shop && cell.y > 0.76 && cell.y < 0.9 && inRows)
-            return mix(vec3(0.5, 0.16, 0.12), vec3(0.12, 0.3, 0.42), vStyle.z) * light;
+        // The shop's fascia, in a colour of its own, with its sign's lettering up close.
+        if (shop && cell.y > 0.76 && cell.y < 0.9 && inRows) {
+            vec3 fascia = mix(vec3(0.5, 0.16, 0.12), vec3(0.12, 0.3, 0.42), vStyle.z);
+            // Letters 0.2 m apart, each three dots by five of its own pick, a space now and then.
+            float metres = vWindowCell.x * 3.2 / 0.2;
+            float within = fract(metres) / 0.7;
+            vec2 spot = vec2(floor(metres) * 3.0 + floor(within * 3.0), floor((cell.y - 0.79) * 62.5));
+            bool lettered = abs(cell.x - 0.5) < 0.3 && cell.y > 0.79 && cell.y < 0.87 && within < 1.0 &&
+                            Hash(vec2(floor(metres), vStyle.x * 91.0)) > 0.15 && Hash(spot + vStyle.xy * 17.0) > 0.45;
+            return (lettered && close > 0.2 ? vec3(0.92, 0.88, 0.74) : fascia) * light;
+        }
         bool ledge = cell.y < 0.05 || (cell.y > 0.25 && cell.y < 0.3 && cell.x > low.x && cell.x < high.x);
         // The wall's stones or rendered panels, each a shade of its own, a course over the next.
         vec2 course = vWindowCell.xy * vec2(3.2 / 0.8, 3.4 / 0.4);
@@ -247,7 +289,10 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
         float stone = mix(1.0, 0.93 + 0.14 * Hash(floor(course) + vStyle.xy * 31.0), Near(distance, 60.0));
         return base * stone * (ledge && !shop ? 1.18 : 1.0) * light;
     }
-    // Glazing bars on some buildings.
+    // Each window's frame, painted light or dark from building to building; glazing bars on some.
+    vec2 inside = min(cell - low, high - cell) * vec2(3.2, 3.4);
+    if (min(inside.x, inside.y) < 0.08 && close > 0.25)
+        return (vStyle.z > 0.5 ? vec3(0.86, 0.85, 0.8) : vec3(0.2, 0.2, 0.22)) * light;
     if (vStyle.y > 0.5 && abs(cell.x - 0.5) < 0.018) return base * 0.8 * light;
     float shade = fract(dot(floor(vWindowCell.xy), vec2(0.37, 0.61)));
 #if LIT_WINDOWS
@@ -269,7 +314,9 @@ vec3 Decorate(vec3 base) {
     if (abs(abs(across) - (halfWidth - 0.45)) < 0.1) return vec3(0.9);
     return base;
 }
-vec3 Shade(vec3 base, vec3 light, float distance) { return Decorate(base) * (1.0 + AsphaltGrain(distance)) * light; }
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    return Wet(Decorate(base) * (1.0 + AsphaltGrain(distance)) * light);
+}
 #elif SURFACE == 3
 // Asphalt: patched repairs and, up close, its grain. Laid out in world metres alone, so where two
 // street surfaces overlap (the crossings) they agree.
@@ -280,7 +327,7 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     bool repaired = Hash(floor(repairs)) > 0.88 && all(greaterThan(within, vec2(0.2))) &&
                     all(lessThan(within, vec2(0.8)));
     float tone = (repaired ? 0.82 : 1.0) + AsphaltGrain(distance);
-    return base * tone * light;
+    return Wet(base * tone * light);
 }
 #elif SURFACE == 4
 // Paving: flags in a running bond, each a shade of its own, with a kerb of long stones along the
@@ -290,6 +337,8 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec2 edge = vScale.xz * 0.5 - abs(vLocal.xz);
     float near = Near(distance, 45.0);
     if (min(edge.x, edge.y) < 0.35) {
+        // The kerb's rounded arris catches the light.
+        if (min(edge.x, edge.y) < 0.06) return base * 1.28 * light;
         float along = edge.x < edge.y ? vLocal.z : vLocal.x;
         float joint = fract(along / 1.2) < 0.03 ? 0.8 : 1.0;
         return base * 1.12 * mix(1.0, joint, near) * light;
@@ -318,6 +367,60 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     vec3 green = mix(base * 0.82, dry, patches * patches);
     return green * (1.0 + 0.25 * tufts * Near(distance, 40.0)) * light;
 }
+#elif SURFACE == 7
+uniform sampler2D uAtlas;
+// The pictures of the sides, the front, the back and the top (u0, v0, u1, v1); see BusAtlasTexture.
+uniform vec4 uAtlasFaces[4];
+// x: metres a pane (0: one picture a face); y: 1 for a cylinder about x; z: 1 for glass.
+uniform vec3 uAtlasStyle;
+
+// The face's picture, laid as one sees it from outside; panes repeat along a face, every other one
+// mirrored, so that a row of them is not all alike. The gradients are taken before the repeat, so
+// the filter does not blur the joins (nor the seam where a tyre's tread meets round itself).
+vec4 AtlasTexel() {
+    vec3 n = vLocalNormal;
+    vec3 p = vLocal + 0.5;
+    vec4 rect = uAtlasFaces[3];
+    vec2 st = p.xz;
+    float metres = 0.0;
+    if (abs(n.x) > 0.5) {
+        rect = uAtlasFaces[0];
+        st = vec2(n.x > 0.0 ? p.z : 1.0 - p.z, p.y);
+        metres = vScale.z;
+    } else if (uAtlasStyle.y > 0.5) {
+        st = vec2(atan(vLocal.y, vLocal.z) / 6.2831853 + 0.5, p.x);
+    } else if (abs(n.z) > 0.5) {
+        rect = n.z > 0.0 ? uAtlasFaces[1] : uAtlasFaces[2];
+        st = vec2(n.z > 0.0 ? 1.0 - p.x : p.x, p.y);
+        metres = vScale.x;
+    }
+    if (uAtlasStyle.x > 0.0 && metres > 0.0) st.x *= max(1.0, floor(metres / uAtlasStyle.x + 0.5));
+    vec2 dx = dFdx(st), dy = dFdy(st);
+    dx.x -= floor(dx.x + 0.5);
+    dy.x -= floor(dy.x + 0.5);
+    float f = fract(st.x);
+    if (mod(floor(st.x), 2.0) > 0.5 && uAtlasStyle.x > 0.0) f = 1.0 - f;
+    vec2 within = vec2(f, clamp(st.y, 0.0, 1.0));
+    vec2 size = rect.zw - rect.xy;
+    return textureGrad(uAtlas, rect.xy + within * size, dx * size, dy * size);
+}
+
+// The atlas's alpha says how much of the object's colour its paint takes.
+vec3 AtlasPaint(vec4 texel, vec3 base) { return mix(texel.rgb, texel.rgb * base, texel.a); }
+
+vec3 Shade(vec3 base, vec3 light, float distance) {
+    vec4 texel = AtlasTexel();
+    vec3 colour = AtlasPaint(texel, base) * light;
+    if (uAtlasStyle.z < 0.5) return colour;
+    // Glass mirrors the sky, the more the flatter it is seen.
+    float facing = abs(dot(normalize(uCameraPosition - vWorld), normalize(vNormal)));
+    colour = mix(colour, uFogColor * 0.9, 0.1 + 0.55 * pow(1.0 - facing, 3.0));
+#if LIT_WINDOWS
+    // The cabin's lights on after dark.
+    colour += texel.rgb * vec3(1.0, 0.86, 0.62) * 4.0 * uLitWindows;
+#endif
+    return colour;
+}
 #else
 vec3 Shade(vec3 base, vec3 light, float distance) { return base * light; }
 #endif
@@ -334,7 +437,10 @@ void main() {
     fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
     return;
 #endif
-#if GLOW
+#if GLOW && SURFACE == 7
+    fragColor = vec4(AtlasPaint(AtlasTexel(), vColor.rgb), vColor.a);
+    return;
+#elif GLOW
     fragColor = vColor;
     return;
 #endif

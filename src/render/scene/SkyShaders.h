@@ -50,10 +50,15 @@ void main() {
 }
 )";
 
+// The gradient dithered by a level of the frame's 8 bits either way, so that it shows no bands
+// (a few operations a pixel, without a texture).
 inline constexpr const char* kFragment = R"(
 in vec3 vColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+    float dither = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    fragColor = vec4(vColor + (dither - 0.5) * (2.0 / 255.0), 1.0);
+}
 )";
 
 // The sun's disc: a quad facing the camera at the far plane, round the sun's direction, its

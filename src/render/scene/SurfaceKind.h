@@ -3,7 +3,8 @@
 // ground's own patterns (asphalt, paving flags, grass) laid out in world metres, so neighbouring
 // slabs join without a seam; or a contact shadow, the darkening of the ground at the foot of a
 // building or under a vehicle. Window rows also tile a ridge roof's slopes (a box tilted off the
-// upright) and lay out a flat roof.
+// upright) and lay out a flat roof. Atlas surfaces take their faces' pictures from the buses' atlas
+// (BusAtlas).
 #pragma once
 
 namespace kerbside {
@@ -16,8 +17,9 @@ enum class SurfaceKind {
     Paving = 4,
     Grass = 5,
     ContactShadow = 6,
+    Atlas = 7,
 };
 
-inline constexpr int kSurfaceKinds = 7;
+inline constexpr int kSurfaceKinds = 8;
 
 }  // namespace kerbside
