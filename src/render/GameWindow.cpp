@@ -86,14 +86,8 @@ void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
         walkingOverlay_.Layout(painter_.Frame().safeHalf, painter_.Frame().controlScale);
 }
 
-const Camera* GameWindow::BackdropCamera() const {
-    if (camera_.BusShown() || camera_.WalkerShown()) return nullptr;
-    return sceneCamera_.Peek();
-}
-
 BackdropBudget GameWindow::Backdrop() const {
-    const Camera* camera = BackdropCamera();
-    return camera ? BackdropBudget::For(*camera, window_->DrawableSize()) : BackdropBudget{};
+    return camera_.Backdrop(sceneCamera_.Peek(), window_->DrawableSize());
 }
 
 TouchControls* GameWindow::ShownControls() {

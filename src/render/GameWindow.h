@@ -130,8 +130,6 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     void Record(Runtime& runtime);
     // `freshWorld`: the 3D view is drawn anew, else its last picture is shown again where it can be.
     void Render(Runtime& runtime, bool freshWorld = true);
-    // The scene's own camera while nothing is followed (a menu's backdrop), else null.
-    const Camera* BackdropCamera() const;
     // What the backdrop may cost at the window's size: every frame at full scale without one.
     BackdropBudget Backdrop() const;
     // The frame is put together from the backdrop's last picture and the UI's (LayeredFrame).
