@@ -7,7 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/threads}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_TSAN=ON -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_TSAN=ON -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=OFF \
+  -DKERBSIDE_UNITY="${KERBSIDE_UNITY:-OFF}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kerbside_tests kerbside
 
 # halt_on_error: the first race ends the process with TSan's exit code, so nothing passes by accident.

@@ -10,7 +10,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 started=$SECONDS
-stage() { echo "== $1 ($((SECONDS - started)) s in)"; }
+# Each stage line says the CPU time spent so far too (this shell's children's, user and system): on a
+# shared machine it tells the cost better than the clock, and divided by the cores it gives the time.
+times_file="$(mktemp)"
+trap 'rm -f "$times_file"' EXIT
+cpu_seconds() {
+  times >"$times_file"
+  awk 'NR == 2 { split($0, t, /[ms ]+/); printf "%d", t[1] * 60 + t[2] + t[3] * 60 + t[4] }' "$times_file"
+}
+stage() { echo "== $1 ($((SECONDS - started)) s in, $(cpu_seconds) CPU-s)"; }
 
 "$root/tools/install-deps.sh" play test
 
@@ -39,11 +47,15 @@ echo "== quick checks passed ($((SECONDS - started)) s); the rest follows"
 
 stage "clang-tidy"
 "$root/tools/check-tidy.sh" "$root/build/tidy"
-# The unit tests and scripts ran in the Debug build and run again under the sanitizers below.
-configure_and_build checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON
+# The unit tests ran in the Debug build and run again under the sanitizers below, so the normal
+# build leaves them out: it builds the game and the benchmarks, and draws.
+configure_and_build checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON \
+  -DKERBSIDE_UNIT_TESTS=OFF
 run_tests checked -R "$drawing"
+# The builds from here on are made once and not edited in: each layer compiles in batches.
+export KERBSIDE_UNITY=ON
 configure_and_build sanitized -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON \
-  -DKERBSIDE_BENCH=OFF
+  -DKERBSIDE_BENCH=OFF -DKERBSIDE_UNITY=ON
 run_tests sanitized
 stage "threads build and ads tests"
 "$root/tools/test-threads.sh" "$root/build/threads"
