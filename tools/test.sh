@@ -36,6 +36,9 @@ run_tests() {
 }
 # The tests that need a window: the quick stage leaves them to the normal build.
 drawing='^(render-check|window)'
+# Every build but the checked one compiles each layer's files in batches (KERBSIDE_UNITY, about half
+# the CPU time); the checked build compiles each file alone, as a player's build does.
+export KERBSIDE_UNITY=ON
 
 stage "layout"
 "$root/tools/check-format.sh"
@@ -43,7 +46,7 @@ stage "layers"
 "$root/tools/check-layers.py"
 # The unit tests and scripts run once, here: under the sanitizers, which a Debug build's own checks join.
 configure_and_build debug -DCMAKE_BUILD_TYPE=Debug -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON \
-  -DKERBSIDE_BENCH=OFF
+  -DKERBSIDE_BENCH=OFF -DKERBSIDE_UNITY=ON
 run_tests debug -E "$drawing"
 echo "== quick checks passed ($((SECONDS - started)) s); the rest follows"
 
@@ -52,10 +55,8 @@ stage "clang-tidy"
 # The unit tests ran in the Debug build, so the normal build leaves them out: it builds the game and
 # the benchmarks, and draws.
 configure_and_build checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON \
-  -DKERBSIDE_UNIT_TESTS=OFF
+  -DKERBSIDE_UNIT_TESTS=OFF -DKERBSIDE_UNITY=OFF
 run_tests checked -R "$drawing"
-# The builds from here on are made once and not edited in: each layer compiles in batches.
-export KERBSIDE_UNITY=ON
 # The drawing under the sanitizers, where an optimised build keeps it within its time.
 configure_and_build sanitized -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON \
   -DKERBSIDE_BENCH=OFF -DKERBSIDE_UNITY=ON -DKERBSIDE_UNIT_TESTS=OFF
