@@ -12,13 +12,15 @@ jobs="$(nproc)"
 started=$SECONDS
 # Each stage line says the CPU time spent so far too (this shell's children's, user and system): on a
 # shared machine it tells the cost better than the clock, and divided by the cores it gives the time.
+# `times` must run in this shell, not in a command substitution's, whose children are none of these.
 times_file="$(mktemp)"
 trap 'rm -f "$times_file"' EXIT
-cpu_seconds() {
+stage() {
   times >"$times_file"
-  awk 'NR == 2 { split($0, t, /[ms ]+/); printf "%d", t[1] * 60 + t[2] + t[3] * 60 + t[4] }' "$times_file"
+  local cpu
+  cpu="$(awk 'NR == 2 { split($0, t, /[ms ]+/); printf "%.0f", t[1] * 60 + t[2] + t[3] * 60 + t[4] }' "$times_file")"
+  echo "== $1 ($((SECONDS - started)) s in, $cpu CPU-s)"
 }
-stage() { echo "== $1 ($((SECONDS - started)) s in, $(cpu_seconds) CPU-s)"; }
 
 "$root/tools/install-deps.sh" play test
 
