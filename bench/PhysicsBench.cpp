@@ -63,20 +63,26 @@ void BM_TestTrackSecondDriving(benchmark::State& state) {
 }
 BENCHMARK(BM_TestTrackSecondDriving)->Unit(benchmark::kMillisecond);
 
-// Level 1 of the city, set up as the level scripts do, with the bus driving towards its pick-up stop.
-void BM_CityLevelSecondDriving(benchmark::State& state) {
-    GameSession session(Quiet());
+// A level of the city set up as the level scripts do, a second after its start: the autopilot towards
+// its pick-up stop, or none with the benchmark skipped.
+std::optional<Autopilot> PickUpPilot(GameSession& session, int level, benchmark::State& state) {
     Runtime& engine = session.Engine();
-    Progress::Of(engine).SetCurrentLevel(1);
+    Progress::Of(engine).SetCurrentLevel(level);
     engine.Boot("MainGameScene");
     for (int i = 0; i < 60; ++i) engine.RunFrame(kFrameTicks60);
     std::string error;
     GameObject* stop = engine.Find("PickUpStop");
     std::optional<Autopilot> pilot = stop ? Autopilot::Toward(engine.Graph(), *stop, error) : std::nullopt;
-    if (!pilot) {
-        state.SkipWithError(("no drive in MainGameScene: " + error).c_str());
-        return;
-    }
+    if (!pilot) state.SkipWithError(("no drive in MainGameScene: " + error).c_str());
+    return pilot;
+}
+
+// Level 1 with the bus driving towards its pick-up stop.
+void BM_CityLevelSecondDriving(benchmark::State& state) {
+    GameSession session(Quiet());
+    std::optional<Autopilot> pilot = PickUpPilot(session, 1, state);
+    if (!pilot) return;
+    Runtime& engine = session.Engine();
     AutopilotDrive drive(engine, std::move(*pilot), 1e9);
     for (auto _ : state)
         for (int frame = 0; frame < 60; ++frame) {
@@ -90,19 +96,11 @@ BENCHMARK(BM_CityLevelSecondDriving)->Unit(benchmark::kMillisecond);
 // seconds they took), not the time, which is the drive's own.
 void BM_ReplayOfPickUpDrive(benchmark::State& state) {
     GameSession session(Quiet());
+    std::optional<Autopilot> pilot = PickUpPilot(session, static_cast<int>(state.range(0)), state);
+    if (!pilot) return;
     Runtime& engine = session.Engine();
-    Progress::Of(engine).SetCurrentLevel(static_cast<int>(state.range(0)));
-    engine.Boot("MainGameScene");
-    for (int i = 0; i < 60; ++i) engine.RunFrame(kFrameTicks60);
     DriveTape tape = DriveTape::Recording();
     session.Physics()->SetTape(&tape);
-    std::string error;
-    GameObject* stop = engine.Find("PickUpStop");
-    std::optional<Autopilot> pilot = stop ? Autopilot::Toward(engine.Graph(), *stop, error) : std::nullopt;
-    if (!pilot) {
-        state.SkipWithError(("no drive in MainGameScene: " + error).c_str());
-        return;
-    }
     AutopilotDrive drive(engine, std::move(*pilot), 300);
     for (auto _ : state)
         while (drive.BeforeFrame() == AutopilotDrive::State::Driving) engine.RunFrame(kFrameTicks60);

@@ -9,7 +9,7 @@
 #include "engine/EngineClasses.h"
 #include "engine/SceneError.h"
 #include "engine/SceneFileParser.h"
-#include "progress/FrameClasses.h"
+#include "progress/ProgressClasses.h"
 #include "level/LevelClasses.h"
 #include "menus/MenuClasses.h"
 #include "results/ResultClasses.h"
@@ -21,7 +21,7 @@ const kerbside::ClassRegistry& Classes() {
     static const kerbside::ClassRegistry classes = [] {
         kerbside::ClassRegistry registry;
         kerbside::RegisterEngineClasses(registry);
-        for (const auto& layer : {kerbside::FrameClasses(), kerbside::WidgetClasses(), kerbside::LevelClasses(), kerbside::ResultClasses(),
+        for (const auto& layer : {kerbside::ProgressClasses(), kerbside::WidgetClasses(), kerbside::LevelClasses(), kerbside::ResultClasses(),
                                   kerbside::MenuClasses(), kerbside::AdsClasses()})
             for (const kerbside::ClassInfo* info : layer) registry.Add(*info);
         return registry;

@@ -7,11 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/checked}"
 out="${2:-$root/build/blockiness}"
-[ -x "$build/kerbside" ] || { echo "blockiness: no game at $build/kerbside (build it first)"; exit 2; }
-command -v xvfb-run >/dev/null || "$root/tools/install-deps.sh" pictures
-game="$(cd "$build" && pwd)/kerbside"
-mkdir -p "$out"
-out="$(cd "$out" && pwd)"
+source "$root/tools/window-pictures.sh"
+window_pictures_setup blockiness "$build" "$out"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
 
@@ -20,12 +17,12 @@ shoot() {
   {
     printf 'consent status 3\nads default interstitial no-fill\nboot\nwait 3\n'
     if [ "$2" = level ]; then
-      printf 'store set CurrentLevel 1\nrandom next 300\nload MainGameScene\nframes 2\nwait 1.5\n'
+      level_start 1
       printf 'press LevelManager.HelpOkBtn\nwait 1\n'
     fi
     printf 'screenshot %s/%s-%s.png\n' "$out" "$2" "$1"
   } >"$script"
-  xvfb-run -a -s "-screen 0 ${1}x24" "$game" --size "$1" --script "$script" >/dev/null
+  in_window "$1" --script "$script" >/dev/null
 }
 
 shoot 1280x720 level

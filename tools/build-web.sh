@@ -13,12 +13,14 @@
 # built twice, into separate prefixes. The threaded game is built in BUILD_DIR-threads, and its files
 # join the page in BUILD_DIR/page, which picks one of the two when it loads.
 #
-# Usage: tools/build-web.sh [BUILD_DIR]   (default build/web)
+# Usage: [KERBSIDE_UNITY=ON] tools/build-web.sh [BUILD_DIR]   (default build/web)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/web}"
 cache="${KERBSIDE_WEB_CACHE:-$HOME/.cache/kerbside-web}"
 jobs="${KERBSIDE_JOBS:-$(nproc)}"
+# KERBSIDE_UNITY=ON (the test command's choice) compiles the game's layers in batches.
+unity="${KERBSIDE_UNITY:-OFF}"
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -261,10 +263,12 @@ install_browser_test_tools
 echo "== web build, threads on web workers"
 use_variant threads
 emcmake cmake -S "$root" -B "$build-threads" -DCMAKE_BUILD_TYPE=Release -DKERBSIDE_WEB=ON \
-  -DKERBSIDE_WEB_THREADS=ON -DKERBSIDE_WEB_PREFIX="$prefix" -DKERBSIDE_BENCH=OFF >/dev/null
+  -DKERBSIDE_WEB_THREADS=ON -DKERBSIDE_WEB_PREFIX="$prefix" -DKERBSIDE_BENCH=OFF \
+  -DKERBSIDE_UNITY="$unity" >/dev/null
 cmake --build "$build-threads" -j"$jobs" --target kerbside_page
 echo "== web build"
 use_variant single
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKERBSIDE_WEB=ON \
-  -DKERBSIDE_WEB_PREFIX="$prefix" -DKERBSIDE_WEB_THREADS_PAGE="$build-threads/page" -DKERBSIDE_BENCH=OFF >/dev/null
+  -DKERBSIDE_WEB_PREFIX="$prefix" -DKERBSIDE_WEB_THREADS_PAGE="$build-threads/page" -DKERBSIDE_BENCH=OFF \
+  -DKERBSIDE_UNITY="$unity" >/dev/null
 cmake --build "$build" -j"$jobs"

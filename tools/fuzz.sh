@@ -13,7 +13,7 @@ jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DKERBSIDE_FUZZ=ON -DKERBSIDE_BENCH=OFF >/dev/null
+  -DKERBSIDE_FUZZ=ON -DKERBSIDE_BENCH=OFF -DKERBSIDE_UNITY="${KERBSIDE_UNITY:-OFF}" >/dev/null
 cmake --build "$build" -j"$jobs" --target fuzz_scene_file fuzz_script fuzz_ads_settings fuzz_store_open \
   fuzz_replay_file fuzz_replay_link
 

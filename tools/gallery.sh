@@ -9,11 +9,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/checked}"
 out="${2:-$root/build/gallery}"
-[ -x "$build/kerbside" ] || { echo "gallery: no game at $build/kerbside (build it first)"; exit 2; }
-command -v xvfb-run >/dev/null || "$root/tools/install-deps.sh" pictures
-game="$(cd "$build" && pwd)/kerbside"
-mkdir -p "$out"
-out="$(cd "$out" && pwd)"
+source "$root/tools/window-pictures.sh"
+window_pictures_setup gallery "$build" "$out"
 shapes=(phone-19.5x9=1170x540 tablet-4x3=960x720)
 
 script="$(mktemp)" upright="$(mktemp)" buses="$(mktemp)"
@@ -95,11 +92,11 @@ for entry in "${shapes[@]}"; do
   shape="${entry%%=*}" size="${entry#*=}"
   mkdir -p "$out/screens/$shape" "$out/vehicles/$shape"
   echo "== $shape ($size)"
-  (cd "$out/screens/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$script" --size "$size")
-  (cd "$out/vehicles/$shape" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$buses" --size "$size")
+  (cd "$out/screens/$shape" && in_window "$size" --script "$script")
+  (cd "$out/vehicles/$shape" && in_window "$size" --script "$buses")
 done
 # Upright, every screen asks to be turned; one picture says so.
-(cd "$out" && xvfb-run -a -s "-screen 0 540x1170x24" "$game" --size 540x1170 --script "$upright")
+(cd "$out" && in_window 540x1170 --script "$upright")
 
 # What each picture is of, by the name the scripts above give it.
 captions=(

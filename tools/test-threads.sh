@@ -7,13 +7,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/threads}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_TSAN=ON -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target kerbside_tests kerbside
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_TSAN=ON -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=OFF \
+  -DKERBSIDE_UNITY="${KERBSIDE_UNITY:-OFF}" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target kerbside_thread_tests kerbside
 
 # halt_on_error: the first race ends the process with TSan's exit code, so nothing passes by accident.
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 
-"$build/kerbside_tests" --gtest_filter='AdsFloodTest.*:AdsimThreadTest.*:LocalMobileAdsTest.*:DoubleTextTest.*:SceneFileTest.Async*'
+"$build/kerbside_thread_tests" --gtest_filter='AdsFloodTest.*:AdsimThreadTest.*:LocalMobileAdsTest.*:DoubleTextTest.*:SceneFileTest.Async*'
 
 status=0
 for script in "$root"/tests/scenarios/ads/*.scn; do

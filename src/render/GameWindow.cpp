@@ -7,36 +7,14 @@
 #include "engine/Runtime.h"
 #include "platform/DebugLog.h"
 #include "render/overlays/TurnPhonePage.h"
-#include "render/ui/TouchScale.h"
 #include "render/window/BackBuffer.h"
-#include "render/window/GlHeaders.h"
 #include "render/window/PngFile.h"
 #include "render/window/ShaderProgram.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace kerbside {
-
-namespace {
-
-// The driver allocates and frees buffer stores of a few hundred kilobytes every frame (the
-// instances, the UI's vertices); at the C library's default the heap's top is handed back to the
-// system after each free and taken again in the next frame, a tenth of the main thread's time in
-// page faults under Mesa's software renderer. Keeping a few megabytes at the top ends that.
-void KeepTheHeapTop() {
-#if defined(__GLIBC__)
-    constexpr int kKeptBytes = 4 << 20;
-    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-#endif
-}
-
-}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const GameWindowOptions& options, DebugLog& log,
                                              std::string& error) {
-    KeepTheHeapTop();
     auto window = RenderWindow::Open("Kerbside", options.size, options.path, options.fullscreen, error);
     if (!window) return nullptr;
     std::unique_ptr<GameWindow> game(new GameWindow(options, log, std::move(window)));
@@ -108,14 +86,8 @@ void GameWindow::ChooseCamera(Runtime& runtime, float seconds) {
         walkingOverlay_.Layout(painter_.Frame().safeHalf, painter_.Frame().controlScale);
 }
 
-const Camera* GameWindow::BackdropCamera() const {
-    if (camera_.BusShown() || camera_.WalkerShown()) return nullptr;
-    return sceneCamera_.Peek();
-}
-
 BackdropBudget GameWindow::Backdrop() const {
-    const Camera* camera = BackdropCamera();
-    return camera ? BackdropBudget::For(*camera, window_->DrawableSize()) : BackdropBudget{};
+    return camera_.Backdrop(sceneCamera_.Peek(), window_->DrawableSize());
 }
 
 TouchControls* GameWindow::ShownControls() {
@@ -137,23 +109,13 @@ bool GameWindow::LevelHelpShown(Runtime& runtime) {
     return level && level->ReadOut().helpShown;
 }
 
-// A faked notch is given in window pixels, as the page's CSS insets are; both in drawable pixels here.
-ScreenInsets GameWindow::SafeInsets() {
-    const float density = window_->PixelDensity();
-    if (options_.safeInsets) return options_.safeInsets->Scaled(density);
-    return safeArea_.For(window_->DrawableSize(), density);
-}
-
-float GameWindow::LeastControlUnits(float dotsPerInch) const {
-    return TouchScale::LeastControlPixels(dotsPerInch, window_->PixelDensity()) / painter_.PixelsPerUnit();
-}
-
 void GameWindow::Record(Runtime& runtime) {
     const WindowSize size = window_->DrawableSize();
     const float dotsPerInch = options_.dotsPerInch ? *options_.dotsPerInch : window_->DotsPerInch();
-    painter_.Begin(size, dotsPerInch, SafeInsets());
+    painter_.Begin(size, dotsPerInch, safeArea_.For(*window_, options_.safeInsets));
     LayoutCheck* check = options_.layoutCheck ? &layoutCheck_ : nullptr;
-    if (check) check->Begin(painter_.Frame(), LeastControlUnits(dotsPerInch));
+    if (check)
+        check->Begin(painter_.Frame(), painter_.LeastControlUnits(dotsPerInch, window_->PixelDensity()));
     mirrors_.Prepare(camera_.View(), size, painter_);
     if (TurnPhonePage::Needed(size.width, size.height)) {
         canvas_.Forget();
@@ -206,7 +168,7 @@ void GameWindow::DimOverTheCanvas(const std::optional<Color>& shade) {
 
 void GameWindow::ReportLayout(const std::string& shot) {
     if (!options_.layoutCheck) return;
-    for (const std::string& problem : layoutCheck_.Problems()) log_.Error("layout: " + shot + ": " + problem);
+    layoutCheck_.Report(shot, log_);
 }
 
 void GameWindow::Render(Runtime& runtime, bool freshWorld) {
@@ -230,7 +192,7 @@ void GameWindow::Render(Runtime& runtime, bool freshWorld) {
     if (!freshWorld && world_.HasPictureFor(size)) {
         world_.ShowLastPicture(size);
     } else {
-        DrawWorld(runtime, world_.BeginWorld(size));
+        scene_.DrawCleared(runtime.Graph(), camera_.View(), world_.BeginWorld(size), log_);
         world_.FinishWorld(size);
     }
     if (!overdraw) painter_.Draw();
@@ -240,21 +202,11 @@ bool GameWindow::Layered() const { return Backdrop().framesPerSecond > 0 && worl
 
 void GameWindow::RenderLayered(Runtime& runtime, bool freshWorld, WindowSize drawable) {
     if (freshWorld || !world_.HasPictureFor(drawable)) {
-        DrawWorld(runtime, world_.BeginWorld(drawable));
+        scene_.DrawCleared(runtime.Graph(), camera_.View(), world_.BeginWorld(drawable), log_);
         world_.KeepPicture(drawable);
     }
     layers_.PaintUi(painter_, painter_.ContentHash(), drawable);
     layers_.Compose(world_.PictureTexture(), drawable);
-}
-
-void GameWindow::DrawWorld(Runtime& runtime, WindowSize world) {
-    if (scene_.Overdraw())
-        glClearColor(0, 0, 0, 1);
-    else
-        glClearColor(scene_.Sky().r, scene_.Sky().g, scene_.Sky().b, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    scene_.Draw(runtime.Graph(), camera_.View(), world, log_);
 }
 
 void GameWindow::EndFrame(Runtime& runtime) {

@@ -135,20 +135,13 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     TouchControls* ShownControls();
     bool LevelHelpShown(Runtime& runtime);
     void Record(Runtime& runtime);
-    ScreenInsets SafeInsets();
-    // A thumb's width on this screen, in canvas units.
-    float LeastControlUnits(float dotsPerInch) const;
     // `freshWorld`: the 3D view is drawn anew, else its last picture is shown again where it can be.
     void Render(Runtime& runtime, bool freshWorld = true);
-    // The scene's own camera while nothing is followed (a menu's backdrop), else null.
-    const Camera* BackdropCamera() const;
     // What the backdrop may cost at the window's size: every frame at full scale without one.
     BackdropBudget Backdrop() const;
     // The frame is put together from the backdrop's last picture and the UI's (LayeredFrame).
     bool Layered() const;
     void RenderLayered(Runtime& runtime, bool freshWorld, WindowSize drawable);
-    // Draws the 3D view into the bound target, whose viewport is `world`.
-    void DrawWorld(Runtime& runtime, WindowSize world);
     void DimOverTheCanvas(const std::optional<Color>& shade);
     // The layout check's findings for the frame last recorded, as error lines naming the shot.
     void ReportLayout(const std::string& shot);

@@ -9,7 +9,7 @@
 #include "level/LevelClasses.h"
 #include "menus/MenuClasses.h"
 #include "physics/PhysicsModule.h"
-#include "progress/FrameClasses.h"
+#include "progress/ProgressClasses.h"
 #include "results/ResultClasses.h"
 #include "widgets/WidgetClasses.h"
 
@@ -34,7 +34,7 @@ GameSession::GameSession(const SessionOptions& options) : assetsFolder_(options.
     RegisterEngineClasses(classes_);
     RegisterPhysicsClasses(classes_);
     for (const auto& layer :
-         {FrameClasses(), WidgetClasses(), LevelClasses(), ResultClasses(), MenuClasses(), AdsClasses()})
+         {ProgressClasses(), WidgetClasses(), LevelClasses(), ResultClasses(), MenuClasses(), AdsClasses()})
         AddAll(classes_, layer);
     AddAll(classes_, {&ShareDrive::StaticClass()});
     RuntimeOptions runtimeOptions;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "TempFolder.h"
 #include "engine/LogSink.h"
 #include "engine/SqliteSettingsStore.h"
@@ -27,14 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 std::string RandomBytes(std::size_t count) {
     std::mt19937 random(1234);

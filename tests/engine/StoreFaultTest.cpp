@@ -15,10 +15,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
+#include "FileBytes.h"
 #include "TempFolder.h"
 #include "TmpfsMount.h"
 #include "engine/LogSink.h"
@@ -30,14 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 // Files moved aside: the name begins with `prefix` and ends with `suffix` (a journal travels along).
 std::size_t FilesNamed(const fs::path& folder, const std::string& prefix, const std::string& suffix = "") {

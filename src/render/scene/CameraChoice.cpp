@@ -91,4 +91,14 @@ CameraView CameraChoice::Follow(const GameObject& bus, float seconds) {
     return view;
 }
 
+const Camera* CameraChoice::BackdropCamera(const Camera* sceneCamera) const {
+    if (BusShown() || WalkerShown()) return nullptr;
+    return sceneCamera;
+}
+
+BackdropBudget CameraChoice::Backdrop(const Camera* sceneCamera, WindowSize drawable) const {
+    const Camera* camera = BackdropCamera(sceneCamera);
+    return camera ? BackdropBudget::For(*camera, drawable) : BackdropBudget{};
+}
+
 }  // namespace kerbside

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "BackdropBudget.h"
 #include "CameraView.h"
 #include "ChaseCamera.h"
 #include "platform/Ref.h"
@@ -37,8 +38,12 @@ class CameraChoice {
     // A walker out and about (a live character controller with a "Camera" child): its camera.
     static const GameObject* WalkerEye(const Runtime& runtime);
     bool Cockpit() const { return cockpit_; }
+    // What the backdrop may cost at the window's size: every frame at full scale without one.
+    BackdropBudget Backdrop(const Camera* sceneCamera, WindowSize drawable) const;
 
   private:
+    // The scene's own camera while nothing is followed (a menu's backdrop), else null.
+    const Camera* BackdropCamera(const Camera* sceneCamera) const;
     CameraView Follow(const GameObject& bus, float seconds);
     static CameraView SceneView(const Camera& camera);
     // WalkerEye, searched for again only when the scene's structure may have changed: a walk of the

@@ -510,4 +510,15 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     return stats;
 }
 
+void SceneRenderer::DrawCleared(const SceneGraph& graph, const CameraView& camera, WindowSize world,
+                                DebugLog& log) {
+    if (Overdraw())
+        glClearColor(0, 0, 0, 1);
+    else
+        glClearColor(Sky().r, Sky().g, Sky().b, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Draw(graph, camera, world, log);
+}
+
 }  // namespace kerbside

@@ -56,6 +56,9 @@ class SceneRenderer {
     // cleared it.
     SceneDrawStats Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
                         DebugLog& log);
+    // Clears the bound target (to the sky, or to black in the overdraw view) and draws the 3D view into
+    // it, whose viewport is `world`.
+    void DrawCleared(const SceneGraph& graph, const CameraView& camera, WindowSize world, DebugLog& log);
     void SetDetail(SceneDetail detail) { detail_ = detail; }
     // The overdraw view: every fragment drawn adds a constant (see SceneShaders), so the picture
     // shows how many times each pixel was filled; the frame should be cleared to black.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 
 namespace kerbside {
@@ -96,6 +97,10 @@ void LayoutCheck::BannerClearance(Point2 center, Point2 size) {
             problems_.push_back(path + " is " + Whole(gap) + " from the banner (a thumb's width is " +
                                 Whole(kThumbWidth) + ")");
     }
+}
+
+void LayoutCheck::Report(const std::string& shot, DebugLog& log) const {
+    for (const std::string& problem : problems_) log.Error("layout: " + shot + ": " + problem);
 }
 
 }  // namespace kerbside

@@ -12,6 +12,7 @@
 
 namespace kerbside {
 
+class DebugLog;
 class GameObject;
 
 class LayoutCheck {
@@ -37,6 +38,8 @@ class LayoutCheck {
     // Checks the pressable elements seen since Begin against the banner's place.
     void BannerClearance(Point2 center, Point2 size);
     const std::vector<std::string>& Problems() const { return problems_; }
+    // The problems as error lines naming `shot`, the picture they were found in.
+    void Report(const std::string& shot, DebugLog& log) const;
 
   private:
     struct Box {

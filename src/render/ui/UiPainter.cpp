@@ -192,4 +192,8 @@ void UiPainter::Image(const Affine2D& transform, float width, float height, unsi
     Quad(transform, width, height, {1, 1, 1, 1}, static_cast<float>(UiShape::Image), 0, texture);
 }
 
+float UiPainter::LeastControlUnits(float dotsPerInch, float pixelDensity) const {
+    return TouchScale::LeastControlPixels(dotsPerInch, pixelDensity) / PixelsPerUnit();
+}
+
 }  // namespace kerbside

@@ -55,6 +55,8 @@ class UiPainter {
         return {halfWidthPx_ + p.x * scale_, halfHeightPx_ - p.y * scale_};
     }
     float PixelsPerUnit() const { return scale_; }
+    // A thumb's width on this screen, in canvas units (TouchScale::LeastControlPixels).
+    float LeastControlUnits(float dotsPerInch, float pixelDensity) const;
 
     // A width x height element centred at the transform's origin.
     void Shape(const Affine2D& transform, float width, float height, Color color, UiShape shape,

@@ -52,4 +52,10 @@ ScreenInsets PlatformSafeArea::For(WindowSize drawable, float density) {
     return insets_;
 }
 
+ScreenInsets PlatformSafeArea::For(const RenderWindow& window, const std::optional<ScreenInsets>& faked) {
+    const float density = window.PixelDensity();
+    if (faked) return faked->Scaled(density);
+    return For(window.DrawableSize(), density);
+}
+
 }  // namespace kerbside

@@ -4,6 +4,8 @@
 // desktop, where the whole drawable is safe.
 #pragma once
 
+#include <optional>
+
 #include "RenderWindow.h"
 #include "ScreenInsets.h"
 
@@ -13,6 +15,9 @@ class PlatformSafeArea {
   public:
     // In drawable pixels; `density`: drawable pixels per CSS pixel (RenderWindow::PixelDensity).
     ScreenInsets For(WindowSize drawable, float density);
+    // In drawable pixels too: `faked` (a notch to try, in window pixels as the page's CSS insets are)
+    // in place of the platform's own.
+    ScreenInsets For(const RenderWindow& window, const std::optional<ScreenInsets>& faked);
 
   private:
     WindowSize readAt_{-1, -1};

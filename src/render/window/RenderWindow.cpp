@@ -6,6 +6,10 @@
 
 #include "GlHeaders.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kerbside {
 
 namespace {
@@ -31,10 +35,22 @@ void EnableVsync() {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
+// The driver allocates and frees buffer stores of a few hundred kilobytes every frame (the
+// instances, the UI's vertices); at the C library's default the heap's top is handed back to the
+// system after each free and taken again in the next frame, a tenth of the main thread's time in
+// page faults under Mesa's software renderer. Keeping a few megabytes at the top ends that.
+void KeepTheHeapTop() {
+#if defined(__GLIBC__)
+    constexpr int kKeptBytes = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<RenderWindow> RenderWindow::Open(const std::string& title, WindowSize size, GlPath path,
                                                  bool fullscreen, std::string& error) {
+    KeepTheHeapTop();
     RequestContext(path);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

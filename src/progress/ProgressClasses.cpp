@@ -1,4 +1,4 @@
-#include "FrameClasses.h"
+#include "ProgressClasses.h"
 
 #include "GameEnums.h"
 #include "KeepAcrossScenes.h"
@@ -10,7 +10,7 @@
 
 namespace kerbside {
 
-std::vector<const ClassInfo*> FrameClasses() {
+std::vector<const ClassInfo*> ProgressClasses() {
     return {&GameEnums::StaticClass(),  &Loading::StaticClass(),    &KeepAcrossScenes::StaticClass(),
             &PreLoader::StaticClass(),  &LevelStars::StaticClass(), &SavingProblemNotice::StaticClass(),
             &SoundSwitch::StaticClass()};
