@@ -55,10 +55,11 @@ echo "== quick checks passed ($((SECONDS - started)) s); the rest follows"
 stage "clang-tidy"
 "$root/tools/check-tidy.sh" "$root/build/tidy"
 # The unit tests ran in the Debug build, so the normal build leaves them out: it builds the game and
-# the benchmarks, and draws.
+# the benchmarks, draws, and runs the scripts again as a player's optimised build runs them (the
+# pinned physics must hold there too; they take about a CPU-minute).
 configure_and_build checked -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_BENCH=ON \
   -DKERBSIDE_UNIT_TESTS=OFF -DKERBSIDE_UNITY=OFF
-run_tests checked -R "$drawing"
+run_tests checked
 # The drawing under the sanitizers, where an optimised build keeps it within its time.
 configure_and_build sanitized -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBSIDE_WERROR=ON -DKERBSIDE_SANITIZE=ON \
   -DKERBSIDE_BENCH=OFF -DKERBSIDE_UNITY=ON -DKERBSIDE_UNIT_TESTS=OFF
