@@ -88,7 +88,7 @@ void AtlasCanvas::Grain(int x, int y, int width, int height, float amount) {
         for (int column = x; column < x + width; ++column) {
             // A hash of the pixel (no random source: the atlas is the same every start).
             auto h =
-                static_cast<std::uint32_t>(column * 73856093) ^ static_cast<std::uint32_t>(row * 19349663);
+                static_cast<std::uint32_t>(column) * 73856093u ^ static_cast<std::uint32_t>(row) * 19349663u;
             h = (h ^ (h >> 13)) * 0x5bd1e995u;
             const float noise = static_cast<float>((h ^ (h >> 15)) & 0xffffu) / 65535.0f - 0.5f;
             Shade(column, row, 1, 1, 1 + 2 * amount * noise);
