@@ -2,7 +2,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -12,29 +11,13 @@
 #include "WindowMode.h"
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
-#include "physics/ReplayFile.h"
 #include "physics/ReplayLink.h"
-#include "progress/Progress.h"
 #include "session/LevelRecorder.h"
+#include "session/ReplayShelf.h"
 
 namespace kerbside {
 
 namespace {
-
-// A fresh store and the engine's own seed: a replay starts from nothing the player has.
-SessionOptions ReplaySession(const CommandLine& line) {
-    SessionOptions options;
-    options.headless = true;
-    options.echoLog = line.trace;
-    options.adsOutcomes = line.adsOutcomes;
-    return options;
-}
-
-void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
-    replay.level = Progress::run.chosenLevel;
-    replay.bus = Progress::run.chosenVehicle;
-    replay.outcome = LevelRecorder::OutcomeNow(session.Engine(), tape, 0);
-}
 
 std::string OutcomeLine(const Replay& replay) {
     char line[256];
@@ -66,9 +49,7 @@ std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
 }  // namespace
 
 int RunRecordedDemo(const CommandLine& line) {
-    CommandLine demoLine = line;
-    demoLine.store.clear();
-    GameSession session(ReplaySession(demoLine));
+    GameSession session(ReplayDrive::FreshSession(line.trace, line.adsOutcomes));
     if (!session.SetupError().empty() || !session.Physics()) {
         std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to record")
                   << "\n";
@@ -81,9 +62,8 @@ int RunRecordedDemo(const CommandLine& line) {
     const int demoExit = RunDemo(session, std::cout, &replay);
     session.Physics()->SetTape(nullptr);
     replay.steps = tape.Steps();
-    NoteOutcome(session, tape, replay);
-    std::ofstream out(line.record, std::ios::binary | std::ios::trunc);
-    if (!(out << ReplayFile::Write(replay)) || !out.flush()) {
+    LevelRecorder::NoteOutcome(session.Engine(), tape, 0, replay);
+    if (!ReplayShelf::WriteFile(line.record, replay, session.Log())) {
         std::cerr << "kerbside: --record: cannot write " << line.record << "\n";
         return 2;
     }
@@ -95,7 +75,7 @@ int WatchReplayFile(const CommandLine& line) {
     int refusedExit = 0;
     std::optional<Replay> recorded = LoadReplay(line.replay, refusedExit);
     if (!recorded) return refusedExit;
-    SessionOptions options = ReplaySession(line);
+    SessionOptions options = ReplayDrive::FreshSession(line.trace, line.adsOutcomes);
     options.headless = false;
     options.echoLog = true;
     if (auto windowExit = RunWindow(line, options, std::move(recorded))) return *windowExit;

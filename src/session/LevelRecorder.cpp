@@ -165,4 +165,10 @@ Replay::Outcome LevelRecorder::OutcomeNow(Runtime& runtime, const DriveTape& tap
     return outcome;
 }
 
+void LevelRecorder::NoteOutcome(Runtime& runtime, const DriveTape& tape, Ticks startedAt, Replay& replay) {
+    replay.level = Progress::run.chosenLevel;
+    replay.bus = Progress::run.chosenVehicle;
+    replay.outcome = OutcomeNow(runtime, tape, startedAt);
+}
+
 }  // namespace kerbside

@@ -51,6 +51,9 @@ class LevelRecorder final : public EngineSystem {
     // How a drive driven through `tape` since `startedAt` stands: the scene on, the seconds, the
     // rating and the hash.
     static Replay::Outcome OutcomeNow(Runtime& runtime, const DriveTape& tape, Ticks startedAt);
+    // The outcome, and the level and bus the run chose, into `replay`: for a drive from boot, whose
+    // level is known only once it is chosen.
+    static void NoteOutcome(Runtime& runtime, const DriveTape& tape, Ticks startedAt, Replay& replay);
 
   private:
     void Begin();

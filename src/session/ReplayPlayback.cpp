@@ -105,9 +105,7 @@ bool ReplayPlayback::PressDue(std::string& why) {
 
 Replay ReplayPlayback::Replayed() const {
     Replay replay = recorded_;
-    replay.level = Progress::run.chosenLevel;
-    replay.bus = Progress::run.chosenVehicle;
-    replay.outcome = LevelRecorder::OutcomeNow(session_.Engine(), tape_, startedAt_);
+    LevelRecorder::NoteOutcome(session_.Engine(), tape_, startedAt_, replay);
     return replay;
 }
 
