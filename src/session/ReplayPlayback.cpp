@@ -65,6 +65,7 @@ void ReplayPlayback::Arrived() {
     if (!recorded_.startScene.empty()) {
         engine.SetClocks(recorded_.startTicks, recorded_.startUnscaledTicks);
         LevelRecorder::Arrive(engine);
+        levelPlayed_ = LevelRecorder::LevelPlayed(engine);
     }
     startedAt_ = engine.ScaledNow();
     if (session_.Physics()) session_.Physics()->SetTape(&tape_);
@@ -106,6 +107,8 @@ bool ReplayPlayback::PressDue(std::string& why) {
 Replay ReplayPlayback::Replayed() const {
     Replay replay = recorded_;
     LevelRecorder::NoteOutcome(session_.Engine(), tape_, startedAt_, replay);
+    // A level's drive names the level its scene played, not the one its header claims.
+    if (levelPlayed_ > 0) replay.level = levelPlayed_;
     return replay;
 }
 

@@ -56,6 +56,7 @@ class ReplayPlayback {
     std::uint32_t frame_ = 0;
     std::size_t nextPress_ = 0;
     Ticks startedAt_ = 0;
+    int levelPlayed_ = 0;  // for a drive cut from a run: the level its scene played
     bool pressing_ = false;
 };
 
