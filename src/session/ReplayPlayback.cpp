@@ -35,6 +35,7 @@ ReplayPlayback::ReplayPlayback(GameSession& session, Replay replay,
 
 ReplayPlayback::~ReplayPlayback() {
     if (session_.Physics()) session_.Physics()->SetTape(nullptr);
+    if (waitedForLoads_) session_.Engine().SetWaitForLoads(*waitedForLoads_);
     session_.Engine().SetPressGate({});
     session_.StorePlace().Return();
     Progress::run = runBefore_;
@@ -60,8 +61,12 @@ bool ReplayPlayback::Begin(std::string& why) {
     return true;
 }
 
+// Scene loads are waited for, as they were while the drive was recorded, so that its result
+// screen arrives in the frame it did.
 void ReplayPlayback::Arrived() {
     Runtime& engine = session_.Engine();
+    waitedForLoads_ = engine.WaitsForLoads();
+    engine.SetWaitForLoads(true);
     if (!recorded_.startScene.empty()) {
         engine.SetClocks(recorded_.startTicks, recorded_.startUnscaledTicks);
         LevelRecorder::Arrive(engine);
