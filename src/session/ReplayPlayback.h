@@ -59,7 +59,7 @@ class ReplayPlayback {
     std::size_t nextPress_ = 0;
     Ticks startedAt_ = 0;
     std::optional<bool> waitedForLoads_;  // the engine's own choice, from the drive's start on
-    int levelPlayed_ = 0;  // for a drive cut from a run: the level its scene played
+    int levelPlayed_ = 0;                 // for a drive cut from a run: the level its scene played
     bool pressing_ = false;
 };
 
