@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "GhostTracing.h"
-#include "ReplayDrive.h"
+#include "session/ReplayPlayback.h"
 #include "session/ReplayShelf.h"
 
 namespace kerbside {
@@ -26,7 +26,7 @@ std::unique_ptr<GhostRide> GhostRideFor(const CommandLine& line, const BestDrive
         });
     std::optional<Replay> replay = ReadReplay(line.ghost, error);
     if (!replay) return nullptr;
-    if (const std::string refusal = ReplayDrive::Refusal(*replay); !refusal.empty()) {
+    if (const std::string refusal = ReplayPlayback::Refusal(*replay); !refusal.empty()) {
         error = line.ghost + ": " + refusal;
         return nullptr;
     }

@@ -38,7 +38,7 @@ std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
         std::cerr << "kerbside: " << error << "\n";
         return std::nullopt;
     }
-    if (const std::string refusal = ReplayDrive::Refusal(*recorded); !refusal.empty()) {
+    if (const std::string refusal = ReplayPlayback::Refusal(*recorded); !refusal.empty()) {
         std::cout << "refused: " << refusal << "\n";
         refusedExit = 1;
         return std::nullopt;
