@@ -28,6 +28,14 @@ std::string OutcomeLine(const Replay& replay) {
     return line;
 }
 
+// Whether the drive, run through, ended as it was recorded: the same level, bus and outcome, with
+// every recorded step used.
+bool Reproduces(const Replay& recorded, const ReplayDrive& drive) {
+    const Replay replayed = drive.Replayed();
+    return drive.TapePlayedOut() && replayed.outcome == recorded.outcome &&
+           replayed.level == recorded.level && replayed.bus == recorded.bus;
+}
+
 // The replay at `path`, or nullopt with the exit code, having said why: 2 when it is not a replay,
 // 1 when this game cannot drive it as it was recorded.
 std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
@@ -105,13 +113,9 @@ int RunReplayFile(const CommandLine& line, bool verify) {
     const Replay replayed = drive.Replayed();
     std::cout << OutcomeLine(replayed) << "\n";
     if (!verify) return drove ? 0 : 1;
-    if (!drove || !drive.TapePlayedOut() || replayed.outcome != recorded->outcome ||
-        replayed.level != recorded->level || replayed.bus != recorded->bus) {
-        std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why)
-                  << "\n";
-        return 1;
-    }
-    return 0;
+    if (drove && Reproduces(*recorded, drive)) return 0;
+    std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why) << "\n";
+    return 1;
 }
 
 int PrintShareLink(const CommandLine& line) {
