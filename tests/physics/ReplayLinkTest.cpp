@@ -31,16 +31,33 @@ Replay Sample() {
     return replay;
 }
 
+// One level's drive cut from a longer run, as the game keeps and shares every drive: where it
+// starts and the progress it began on travel with it.
+Replay LevelSample() {
+    Replay replay = Sample();
+    replay.startScene = "MainGameScene";
+    replay.startTicks = 123456789012;
+    replay.startUnscaledTicks = 123456789013;
+    replay.store = {{"CurrentLevel", false, 7, ""},
+                    {"coins", false, -2147483647 - 1, ""},
+                    {"vehicle", true, 0, "110000000000000"},
+                    {"VehicleController.mobileControllerMode", false, 2, ""}};
+    return replay;
+}
+
 TEST(ReplayLinkTest, OpensAsTheSameReplayFromAFragmentOrAWholeLink) {
-    const std::string fragment = ReplayLink::Encode(Sample());
-    EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
-              std::string::npos);
-    for (const std::string& link :
-         {fragment, "drive=" + fragment, "https://example.org/kerbside/index.html#drive=" + fragment}) {
-        std::string error;
-        const std::optional<Replay> opened = ReplayLink::Decode(link, error);
-        ASSERT_TRUE(opened) << error;
-        EXPECT_EQ(*opened, Sample());
+    for (const Replay& replay : {Sample(), LevelSample()}) {
+        const std::string fragment = ReplayLink::Encode(replay);
+        EXPECT_EQ(
+            fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+            std::string::npos);
+        for (const std::string& link :
+             {fragment, "drive=" + fragment, "https://example.org/kerbside/index.html#drive=" + fragment}) {
+            std::string error;
+            const std::optional<Replay> opened = ReplayLink::Decode(link, error);
+            ASSERT_TRUE(opened) << error;
+            EXPECT_EQ(*opened, replay);
+        }
     }
 }
 
