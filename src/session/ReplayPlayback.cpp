@@ -77,6 +77,10 @@ void ReplayPlayback::Arrived() {
 }
 
 std::string ReplayPlayback::Refusal(const Replay& replay) {
+    // The game records a level's drive from the level's scene alone; a watcher left waiting for
+    // another scene that never comes would have no bar to leave by.
+    if (!replay.startScene.empty() && replay.startScene != LevelRecorder::kLevelScene)
+        return "it starts in " + replay.startScene + ", where this game starts no drive";
     const std::uint32_t seed = RuntimeOptions{}.randomSeed;
     if (replay.physicsVersion == Replay::kPhysicsVersion && replay.seed == seed) return {};
     return "recorded with physics " + std::to_string(replay.physicsVersion) + " and seed " +

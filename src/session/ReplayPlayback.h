@@ -37,7 +37,8 @@ class ReplayPlayback {
     bool PressDue(std::string& why);
     // One recorded frame has run.
     void FrameRan() { ++frame_; }
-    // Why this game cannot run the drive as it was recorded (another physics version or seed), or empty.
+    // Why this game cannot run the drive as it was recorded (another physics version or seed, or a
+    // start in a scene where no drive starts), or empty.
     static std::string Refusal(const Replay& replay);
     // Presses what is due and runs the next recorded frame.
     bool Step(std::string& why);
