@@ -1,26 +1,15 @@
 #include "GhostSource.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "GhostTracing.h"
-#include "ReplayDrive.h"
-#include "physics/ReplayFile.h"
+#include "session/ReplayPlayback.h"
+#include "session/ReplayShelf.h"
 
 namespace kerbside {
 
-// At most one byte more than a replay can have, so that a device that never ends (/dev/zero) is
-// read no further than it takes to refuse it.
 std::optional<Replay> ReadReplay(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    std::string text(ReplayFile::kMostBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    std::optional<Replay> replay = ReplayFile::Parse(text, error);
+    std::optional<Replay> replay = ReplayShelf::ReadFile(path, error);
     if (!replay) error = path + ": " + error;
     return replay;
 }
@@ -37,7 +26,7 @@ std::unique_ptr<GhostRide> GhostRideFor(const CommandLine& line, const BestDrive
         });
     std::optional<Replay> replay = ReadReplay(line.ghost, error);
     if (!replay) return nullptr;
-    if (const std::string refusal = ReplayDrive::Refusal(*replay); !refusal.empty()) {
+    if (const std::string refusal = ReplayPlayback::Refusal(*replay); !refusal.empty()) {
         error = line.ghost + ": " + refusal;
         return nullptr;
     }

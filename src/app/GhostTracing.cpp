@@ -31,7 +31,7 @@ std::optional<GhostTrack> TraceGhost(const std::optional<Replay>& replay, std::s
         error = "no drive to race";
         return std::nullopt;
     }
-    if (const std::string refusal = ReplayDrive::Refusal(*replay); !refusal.empty()) {
+    if (const std::string refusal = ReplayPlayback::Refusal(*replay); !refusal.empty()) {
         error = refusal;
         return std::nullopt;
     }

@@ -2,10 +2,7 @@
 
 namespace kerbside {
 
-namespace {
-
-// A fresh store and the engine's own seed: a replay starts from nothing the player has.
-SessionOptions ReplaySession(bool echoLog, const std::vector<std::string>& adsOutcomes) {
+SessionOptions ReplayDrive::FreshSession(bool echoLog, const std::vector<std::string>& adsOutcomes) {
     SessionOptions options;
     options.headless = true;
     options.echoLog = echoLog;
@@ -13,10 +10,8 @@ SessionOptions ReplaySession(bool echoLog, const std::vector<std::string>& adsOu
     return options;
 }
 
-}  // namespace
-
 ReplayDrive::ReplayDrive(const Replay& replay, bool echoLog, const std::vector<std::string>& adsOutcomes)
-    : session_(std::make_unique<GameSession>(ReplaySession(echoLog, adsOutcomes))) {
+    : session_(std::make_unique<GameSession>(FreshSession(echoLog, adsOutcomes))) {
     if (!session_->SetupError().empty())
         setupError_ = session_->SetupError();
     else if (!session_->Physics())

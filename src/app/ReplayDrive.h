@@ -18,8 +18,9 @@ class ReplayDrive {
   public:
     ReplayDrive(const Replay& replay, bool echoLog, const std::vector<std::string>& adsOutcomes);
 
-    // Why this game cannot drive the replay (another physics version or seed), or empty.
-    static std::string Refusal(const Replay& replay) { return ReplayPlayback::Refusal(replay); }
+    // A headless session on a fresh store and the engine's own seed: a replay starts from nothing
+    // the player has.
+    static SessionOptions FreshSession(bool echoLog, const std::vector<std::string>& adsOutcomes);
     // Why the session could not be set up for it, or empty.
     const std::string& SetupError() const { return setupError_; }
     GameSession& Session() { return *session_; }

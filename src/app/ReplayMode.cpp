@@ -2,7 +2,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -12,29 +11,13 @@
 #include "WindowMode.h"
 #include "physics/DriveTape.h"
 #include "physics/PhysicsSystem.h"
-#include "physics/ReplayFile.h"
 #include "physics/ReplayLink.h"
-#include "progress/Progress.h"
 #include "session/LevelRecorder.h"
+#include "session/ReplayShelf.h"
 
 namespace kerbside {
 
 namespace {
-
-// A fresh store and the engine's own seed: a replay starts from nothing the player has.
-SessionOptions ReplaySession(const CommandLine& line) {
-    SessionOptions options;
-    options.headless = true;
-    options.echoLog = line.trace;
-    options.adsOutcomes = line.adsOutcomes;
-    return options;
-}
-
-void NoteOutcome(GameSession& session, const DriveTape& tape, Replay& replay) {
-    replay.level = Progress::run.chosenLevel;
-    replay.bus = Progress::run.chosenVehicle;
-    replay.outcome = LevelRecorder::OutcomeNow(session.Engine(), tape, 0);
-}
 
 std::string OutcomeLine(const Replay& replay) {
     char line[256];
@@ -43,6 +26,14 @@ std::string OutcomeLine(const Replay& replay) {
                   replay.bus, replay.outcome.result.c_str(), replay.outcome.seconds, replay.outcome.health,
                   replay.outcome.stars, replay.outcome.stateHash);
     return line;
+}
+
+// Whether the drive, run through, ended as it was recorded: the same level, bus and outcome, with
+// every recorded step used.
+bool Reproduces(const Replay& recorded, const ReplayDrive& drive) {
+    const Replay replayed = drive.Replayed();
+    return drive.TapePlayedOut() && replayed.outcome == recorded.outcome &&
+           replayed.level == recorded.level && replayed.bus == recorded.bus;
 }
 
 // The replay at `path`, or nullopt with the exit code, having said why: 2 when it is not a replay,
@@ -55,7 +46,7 @@ std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
         std::cerr << "kerbside: " << error << "\n";
         return std::nullopt;
     }
-    if (const std::string refusal = ReplayDrive::Refusal(*recorded); !refusal.empty()) {
+    if (const std::string refusal = ReplayPlayback::Refusal(*recorded); !refusal.empty()) {
         std::cout << "refused: " << refusal << "\n";
         refusedExit = 1;
         return std::nullopt;
@@ -66,9 +57,7 @@ std::optional<Replay> LoadReplay(const std::string& path, int& refusedExit) {
 }  // namespace
 
 int RunRecordedDemo(const CommandLine& line) {
-    CommandLine demoLine = line;
-    demoLine.store.clear();
-    GameSession session(ReplaySession(demoLine));
+    GameSession session(ReplayDrive::FreshSession(line.trace, line.adsOutcomes));
     if (!session.SetupError().empty() || !session.Physics()) {
         std::cerr << "kerbside: " << (session.Physics() ? session.SetupError() : "no physics to record")
                   << "\n";
@@ -81,9 +70,8 @@ int RunRecordedDemo(const CommandLine& line) {
     const int demoExit = RunDemo(session, std::cout, &replay);
     session.Physics()->SetTape(nullptr);
     replay.steps = tape.Steps();
-    NoteOutcome(session, tape, replay);
-    std::ofstream out(line.record, std::ios::binary | std::ios::trunc);
-    if (!(out << ReplayFile::Write(replay)) || !out.flush()) {
+    LevelRecorder::NoteOutcome(session.Engine(), tape, 0, replay);
+    if (!ReplayShelf::WriteFile(line.record, replay, session.Log())) {
         std::cerr << "kerbside: --record: cannot write " << line.record << "\n";
         return 2;
     }
@@ -95,7 +83,7 @@ int WatchReplayFile(const CommandLine& line) {
     int refusedExit = 0;
     std::optional<Replay> recorded = LoadReplay(line.replay, refusedExit);
     if (!recorded) return refusedExit;
-    SessionOptions options = ReplaySession(line);
+    SessionOptions options = ReplayDrive::FreshSession(line.trace, line.adsOutcomes);
     options.headless = false;
     options.echoLog = true;
     if (auto windowExit = RunWindow(line, options, std::move(recorded))) return *windowExit;
@@ -125,13 +113,9 @@ int RunReplayFile(const CommandLine& line, bool verify) {
     const Replay replayed = drive.Replayed();
     std::cout << OutcomeLine(replayed) << "\n";
     if (!verify) return drove ? 0 : 1;
-    if (!drove || !drive.TapePlayedOut() || replayed.outcome != recorded->outcome ||
-        replayed.level != recorded->level || replayed.bus != recorded->bus) {
-        std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why)
-                  << "\n";
-        return 1;
-    }
-    return 0;
+    if (drove && Reproduces(*recorded, drive)) return 0;
+    std::cout << "does not reproduce: " << (why.empty() ? "recorded " + OutcomeLine(*recorded) : why) << "\n";
+    return 1;
 }
 
 int PrintShareLink(const CommandLine& line) {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "ReplayDrive.h"
 #include "physics/ReplayFile.h"
 #include "physics/ReplayLink.h"
+#include "session/ReplayPlayback.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -49,7 +49,7 @@ CommandLine OpenSharedDrive(CommandLine line) {
     if (link.empty()) return line;
     std::string error;
     const std::optional<Replay> replay = ReplayLink::Decode(link, error);
-    if (replay) error = ReplayDrive::Refusal(*replay);
+    if (replay) error = ReplayPlayback::Refusal(*replay);
     if (!error.empty()) {
         Refuse(error);
         return line;

@@ -162,6 +162,12 @@ class Reader {
         for (const char* key : {"physics", "level", "bus", "seed", "frame-ticks", "frames", "result",
                                 "seconds", "health", "stars", "hash"})
             if (!seen_.count(key)) return Fail(error, std::string("no \"") + key + "\"");
+        if (static_cast<Ticks>(replay_.frames) * replay_.frameTicks > ReplayFile::kLongestDrive)
+            return Fail(error, "its frames last longer than an hour");
+        // Only a drive cut from a run starts at a clock of its own; a file that says so without
+        // saying where would not be written back as it was read.
+        if (replay_.startScene.empty() && (seen_.count("start-ticks") || seen_.count("start-unscaled-ticks")))
+            return Fail(error, "a start clock without \"start\"");
         return Unpack(error);
     }
 
@@ -192,7 +198,7 @@ class Reader {
                                             {"level", 1, 1000},
                                             {"bus", 0, 1000},
                                             {"seed", 0, 4294967295},
-                                            {"frame-ticks", 1, 1000000000},
+                                            {"frame-ticks", 1, ReplayFile::kLongestFrame},
                                             {"frames", 0, 100000000},
                                             {"health", -1000, 1000},
                                             {"stars", 0, 3},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Replay.h"
+#include "engine/Ticks.h"
 
 namespace kerbside {
 
@@ -23,6 +24,10 @@ class ReplayFile {
     static constexpr std::uint32_t kMostSteps = 60u * 60 * 50;  // an hour of fixed steps
     static constexpr std::size_t kMostPresses = 10000;
     static constexpr std::size_t kMostStored = 1000;
+    // An hour of game time at most, in frames of at most a second: a replay is driven again as fast
+    // as the machine runs, and a ghost is traced while its level waits to start.
+    static constexpr Ticks kLongestFrame = kTicksPerSecond;
+    static constexpr Ticks kLongestDrive = kTicksPerSecond * 60 * 60;
 
     static std::string Write(const Replay& replay);
     // A time as a replay keeps it (to the millisecond), for comparing a drive with a recorded one.

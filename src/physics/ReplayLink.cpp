@@ -1,6 +1,7 @@
 #include "ReplayLink.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "ByteCoding.h"
 #include "ReplayFile.h"
@@ -9,7 +10,10 @@ namespace kerbside {
 
 namespace {
 
-constexpr std::uint8_t kFormat = 1;  // the binary form's own version, before the physics version
+// The binary form's own version, before the physics version. Form 1 had no start scene: it carried
+// only drives from boot, and a level's drive lost where it starts.
+constexpr std::uint8_t kFormat = 2;
+constexpr std::uint8_t kFormatFromBoot = 1;
 
 class Packer {
   public:
@@ -76,6 +80,7 @@ class Unpacker {
 };
 
 constexpr std::size_t kLongestText = 64;
+constexpr std::size_t kLongestKey = 256;
 
 void PackSteps(const std::vector<Replay::Step>& steps, Packer& out) {
     std::size_t runs = 0;
@@ -120,6 +125,41 @@ bool UnpackSteps(Unpacker& in, std::vector<Replay::Step>& steps) {
     return !in.Failed();
 }
 
+// Where a level's drive starts: its scene, its clocks and the stored progress it began on.
+void PackStart(const Replay& replay, Packer& out) {
+    out.Text(replay.startScene);
+    out.Number(static_cast<std::uint64_t>(replay.startTicks));
+    out.Number(static_cast<std::uint64_t>(replay.startUnscaledTicks));
+    out.Number(replay.store.size());
+    for (const Replay::Stored& stored : replay.store) {
+        out.Text(stored.key);
+        out.Byte(stored.isText ? 1 : 0);
+        if (stored.isText)
+            out.Text(stored.text);
+        else
+            out.Signed(stored.number);
+    }
+}
+
+bool UnpackStart(Unpacker& in, Replay& replay) {
+    replay.startScene = in.Text(kLongestText);
+    replay.startTicks = static_cast<std::int64_t>(in.Number() & 0x7fffffffffffffffull);
+    replay.startUnscaledTicks = static_cast<std::int64_t>(in.Number() & 0x7fffffffffffffffull);
+    const std::uint64_t stored = in.Number();
+    if (stored > ReplayFile::kMostStored) return false;
+    for (std::uint64_t i = 0; i < stored && !in.Failed(); ++i) {
+        Replay::Stored value;
+        value.key = in.Text(kLongestKey);
+        value.isText = in.Byte() == 1;
+        const std::int64_t number = value.isText ? 0 : in.Signed();
+        if (value.isText) value.text = in.Text(kLongestText);
+        if (number < INT32_MIN || number > INT32_MAX) return false;
+        value.number = static_cast<int>(number);
+        replay.store.push_back(value);
+    }
+    return !in.Failed();
+}
+
 std::string Pack(const Replay& replay) {
     Packer out;
     out.Byte(kFormat);
@@ -144,13 +184,15 @@ std::string Pack(const Replay& replay) {
         if (press.hasArgument) out.Signed(press.argument);
     }
     PackSteps(replay.steps, out);
+    PackStart(replay, out);
     return out.Bytes();
 }
 
 // What the bytes hold, read without judging the values; the replay text's reader judges them.
 std::optional<Replay> Unpack(std::string_view bytes) {
     Unpacker in(bytes);
-    if (in.Byte() != kFormat) return std::nullopt;
+    const std::uint8_t format = in.Byte();
+    if (format != kFormat && format != kFormatFromBoot) return std::nullopt;
     Replay replay;
     replay.physicsVersion = static_cast<int>(in.Number() & 0x7fffffff);
     replay.level = static_cast<int>(in.Number() & 0x7fffffff);
@@ -175,7 +217,9 @@ std::optional<Replay> Unpack(std::string_view bytes) {
         if (press.hasArgument) press.argument = static_cast<int>(in.Signed() % 10000000);
         replay.presses.push_back(press);
     }
-    if (!UnpackSteps(in, replay.steps) || !in.Whole()) return std::nullopt;
+    if (!UnpackSteps(in, replay.steps)) return std::nullopt;
+    if (format == kFormat && !UnpackStart(in, replay)) return std::nullopt;
+    if (!in.Whole()) return std::nullopt;
     return replay;
 }
 

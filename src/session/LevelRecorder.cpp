@@ -88,6 +88,12 @@ void LevelRecorder::Arrive(Runtime& runtime) {
     Progress::run.lastRating = {};
 }
 
+// After a result screen's NEXT the level the scene plays is no longer the one chosen.
+int LevelRecorder::LevelPlayed(Runtime& runtime) {
+    const int played = Progress::Of(runtime).CurrentLevel();
+    return played > 0 ? played : Progress::run.chosenLevel;
+}
+
 std::vector<Replay::Stored> LevelRecorder::StoredProgress(const SettingsStore& store) {
     std::vector<std::string> keys = Progress::Keys(kStoredLevels);
     // And the settings around the game: a drive watched in the middle of play sounds as the player
@@ -126,9 +132,7 @@ void LevelRecorder::Begin() {
     replay_.frameTicks = kFrameTicks60;
     replay_.startScene = kLevelScene;
     replay_.store = StoredProgress(runtime_.Store());
-    // The level the scene plays, which after a result screen's NEXT is no longer the one chosen.
-    const int played = Progress::Of(runtime_).CurrentLevel();
-    replay_.level = played > 0 ? played : Progress::run.chosenLevel;
+    replay_.level = LevelPlayed(runtime_);
     replay_.bus = Progress::run.chosenVehicle;
     replay_.startTicks = runtime_.ScaledNow();
     replay_.startUnscaledTicks = runtime_.UnscaledNow();
@@ -163,6 +167,12 @@ Replay::Outcome LevelRecorder::OutcomeNow(Runtime& runtime, const DriveTape& tap
     outcome.stars = Progress::run.lastRating.stars;
     outcome.stateHash = tape.DriveHash();
     return outcome;
+}
+
+void LevelRecorder::NoteOutcome(Runtime& runtime, const DriveTape& tape, Ticks startedAt, Replay& replay) {
+    replay.level = Progress::run.chosenLevel;
+    replay.bus = Progress::run.chosenVehicle;
+    replay.outcome = OutcomeNow(runtime, tape, startedAt);
 }
 
 }  // namespace kerbside

@@ -44,6 +44,8 @@ class LevelRecorder final : public EngineSystem {
     // What a level's drive starts on, at its scene's arrival: the same random draws and fixed steps
     // whatever ran before, and no rating yet.
     static void Arrive(Runtime& runtime);
+    // The level the level scene plays, as it arrives.
+    static int LevelPlayed(Runtime& runtime);
     // The stored progress (and the settings around the game), as a replay keeps it, and put back
     // into a store.
     static std::vector<Replay::Stored> StoredProgress(const SettingsStore& store);
@@ -51,6 +53,9 @@ class LevelRecorder final : public EngineSystem {
     // How a drive driven through `tape` since `startedAt` stands: the scene on, the seconds, the
     // rating and the hash.
     static Replay::Outcome OutcomeNow(Runtime& runtime, const DriveTape& tape, Ticks startedAt);
+    // The outcome, and the level and bus the run chose, into `replay`: for a drive from boot, whose
+    // level is known only once it is chosen.
+    static void NoteOutcome(Runtime& runtime, const DriveTape& tape, Ticks startedAt, Replay& replay);
 
   private:
     void Begin();

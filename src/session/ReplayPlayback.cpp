@@ -35,6 +35,7 @@ ReplayPlayback::ReplayPlayback(GameSession& session, Replay replay,
 
 ReplayPlayback::~ReplayPlayback() {
     if (session_.Physics()) session_.Physics()->SetTape(nullptr);
+    if (waitedForLoads_) session_.Engine().SetWaitForLoads(*waitedForLoads_);
     session_.Engine().SetPressGate({});
     session_.StorePlace().Return();
     Progress::run = runBefore_;
@@ -60,17 +61,26 @@ bool ReplayPlayback::Begin(std::string& why) {
     return true;
 }
 
+// Scene loads are waited for, as they were while the drive was recorded, so that its result
+// screen arrives in the frame it did.
 void ReplayPlayback::Arrived() {
     Runtime& engine = session_.Engine();
+    waitedForLoads_ = engine.WaitsForLoads();
+    engine.SetWaitForLoads(true);
     if (!recorded_.startScene.empty()) {
         engine.SetClocks(recorded_.startTicks, recorded_.startUnscaledTicks);
         LevelRecorder::Arrive(engine);
+        levelPlayed_ = LevelRecorder::LevelPlayed(engine);
     }
     startedAt_ = engine.ScaledNow();
     if (session_.Physics()) session_.Physics()->SetTape(&tape_);
 }
 
 std::string ReplayPlayback::Refusal(const Replay& replay) {
+    // The game records a level's drive from the level's scene alone; a watcher left waiting for
+    // another scene that never comes would have no bar to leave by.
+    if (!replay.startScene.empty() && replay.startScene != LevelRecorder::kLevelScene)
+        return "it starts in " + replay.startScene + ", where this game starts no drive";
     const std::uint32_t seed = RuntimeOptions{}.randomSeed;
     if (replay.physicsVersion == Replay::kPhysicsVersion && replay.seed == seed) return {};
     return "recorded with physics " + std::to_string(replay.physicsVersion) + " and seed " +
@@ -105,9 +115,9 @@ bool ReplayPlayback::PressDue(std::string& why) {
 
 Replay ReplayPlayback::Replayed() const {
     Replay replay = recorded_;
-    replay.level = Progress::run.chosenLevel;
-    replay.bus = Progress::run.chosenVehicle;
-    replay.outcome = LevelRecorder::OutcomeNow(session_.Engine(), tape_, startedAt_);
+    LevelRecorder::NoteOutcome(session_.Engine(), tape_, startedAt_, replay);
+    // A level's drive names the level its scene played, not the one its header claims.
+    if (levelPlayed_ > 0) replay.level = levelPlayed_;
     return replay;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GameSession.h"
@@ -28,14 +29,16 @@ class ReplayPlayback {
     // Boots the game, then goes to the start scene, if the drive has one, running frames until it
     // arrives. False with `why` when the game cannot start or the scene does not arrive.
     bool Begin(std::string& why);
-    // The drive starts here: for one cut from a run, its scene has just arrived.
+    // The drive starts here: for one cut from a run, its scene has just arrived. From here on each
+    // frame waits for scene loads, as while it was recorded.
     void Arrived();
     // Presses the buttons recorded before the next frame. False with `why` when one is not there to
     // press: the drive has gone otherwise.
     bool PressDue(std::string& why);
     // One recorded frame has run.
     void FrameRan() { ++frame_; }
-    // Why this game cannot run the drive as it was recorded (another physics version or seed), or empty.
+    // Why this game cannot run the drive as it was recorded (another physics version or seed, or a
+    // start in a scene where no drive starts), or empty.
     static std::string Refusal(const Replay& replay);
     // Presses what is due and runs the next recorded frame.
     bool Step(std::string& why);
@@ -56,6 +59,8 @@ class ReplayPlayback {
     std::uint32_t frame_ = 0;
     std::size_t nextPress_ = 0;
     Ticks startedAt_ = 0;
+    std::optional<bool> waitedForLoads_;  // the engine's own choice, from the drive's start on
+    int levelPlayed_ = 0;                 // for a drive cut from a run: the level its scene played
     bool pressing_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "BrowserStorage.h"
 #include "physics/ReplayFile.h"
@@ -45,29 +44,40 @@ std::string ReplayShelf::PathOf(int level, const char* which) const {
 std::optional<Replay> ReplayShelf::Read(const std::string& path) const {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string text(ReplayFile::kMostBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
     std::string why;
-    std::optional<Replay> replay = ReplayFile::Parse(text, why);
+    std::optional<Replay> replay = ReadFile(path, why);
     if (!replay) log_.Debug("replay shelf: " + path + " ignored: " + why);
     return replay;
 }
 
+// At most one byte more than a replay can have, so that a device that never ends (/dev/zero) is
+// read no further than it takes to refuse it.
+std::optional<Replay> ReplayShelf::ReadFile(const std::string& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot read the file";
+        return std::nullopt;
+    }
+    std::string text(ReplayFile::kMostBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ReplayFile::Parse(text, why);
+}
+
 bool ReplayShelf::WriteFile(const std::string& path, const Replay& replay, DebugLog& log) {
     const std::string partial = path + ".partial";
+    bool written = false;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!(out << ReplayFile::Write(replay)) || !out.flush()) {
-            log.Error("replay: cannot write " + partial);
-            return false;
-        }
+        written = out << ReplayFile::Write(replay) && out.flush();
     }
     std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) log.Error("replay: cannot write " + path + ": " + error.message());
-    return !error;
+    if (written) std::filesystem::rename(partial, path, error);
+    if (written && !error) return true;
+    // A full disk leaves no half-written file behind to be taken for a drive.
+    log.Error("replay: cannot write " + path + (error ? ": " + error.message() : ""));
+    std::filesystem::remove(partial, error);
+    return false;
 }
 
 }  // namespace kerbside

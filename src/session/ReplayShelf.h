@@ -29,6 +29,8 @@ class ReplayShelf {
     // Writes the replay through a file beside `path`, so that a write cut short leaves what was
     // there. False, with an error line, when it cannot.
     static bool WriteFile(const std::string& path, const Replay& replay, DebugLog& log);
+    // The replay in the file at `path`, or nullopt with `why` it is none.
+    static std::optional<Replay> ReadFile(const std::string& path, std::string& why);
 
   private:
     std::optional<Replay> Read(const std::string& path) const;

@@ -125,7 +125,6 @@ ReplayWatch::~ReplayWatch() {
     Runtime& engine = session_.Engine();
     engine.RemoveSystem(*this);
     if (held_) engine.SetExternalPause(false);
-    if (arrived_) engine.SetWaitForLoads(waitedForLoads_);
     if (ReplayBar* bar = bar_.Get()) engine.Destroy(bar->Owner());
 }
 
@@ -179,12 +178,8 @@ bool ReplayWatch::Leaving() const {
     return bar && bar->leaving;
 }
 
-// Scene loads are waited for, as they were while the drive was recorded, so that its result
-// screen arrives in the frame it did.
 void ReplayWatch::Arrive() {
     arrived_ = true;
-    waitedForLoads_ = session_.Engine().WaitsForLoads();
-    session_.Engine().SetWaitForLoads(true);
     playback_.Arrived();
     PlaceBar();
 }

@@ -47,7 +47,6 @@ class ReplayWatch final : public EngineSystem {
     bool loadAsked_ = false;
     bool skipFrame_ = false;  // the frame the start scene arrived in is no frame of the drive
     bool held_ = false;
-    bool waitedForLoads_ = false;
     std::string wentOtherwise_;
 };
 

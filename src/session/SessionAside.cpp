@@ -1,6 +1,7 @@
 #include "SessionAside.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/GoogleAdMobController.h"
 #include "engine/Runtime.h"
@@ -17,38 +18,56 @@
 
 namespace kerbside {
 
+namespace {
+
+// A process-wide place and the value it held when put aside, given back when this goes: each place
+// is named once, so one cannot be put aside and then forgotten on the way back.
+template <typename T>
+class Held {
+  public:
+    explicit Held(T& place) : place_(place), value_(place) {}
+    ~Held() { place_ = std::move(value_); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+  private:
+    T& place_;
+    T value_;
+};
+
+class HeldWorld {
+  public:
+    HeldWorld() : runtime_(World::HasCurrent() ? dynamic_cast<Runtime*>(&World::Current()) : nullptr) {}
+    ~HeldWorld() {
+        if (runtime_) runtime_->MakeCurrent();
+    }
+    HeldWorld(const HeldWorld&) = delete;
+    HeldWorld& operator=(const HeldWorld&) = delete;
+
+  private:
+    Runtime* runtime_;
+};
+
+}  // namespace
+
 struct SessionAside::Kept {
-    Runtime* runtime = World::HasCurrent() ? dynamic_cast<Runtime*>(&World::Current()) : nullptr;
-    Progress::Run run = Progress::run;
-    std::string levelName = Loading::Levelname;
-    int carIndex = CarSelectionHandler::carIndex;
-    Ref<WalktoBus> walkToBus = WalktoBus::Instance;
-    Ref<WalktoBus1> walkToBus1 = WalktoBus1::Instance;
-    Ref<LevelManager> levelManager = LevelManager::Instance;
-    Ref<DriveRating> driveRating = DriveRating::Instance;
-    Ref<ParkingCheck> parkingCheck = ParkingCheck::Instance;
-    Ref<LevelSelection> levelSelection = LevelSelection::Instance;
-    Ref<CarSelectionHandler> carSelection = CarSelectionHandler::Instance;
-    Ref<LevelCompleteNew> levelComplete = LevelCompleteNew::instance;
-    Ref<GoogleAdMobController> adController = GoogleAdMobController::instance;
+    Held<Progress::Run> run{Progress::run};
+    Held<std::string> levelName{Loading::Levelname};
+    Held<int> carIndex{CarSelectionHandler::carIndex};
+    Held<Ref<WalktoBus>> walkToBus{WalktoBus::Instance};
+    Held<Ref<WalktoBus1>> walkToBus1{WalktoBus1::Instance};
+    Held<Ref<LevelManager>> levelManager{LevelManager::Instance};
+    Held<Ref<DriveRating>> driveRating{DriveRating::Instance};
+    Held<Ref<ParkingCheck>> parkingCheck{ParkingCheck::Instance};
+    Held<Ref<LevelSelection>> levelSelection{LevelSelection::Instance};
+    Held<Ref<CarSelectionHandler>> carSelection{CarSelectionHandler::Instance};
+    Held<Ref<LevelCompleteNew>> levelComplete{LevelCompleteNew::instance};
+    Held<Ref<GoogleAdMobController>> adController{GoogleAdMobController::instance};
+    HeldWorld world;  // last, so that it is given back first
 };
 
 SessionAside::SessionAside() : kept_(std::make_unique<Kept>()) {}
 
-SessionAside::~SessionAside() {
-    if (kept_->runtime) kept_->runtime->MakeCurrent();
-    Progress::run = kept_->run;
-    Loading::Levelname = kept_->levelName;
-    CarSelectionHandler::carIndex = kept_->carIndex;
-    WalktoBus::Instance = kept_->walkToBus;
-    WalktoBus1::Instance = kept_->walkToBus1;
-    LevelManager::Instance = kept_->levelManager;
-    DriveRating::Instance = kept_->driveRating;
-    ParkingCheck::Instance = kept_->parkingCheck;
-    LevelSelection::Instance = kept_->levelSelection;
-    CarSelectionHandler::Instance = kept_->carSelection;
-    LevelCompleteNew::instance = kept_->levelComplete;
-    GoogleAdMobController::instance = kept_->adController;
-}
+SessionAside::~SessionAside() = default;
 
 }  // namespace kerbside

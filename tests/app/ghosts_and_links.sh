@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A drive raced against a ghost still proves itself: the demo's replay verifies with its own ghost
 # riding beside it (the ghost touches nothing), and with the ghost brought by a share link made from
-# the file. A link cut short or edited, and a ghost file that is no replay, are told as such; a bad
+# the file; a level's drive shared by link plays as it was recorded. A link cut short or edited, and a ghost file that is no replay, are told as such; a bad
 # link leaves the run to go on as usual.
 #   ghosts_and_links.sh [LAUNCHER...] path/to/kerbside
 set -uo pipefail
@@ -21,6 +21,15 @@ if (( ${#link} > 2048 )); then
 fi
 expect_exit "the link's ghost rides as the file's" 0 "racing the ghost.*${recorded_line}$" --verify-replay "$demo" \
   --race-link "$link"
+
+# The drives the game keeps and shares are each one level cut from a run: the link carries where
+# the drive starts and the progress it began on, or the friend's game plays it from boot astray.
+level="$scratch/level.replay"
+expect_exit "a run's second level is recorded" 0 "" --headless --record "$level" \
+  --script "$(dirname "$0")/two_levels.scn"
+expect_exit "a level's drive becomes a link" 0 "^#drive=" --share-link "$level"
+expect_exit "the level's drive plays from its link as recorded" 0 "level 2 bus 1 result LevelComplete .* stars 3" \
+  --headless --watch-link "$output"
 
 expect_exit "a link cut short" 0 "damaged.*starts as usual" --verify-replay "$demo" --race-link "${link:0:200}"
 expect_exit "an edited link" 0 "damaged.*starts as usual" --verify-replay "$demo" --race-link "${link/drive=?/drive=_}"

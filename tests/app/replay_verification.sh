@@ -45,6 +45,12 @@ if cmp -s "$demo" "$scratch/one-input.replay"; then
   failures=$((failures + 1))
 fi
 expect_exit "one input changed" 1 "does not reproduce" --verify-replay "$scratch/one-input.replay"
+sed 's/^level .*/level 99/' "$level" >"$scratch/other-level.replay"
+expect_exit "a level's drive claiming a level it did not play" 1 "^level 2 .*does not reproduce" \
+  --verify-replay "$scratch/other-level.replay"
+sed 's/^start .*/start Menu/' "$level" >"$scratch/other-start.replay"
+expect_exit "a level's drive starting in another scene" 1 "refused: it starts in Menu" \
+  --verify-replay "$scratch/other-start.replay"
 sed 's/^physics .*/physics 999/' "$demo" >"$scratch/other-physics.replay"
 expect_exit "another physics version" 1 "refused: recorded with physics 999" --verify-replay "$scratch/other-physics.replay"
 

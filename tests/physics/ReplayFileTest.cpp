@@ -3,50 +3,15 @@
 // the line at fault rather than read as some other drive.
 #include <gtest/gtest.h>
 
+#include "ReplaySamples.h"
 #include "physics/DriveTape.h"
 #include "physics/ReplayFile.h"
 
 namespace kerbside {
 namespace {
 
-Replay Sample() {
-    Replay replay;
-    replay.level = 15;
-    replay.bus = 3;
-    replay.seed = 4294967295u;
-    replay.frameTicks = 10000;
-    replay.frames = 900;
-    replay.presses = {{0, "Play", false, 0}, {62, "LoadLevel", true, 15}, {62, "PlayBtnClick", false, 0}};
-    using Step = Replay::Step;
-    // Runs that start and leave steps alike, a field that changes alone, the extremes of each field.
-    replay.steps = {Step{},
-                    Step{},
-                    Step{127, 0, 0, 4},
-                    Step{127, 0, -3, 4},
-                    Step{127, 0, -3, 4},
-                    Step{-127, 255, 127, 15},
-                    Step{0, 0, 0, 0},
-                    Step{0, 0, -127, 1}};
-    replay.outcome = {"LevelFail", 61.25, 2, 1, 0x0123456789abcdefull};
-    return replay;
-}
-
-// One level's drive cut from a longer run: it starts in the level's scene on the settings stored then.
-Replay LevelSample() {
-    Replay replay = Sample();
-    replay.presses = {{0, "HelpOkBtn", false, 0}};
-    replay.startScene = "MainGameScene";
-    replay.startTicks = 123456789012;
-    replay.startUnscaledTicks = 123456789013;
-    replay.store = {{"CurrentLevel", false, 7, ""},
-                    {"coins", false, -2147483647 - 1, ""},
-                    {"vehicle", true, 0, "110000000000000"},
-                    {"VehicleController.mobileControllerMode", false, 2, ""}};
-    return replay;
-}
-
 TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
-    for (const Replay& replay : {Sample(), LevelSample()}) {
+    for (const Replay& replay : {test::SampleDrive(), test::SampleLevelDrive()}) {
         std::string error;
         const std::optional<Replay> read = ReplayFile::Parse(ReplayFile::Write(replay), error);
         ASSERT_TRUE(read) << error;
@@ -56,7 +21,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
 
 // A drive compares its time with a recorded one as the file keeps it, to the millisecond.
 TEST(ReplayFile, ATimeReadsBackAsItIsKept) {
-    Replay replay = Sample();
+    Replay replay = test::SampleDrive();
     replay.outcome.seconds = 3776 / 60.0;
     std::string error;
     const std::optional<Replay> read = ReplayFile::Parse(ReplayFile::Write(replay), error);
@@ -87,7 +52,7 @@ TEST(DriveTape, ARecordedStepDrivesAgainExactlyAsItDroveWhileRecording) {
 }
 
 TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
-    const std::string whole = ReplayFile::Write(Sample());
+    const std::string whole = ReplayFile::Write(test::SampleDrive());
     const auto replaced = [&](const std::string& line, const std::string& by) {
         std::string text = whole;
         return text.replace(text.find(line), line.size(), by);
@@ -112,6 +77,9 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
         {"a key twice", with("level 2\n"), "given twice"},
         {"an unknown key", with("colour blue\n"), "colour"},
         {"a level of 0", replaced("level 15\n", "level 0\n"), "\"level\""},
+        {"a frame past a second", replaced("frame-ticks 10000\n", "frame-ticks 600001\n"), "\"frame-ticks\""},
+        {"frames past an hour", replaced("frames 900\n", "frames 216001\n"), "longer than an hour"},
+        {"a start clock without a start scene", with("start-unscaled-ticks 5\n"), "without \"start\""},
         {"a seed past 32 bits", replaced("seed 4294967295\n", "seed 4294967296\n"), "\"seed\""},
         {"stars past three", replaced("stars 1\n", "stars 4\n"), "\"stars\""},
         {"seconds past milliseconds", replaced("seconds 61.250\n", "seconds 61.2501\n"), "\"seconds\""},
@@ -154,7 +122,7 @@ TEST(ReplayFile, WhatIsNotAReplayIsRefusedWithItsFault) {
 }
 
 TEST(ReplayFile, AnHourOfStepsAtMostHoweverTheRunsAreCut) {
-    Replay stepless = Sample();
+    Replay stepless = test::SampleDrive();
     stepless.steps.clear();
     std::string text = ReplayFile::Write(stepless);
     text.insert(text.rfind("end\n"), "steps 3 " + std::to_string(ReplayFile::kMostSteps - 1) + "*1\n");

@@ -3,44 +3,36 @@
 // opening as some other drive.
 #include <gtest/gtest.h>
 
+#include "ReplaySamples.h"
 #include "physics/ReplayLink.h"
 
 namespace kerbside {
 namespace {
 
+// The sample with what only the link's binary form must take care to carry: a negative argument
+// and health, a long run of steps alike, and a hash past 63 bits.
 Replay Sample() {
-    Replay replay;
-    replay.level = 15;
-    replay.bus = 3;
-    replay.seed = 4294967295u;
-    replay.frameTicks = 10000;
-    replay.frames = 900;
-    replay.presses = {{0, "Play", false, 0}, {62, "LoadLevel", true, -15}, {62, "PlayBtnClick", false, 0}};
-    using Step = Replay::Step;
-    // Runs alike and not, each field's extremes, and a wrap from one extreme to the other.
-    replay.steps = {Step{},
-                    Step{},
-                    Step{127, 0, 0, 4},
-                    Step{127, 0, -3, 4},
-                    Step{127, 0, -3, 4},
-                    Step{-127, 255, 127, 15},
-                    Step{0, 0, 0, 0},
-                    Step{0, 0, -127, 1}};
-    replay.steps.insert(replay.steps.end(), 5000, Step{90, 0, 12, 4});
-    replay.outcome = {"LevelFail", 61.25, -2, 1, 0xfedcba9876543210ull};
+    Replay replay = test::SampleDrive();
+    replay.presses[1].argument = -15;
+    replay.steps.insert(replay.steps.end(), 5000, Replay::Step{90, 0, 12, 4});
+    replay.outcome.health = -2;
+    replay.outcome.stateHash = 0xfedcba9876543210ull;
     return replay;
 }
 
 TEST(ReplayLinkTest, OpensAsTheSameReplayFromAFragmentOrAWholeLink) {
-    const std::string fragment = ReplayLink::Encode(Sample());
-    EXPECT_EQ(fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
-              std::string::npos);
-    for (const std::string& link :
-         {fragment, "drive=" + fragment, "https://example.org/kerbside/index.html#drive=" + fragment}) {
-        std::string error;
-        const std::optional<Replay> opened = ReplayLink::Decode(link, error);
-        ASSERT_TRUE(opened) << error;
-        EXPECT_EQ(*opened, Sample());
+    for (const Replay& replay : {Sample(), test::SampleLevelDrive()}) {
+        const std::string fragment = ReplayLink::Encode(replay);
+        EXPECT_EQ(
+            fragment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+            std::string::npos);
+        for (const std::string& link :
+             {fragment, "drive=" + fragment, "https://example.org/kerbside/index.html#drive=" + fragment}) {
+            std::string error;
+            const std::optional<Replay> opened = ReplayLink::Decode(link, error);
+            ASSERT_TRUE(opened) << error;
+            EXPECT_EQ(*opened, replay);
+        }
     }
 }
 

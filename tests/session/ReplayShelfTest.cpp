@@ -3,6 +3,7 @@
 // with a log line, never read as a drive nor in the way of the next one kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "../engine/TempFolder.h"
@@ -83,6 +84,22 @@ TEST(ReplayShelf, ADamagedFileIsPassedOverWithALogLine) {
     ASSERT_TRUE(shelf.keep(worse));
     EXPECT_EQ(shelf.best(2), worse) << "a damaged best is no best to beat";
     EXPECT_EQ(shelf.last(2), worse);
+}
+
+// A drive that cannot be put where it belongs (here a folder stands in the way, as a full disk
+// would refuse it) is told in an error line and leaves no half-written file to be read as a drive.
+TEST(ReplayShelf, AWriteThatFailsLeavesNothingBehind) {
+    test::TempFolder folder;
+    LogSink log;
+    log.SetEcho(false);
+    ReplayShelf shelf(folder.Path().string() + "/", log);
+    std::filesystem::create_directories(shelf.PathOf(3, "last") + "/in-the-way");
+    const Replay drive = Drive(3, "LevelComplete", 2, 40);
+    EXPECT_FALSE(shelf.keep(drive));
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_EQ(shelf.best(3), drive) << "the best is kept all the same";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".partial") << entry.path();
 }
 
 }  // namespace
