@@ -88,7 +88,7 @@ check_shape() {
   [ "$path" = gles ] && flag=(--gles)
   [ "$size" != "${size%@*}" ] && flag+=(--dpi "${size#*@}") && size="${size%@*}"
   [ "$first" = yes ] && script="$out/every-scene-with-text.scn"
-  if ! (cd "$dir" && xvfb-run -a -s "-screen 0 ${size}x24" "$game" --script "$script" "${flag[@]}" \
+  if ! (cd "$dir" && "$root/tools/xvfb.sh" "$size" "$game" --script "$script" "${flag[@]}" \
       --size "$size" --layout-check --trace --screenshot-dir "$dir" >"$dir/run.log" 2>&1); then
     echo "render-check: the $path run at $shape failed:"; grep -v '^\[debug\]' "$dir/run.log" | tail -20; status=1
   fi

@@ -111,7 +111,7 @@ done
 
 status=0
 for script in road.scn ads.scn mode-0.scn mode-1.scn mode-2.scn mode-3.scn; do
-  if xvfb-run -a -s "-screen 0 1280x720x24" "$game" --script "$script" $gl_flag >"${script%.scn}.log" 2>&1; then
+  if "$root/tools/xvfb.sh" 1280x720 "$game" --script "$script" $gl_flag >"${script%.scn}.log" 2>&1; then
     echo "ok   $script"
   else
     echo "FAIL $script:"; tail -5 "${script%.scn}.log"; status=1

@@ -8,7 +8,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 game="$1" out="$2"
 mkdir -p "$out"
 cd "$out"
-xvfb-run -a -s "-screen 0 1600x900x24" "$game" --script "$here/fullscreen.scn"
+"$here/../../../tools/xvfb.sh" 1600x900 "$game" --script "$here/fullscreen.scn"
 python3 - "$here/../../../tools/png-has-content.py" fullscreen.png <<'PY'
 import runpy, sys
 read_png = runpy.run_path(sys.argv[1])["read_png"]
