@@ -13,6 +13,7 @@
 # 1 makes it adaptive), QUALITY=N settings.graphicsQuality (0 low, 1 medium, 2 high).
 # CORES=LIST pins to other cores than 0,1 (e.g. CORES=12,13 while others bench on 0 and 1).
 # IDLE_ONLY=1 measures only the window mode at the menu (idle CPU, peak memory, start-up).
+# SETTLE=N starts the idle count N s after start (default 5; the menu slows its street after ~12 s still).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
@@ -119,7 +120,7 @@ done
 [ -n "$pid" ] || { echo "window_bench: the game did not start"; cat "$log"; exit 1; }
 ticks=$(getconf CLK_TCK)
 cpu_at() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-sleep 5
+sleep "${SETTLE:-5}"
 before=$(cpu_at)
 sleep 10
 after=$(cpu_at)

@@ -108,14 +108,17 @@ bool WindowLoop::Frame() {
 }
 
 void WindowLoop::Rest(std::chrono::steady_clock::time_point earliest) {
-    const auto until = window_.QuietUntil();
-    if (!until || *until <= earliest) return;
+    const auto until = QuietUntil();
+    if (until && *until > earliest) rested_ += RestUntilEvent(*until);
+}
+
+std::optional<std::chrono::steady_clock::time_point> WindowLoop::QuietUntil() {
     // What the game does of itself may change the screen before the backdrop's next picture: a
     // scene that finishes loading, a delayed call coming due. (A tween on the UI changes what it
     // shows every frame, so those frames are drawn and never rest.)
     Runtime& runtime = session_.Engine();
-    if (runtime.MutableScenes().Loading() || runtime.DelayedCalls().PendingCount() > 0) return;
-    rested_ += RestUntilEvent(*until);
+    if (runtime.MutableScenes().Loading() || runtime.DelayedCalls().PendingCount() > 0) return std::nullopt;
+    return window_.QuietUntil();
 }
 
 void WindowLoop::CheckMilestones() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "BrowserQuit.h"
@@ -24,6 +25,11 @@ class WindowLoop {
     // Desktop: while the screen would stay as it is, sleeps on SDL's event queue (any input wakes
     // it at once) until its next change, if that comes after `earliest`, the next frame's time.
     void Rest(std::chrono::steady_clock::time_point earliest);
+    // Until when the screen would stay as it is, if nothing the player does comes first; none
+    // while the game has work of its own to show sooner.
+    std::optional<std::chrono::steady_clock::time_point> QuietUntil();
+    // A browser page's loop was put to sleep for this long: run as frames, like a rest.
+    void Slept(std::chrono::steady_clock::duration slept) { rested_ += slept; }
 
   private:
     // Notes the start-up milestones once each, for the benchmarks, and tells the page of each scene.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "BrowserNap.h"
 #include "GhostSource.h"
 #include "PlayerFolder.h"
 #include "WindowLoop.h"
@@ -39,6 +40,9 @@ struct WindowRun {
     std::unique_ptr<SessionWindow> window;
     std::unique_ptr<WindowLoop> loop;
     FrameRateChoice rate;
+#ifdef __EMSCRIPTEN__
+    BrowserNap nap;
+#endif
 };
 
 // Each level played goes on the player's shelf (and into the --record file); an error while one is
@@ -107,10 +111,9 @@ bool TimedFrame(WindowRun& run) {
 // returns, and the run lives on with the page.
 void BrowserFrame(void* data) {
     auto* run = static_cast<WindowRun*>(data);
-    const int interval = run->rate.Interval();
+    run->loop->Slept(run->nap.Woke());
     if (TimedFrame(*run)) {
-        if (run->rate.Interval() != interval)
-            emscripten_set_main_loop_timing(EM_TIMING_RAF, run->rate.Interval());
+        run->nap.After(run->loop->QuietUntil(), run->rate.Interval());
         return;
     }
     emscripten_cancel_main_loop();

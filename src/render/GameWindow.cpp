@@ -233,7 +233,8 @@ void GameWindow::EndFrame(Runtime& runtime) {
     // A backdrop that asks for fewer pictures a second is drawn anew only when one is due; the
     // frames between, drawn for the UI, show its last picture again.
     const auto now = std::chrono::steady_clock::now();
-    const float worldRate = Backdrop().framesPerSecond;
+    idle_.Saw(painter_.ContentHash(), now);
+    const float worldRate = idle_.Rate(Backdrop().framesPerSecond, now);
     const bool worldDue = screenshots_.Pending() || worldPacing_.Due(now, worldRate);
     if (!redraw_.ShouldDraw(painter_.ContentHash(),
                             (scene_.HadContent() && worldDue) || stats_.Shown() || screenshots_.Pending())) {
@@ -258,6 +259,7 @@ void GameWindow::SceneChanged(Runtime& runtime) {
     walkingOverlay_.Reset();
     redraw_.Demand();
     worldPacing_.Reset();
+    idle_.Wake(std::chrono::steady_clock::now());
     layers_.Forget();
     sceneCamera_.SearchSoon();
     // The settings screen is a scene of its own, so a new choice takes effect with the next scene.

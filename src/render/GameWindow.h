@@ -45,6 +45,7 @@
 #include "render/ui/UiPainter.h"
 #include "render/window/Backgrounding.h"
 #include "render/window/FrameCapture.h"
+#include "render/window/IdlePacing.h"
 #include "render/window/PlatformSafeArea.h"
 #include "render/window/RedrawSkipping.h"
 #include "render/window/RenderWindow.h"
@@ -167,6 +168,7 @@ class GameWindow final : public EngineSystem, public FrameCapture, public Synthe
     LiveComponentWatch<Atmosphere> atmosphere_;
     LiveComponentWatch<Camera> sceneCamera_;
     ViewPacing worldPacing_;
+    IdlePacing idle_;
     SceneDetail detail_;
     AdOverlay adOverlay_;
     LayoutCheck layoutCheck_;
