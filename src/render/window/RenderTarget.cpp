@@ -44,6 +44,7 @@ PixelLayout WindowLikeLayout() {
 RenderTarget::~RenderTarget() { Release(); }
 
 void RenderTarget::Release() {
+    ReleaseMultisampled();
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (texture_) glDeleteTextures(1, &texture_);
     if (depthStencil_) glDeleteRenderbuffers(1, &depthStencil_);
@@ -51,13 +52,51 @@ void RenderTarget::Release() {
     width_ = height_ = 0;
 }
 
-bool RenderTarget::Resize(int width, int height, bool withDepth) {
-    if (width == width_ && height == height_ && framebuffer_) return false;
-    if (Make(width, height, withDepth, WindowLikeLayout().internalFormat, WindowLikeLayout().format))
-        return true;
-    // A driver that cannot draw into that layout gets the one every driver can.
-    Make(width, height, withDepth, GL_RGBA8, GL_RGBA);
+bool RenderTarget::Resize(int width, int height, bool withDepth, int samples) {
+    if (width == width_ && height == height_ && samples == samples_ && framebuffer_) return false;
+    samples_ = samples;
+    if (!Make(width, height, withDepth, WindowLikeLayout().internalFormat, WindowLikeLayout().format))
+        // A driver that cannot draw into that layout gets the one every driver can.
+        Make(width, height, withDepth, GL_RGBA8, GL_RGBA);
+    if (samples > 1 && !MakeMultisampled(samples)) ReleaseMultisampled();
     return true;
+}
+
+void RenderTarget::ReleaseMultisampled() {
+    if (multisampled_) glDeleteFramebuffers(1, &multisampled_);
+    if (sampledColour_) glDeleteRenderbuffers(1, &sampledColour_);
+    if (sampledDepth_) glDeleteRenderbuffers(1, &sampledDepth_);
+    multisampled_ = sampledColour_ = sampledDepth_ = 0;
+}
+
+// The samples are kept in renderbuffers (a multisampled texture is not in OpenGL ES 3.0) in the
+// sized layout every driver multisamples.
+bool RenderTarget::MakeMultisampled(int samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    if (most < 2) return false;
+    samples = samples < most ? samples : most;
+    glGenFramebuffers(1, &multisampled_);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
+    glGenRenderbuffers(1, &sampledColour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sampledColour_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColour_);
+    glGenRenderbuffers(1, &sampledDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sampledDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sampledDepth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+void RenderTarget::Resolve() const {
+    if (!multisampled_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool RenderTarget::Make(int width, int height, bool withDepth, int internalFormat, unsigned format) {
@@ -88,7 +127,7 @@ bool RenderTarget::Make(int width, int height, bool withDepth, int internalForma
 }
 
 void RenderTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_ : framebuffer_);
     glViewport(0, 0, width_, height_);
 }
 

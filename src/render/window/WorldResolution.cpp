@@ -17,6 +17,10 @@ constexpr bool kAdaptiveByDefault = false;
 #endif
 // Below this a backdrop's buildings blur into blocks of colour.
 constexpr float kLeastCeiling = 0.25f;
+// A backdrop is drawn a few times a second at a fraction of the window's pixels, so even a software
+// renderer affords to smooth its edges with samples: enlarged three times, each stair of its
+// outlines would be three window pixels tall.
+constexpr int kBackdropSamples = 4;
 
 int Scaled(int pixels, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
@@ -68,6 +72,9 @@ void WorldResolution::ApplySetting(int setting, int quality) {
     scaling_ = WorldScaling::ForSetting(setting, quality, kAdaptiveByDefault);
 }
 
+// Only a scene's own camera (a menu's backdrop) keeps the view below the window's resolution.
+bool WorldResolution::Backdrop() const { return ceiling_ < 1; }
+
 float WorldResolution::Scale() const { return std::min(scaling_.Scale(), ceiling_); }
 
 void WorldResolution::SetCeiling(float ceiling) {
@@ -83,12 +90,13 @@ bool WorldResolution::HasPictureFor(WindowSize drawable) const {
 
 void WorldResolution::ShowLastPicture(WindowSize drawable) {
     scaled_ = true;
-    FinishWorld(drawable);
+    Stretch(drawable);
 }
 
 void WorldResolution::KeepPicture(WindowSize drawable) {
     if (!scaled_) return;
     pictureFor_ = drawable;
+    target_.Resolve();
     RenderTarget::Unbind();
 }
 
@@ -106,7 +114,7 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
         return drawable;
     }
     const WindowSize world{Scaled(drawable.width, scale), Scaled(drawable.height, scale)};
-    target_.Resize(world.width, world.height);
+    target_.Resize(world.width, world.height, true, Backdrop() ? kBackdropSamples : 1);
     target_.Bind();
     return world;
 }
@@ -116,6 +124,11 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
 // can only filter, where the pass may also sharpen and smooth edges (EnlargingShader.h).
 void WorldResolution::FinishWorld(WindowSize drawable) {
     if (!scaled_) return;
+    target_.Resolve();
+    Stretch(drawable);
+}
+
+void WorldResolution::Stretch(WindowSize drawable) {
     pictureFor_ = drawable;
     target_.SetSmooth(true);
     if (!stretch_.Begin(drawable)) return;

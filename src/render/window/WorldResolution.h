@@ -47,6 +47,10 @@ class WorldResolution {
     bool FrameEnded();
 
   private:
+    bool Backdrop() const;
+    // Stretches the picture in target_ over the window.
+    void Stretch(WindowSize drawable);
+
     WorldScaling scaling_ = WorldScaling::Fixed(1);
     std::optional<std::pair<int, int>> setting_;  // and quality
     RenderTarget target_;
