@@ -17,9 +17,11 @@ constexpr bool kAdaptiveByDefault = false;
 #endif
 // Below this a backdrop's buildings blur into blocks of colour.
 constexpr float kLeastCeiling = 0.25f;
-// A backdrop is drawn a few times a second at a fraction of the window's pixels, so even a software
-// renderer affords to smooth its edges with samples: enlarged three times, each stair of its
-// outlines would be three window pixels tall.
+// A backdrop is enlarged about three times, so each stair of its outlines would be three window
+// pixels tall; drawn a few times a second at a fraction of the window's pixels, a GPU smooths them
+// with samples at little cost. Mesa's software renderer leaves its fast paths for any multisampled
+// picture (2 samples cost it as much as 4): at 1280x720 the idle menu rose from 3.1 to 4.5 % of a
+// core, so a software renderer draws the backdrop without.
 constexpr int kBackdropSamples = 4;
 
 int Scaled(int pixels, float scale) {
@@ -43,25 +45,30 @@ void main() { fragColor = vec4(Enlarged(uWorld, vUv), 1.0); }
     return fragment;
 }
 
+// By the name the driver gives; a browser names none (its own software fallback included).
+bool KnownSoftwareRenderer() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+
 // On Mesa's software renderer (1280x720, the view at half size) the enlarging pass cost 14 ms of CPU
 // a frame more than one filtered tap, more than the smaller view saves; a GPU's texture units are
-// made for such taps. A browser does not say what it draws with, its own software fallback
-// included, so it keeps to the one tap.
+// made for such taps. A browser does not say what it draws with, so it keeps to the one tap.
 bool EnlargingAffordable() {
 #ifdef __EMSCRIPTEN__
     return false;
 #else
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
-        if (name.find(software) != std::string::npos) return false;
-    return true;
+    return !KnownSoftwareRenderer();
 #endif
 }
 
 }  // namespace
 
 bool WorldResolution::Init(GlPath path, std::string& error) {
+    backdropSamples_ = KnownSoftwareRenderer() ? 1 : kBackdropSamples;
     return stretch_.Init(path, EnlargingAffordable() ? EnlargingFragment().c_str() : kFilteredFragment,
                          error);
 }
@@ -114,7 +121,7 @@ WindowSize WorldResolution::BeginWorld(WindowSize drawable) {
         return drawable;
     }
     const WindowSize world{Scaled(drawable.width, scale), Scaled(drawable.height, scale)};
-    target_.Resize(world.width, world.height, true, Backdrop() ? kBackdropSamples : 1);
+    target_.Resize(world.width, world.height, true, Backdrop() ? backdropSamples_ : 1);
     target_.Bind();
     return world;
 }

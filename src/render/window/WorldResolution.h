@@ -56,6 +56,7 @@ class WorldResolution {
     RenderTarget target_;
     FullWindowPass stretch_;
     float ceiling_ = 1;
+    int backdropSamples_ = 1;
     bool scaled_ = false;                   // this frame's view went into target_
     std::optional<WindowSize> pictureFor_;  // the drawable target_ holds a picture for
     std::chrono::steady_clock::time_point lastEnded_{};
