@@ -55,9 +55,11 @@ void RenderTarget::Release() {
 bool RenderTarget::Resize(int width, int height, bool withDepth, int samples) {
     if (width == width_ && height == height_ && samples == samples_ && framebuffer_) return false;
     samples_ = samples;
-    if (!Make(width, height, withDepth, WindowLikeLayout().internalFormat, WindowLikeLayout().format))
-        // A driver that cannot draw into that layout gets the one every driver can.
-        Make(width, height, withDepth, GL_RGBA8, GL_RGBA);
+    // Samples resolve only into a texture of their own layout, the sized one every driver
+    // multisamples; a driver that cannot draw into the window's layout gets that one too.
+    const bool windowLike = samples <= 1 && Make(width, height, withDepth, WindowLikeLayout().internalFormat,
+                                                 WindowLikeLayout().format);
+    if (!windowLike) Make(width, height, withDepth, GL_RGBA8, GL_RGBA);
     if (samples > 1 && !MakeMultisampled(samples)) ReleaseMultisampled();
     return true;
 }
