@@ -1,12 +1,14 @@
 #include "ScenePrograms.h"
 
+#include <vector>
+
 #include "SceneShaders.h"
 #include "platform/DebugLog.h"
 
 namespace kerbside {
 
 SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, ScenePass pass) {
-    if (pass == ScenePass::Shadow) return {SurfaceKind::Plain, {}, pass};
+    if (pass == ScenePass::Shadow || pass == ScenePass::Depth) return {SurfaceKind::Plain, {}, pass};
     // The overdraw view keeps each surface's vertex shader, which places some (contact shadows).
     if (pass == ScenePass::Overdraw) return {surface, {}, pass};
     // A light shows its own colour: nothing lights it and no surface decorates it.
@@ -19,6 +21,8 @@ SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, Sc
                         surface == SurfaceKind::Paving;
     const bool windows = surface == SurfaceKind::WindowRows || surface == SurfaceKind::Atlas;
     if (!windows && !ground) lights.litWindows = false;
+    // A contact shadow is a shadow already.
+    if (surface == SurfaceKind::ContactShadow) lights.sunShadow = false;
     return {surface, lights, pass};
 }
 
@@ -32,11 +36,12 @@ const ShaderProgram* ScenePrograms::Get(SceneProgramKey key, DebugLog& log) {
     return program;
 }
 
-bool ScenePrograms::BuildAhead(DebugLog& log) {
-    for (int kind = -1; kind < kSurfaceKinds; ++kind) {
-        const SceneProgramKey key =
-            kind < 0 ? SceneProgramKey::For(SurfaceKind::Plain, {}, ScenePass::Shadow)
-                     : SceneProgramKey::For(static_cast<SurfaceKind>(kind), {}, ScenePass::Lit);
+bool ScenePrograms::BuildAhead(SceneLights lights, DebugLog& log) {
+    std::vector<SceneProgramKey> keys{SceneProgramKey::For(SurfaceKind::Plain, {}, ScenePass::Shadow)};
+    if (lights.sunShadow) keys.push_back(SceneProgramKey::For(SurfaceKind::Plain, {}, ScenePass::Depth));
+    for (int kind = 0; kind < kSurfaceKinds; ++kind)
+        keys.push_back(SceneProgramKey::For(static_cast<SurfaceKind>(kind), lights, ScenePass::Lit));
+    for (const SceneProgramKey& key : keys) {
         if (programs_.contains(key)) continue;
         Get(key, log);
         return true;
@@ -51,6 +56,8 @@ const ShaderProgram* ScenePrograms::Build(SceneProgramKey key, std::string& erro
                                 "\n#define SHADOW_PASS " + (key.pass == ScenePass::Shadow ? "1" : "0") +
                                 "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") +
                                 "\n#define GLOW " + (key.pass == ScenePass::Glow ? "1" : "0") +
+                                "\n#define SUN_SHADOW " + (key.lights.sunShadow ? "1" : "0") +
+                                "\n#define DEPTH_PASS " + (key.pass == ScenePass::Depth ? "1" : "0") +
                                 "\n#define POOLED_LAMPS " + std::to_string(kPooledLamps) + "\n";
     auto program = std::make_unique<ShaderProgram>();
     const bool built = program->Build(path_, (defines + scene_shaders::kVertex).c_str(),

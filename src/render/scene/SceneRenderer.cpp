@@ -29,6 +29,12 @@ constexpr float kLampPoolRadius = 11;  // as in the shader's pools
 // boxes); no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
 
+// The sun's depth picture's texels a side: 4 cm each over its square, sharp enough for a soft
+// edge a hand's width wide.
+constexpr int kShadowMapSide = 1024;
+// Casters this near the bus go into the depth picture; their shadows stay well inside its square.
+constexpr float kNearCasterReach = 14;
+
 // The vertical field of view that keeps the view at least as wide as the camera asks.
 float VerticalFov(const CameraView& camera, float aspect) {
     constexpr float kDegrees = 3.14159265f / 180;
@@ -128,6 +134,8 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     if (!programs_->Prepare(error)) return false;
     if (!sky_.Init(path, error)) return false;
     atlas_.Init();
+    // Without a depth texture to draw into, the bus keeps its flat shadow.
+    shadowMap_.Init(kShadowMapSide);
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const BuiltInMesh& mesh : BuildBuiltInMeshes()) {
@@ -221,7 +229,12 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
                    : IsGroundSlab(instance.model) ? kGround
                                                   : kOpaque]
             .push_back(instance);
-        if (CastsShadow(*renderer, world)) batch.lists[kShadowCasters].push_back(instance);
+        if (CastsShadow(*renderer, world))
+            batch
+                .lists[sunShadow_ && (center - *busPosition_).Length() < kNearCasterReach + radius
+                           ? kNearCasters
+                           : kShadowCasters]
+                .push_back(instance);
         if (renderer->seenThrough > 0) {
             instance.color[3] = std::min(renderer->seenThrough, 1.0f);
             batch.lists[renderer->glows ? kGlowingSeenThrough : kSeenThrough].push_back(instance);
@@ -314,7 +327,9 @@ void SceneRenderer::SetAtmosphere(const Atmosphere* atmosphere) {
 void SceneRenderer::SetPlayerBus(const GameObject* bus) {
     constexpr float kNose = 6, kLampHeight = 1, kAimDown = 0.12f;
     headlight_.reset();
+    busPosition_.reset();
     if (!bus) return;
+    busPosition_ = bus->Position();
     const Vector3 forward = bus->Forward();
     headlight_ = Headlight{bus->Position() + forward * kNose + Vector3::Up() * kLampHeight,
                            (forward - Vector3::Up() * kAimDown).Normalized()};
@@ -404,19 +419,37 @@ int SceneRenderer::DrawSurface(SurfaceKind surface, List list, ScenePass pass, c
             // decoration: only its own program knows where its edges lie).
             const bool undecorated = !detail_.decoratedSurfaces && surface != SurfaceKind::ContactShadow;
             const SurfaceKind kind = undecorated ? SurfaceKind::Plain : surface;
-            const SceneLights lights{air_.headlights && headlight_.has_value(), air_.litWindows > 0};
-            program = programs_->Get(SceneProgramKey::For(kind, lights, pass), log);
+            const SceneLights lights{air_.headlights && headlight_.has_value(), air_.litWindows > 0,
+                                     sunShadow_ && pass == ScenePass::Lit};
+            const SceneProgramKey key = SceneProgramKey::For(kind, lights, pass);
+            program = programs_->Get(key, log);
             // A variant that does not build leaves its surface undrawn, not the others.
             if (!program) return 0;
             SetFrameUniforms(*program, viewProjection, camera);
             atlas = kind == SurfaceKind::Atlas;
             if (atlas) atlas_.Bind(*program);
+            if (key.lights.sunShadow) shadowMap_.Bind(*program);
         }
         if (atlas) BusAtlasTexture::SetFaces(*program, meshes_[i].atlas);
         DrawInstances(meshes_[i], batch.uploadedAt[list] + first, end - first);
         ++calls;
     }
     return calls;
+}
+
+// The depth of the faces turned away from the sun (the light's view winds the other way from the
+// camera's), so that a face in the sun never shadows itself; a face turned away is in its own shade
+// already.
+bool SceneRenderer::DrawSunShadow(const CameraView& camera, DebugLog& log, SceneDrawStats& stats) {
+    bool casters = false;
+    for (const Batch& batch : batches_) casters = casters || !batch.lists[kNearCasters].empty();
+    if (!casters) return false;
+    shadowMap_.Begin(*busPosition_, air_.towardSun);
+    glCullFace(GL_BACK);
+    stats.drawCalls += DrawAll(kNearCasters, ScenePass::Depth, shadowMap_.LightViewProjection(), camera, log);
+    glCullFace(GL_FRONT);
+    shadowMap_.End();
+    return true;
 }
 
 SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
@@ -437,6 +470,9 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     for (Batch& batch : batches_)
         for (auto& list : batch.lists) list.clear();
     cab_ = camera.cab;
+    // Mirrors and the map keep the flat shadows: a second depth picture a frame would cost more
+    // than their few pixels show.
+    sunShadow_ = SunShadowWanted() && busPosition_ && ortho <= 0 && camera.farthest <= 0 && !overdraw_;
     lampHeads_.clear();
     eye_ = camera.position;
     for (GameObject* root : graph.Roots())
@@ -469,6 +505,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
         SortBy(batch.lists[kGround], [](const float* m) { return -(m[13] + AxisLength(m, 1) / 2); });
     }
     Upload();
+    sunShadow_ = sunShadow_ && DrawSunShadow(camera, log, stats);
     for (int band = 0; band < kDepthBands; ++band)
         stats.drawCalls += DrawAll(kOpaque, ScenePass::Lit, viewProjection, camera, log, band);
     stats.drawCalls += DrawAll(kGround, ScenePass::Lit, viewProjection, camera, log);

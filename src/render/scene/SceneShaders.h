@@ -55,6 +55,11 @@ out vec3 vNormal;
 #elif SURFACE == 6
 out float vShade;
 #endif
+#if SUN_SHADOW
+uniform mat4 uShadowMatrix;
+out vec4 vShadowCoord;
+out vec3 vSunlight;  // the sun's share of vLight, which the bus's shadow takes away
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
@@ -74,11 +79,18 @@ void main() {
     world.y = uGroundY + 0.04;
 #endif
     vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
-    vLight = uAmbient * (0.65 + 0.35 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0);
+    vec3 sunlight = uSunColor * max(dot(n, uTowardSun), 0.0);
+    vLight = uAmbient * (0.65 + 0.35 * n.y) + sunlight;
 #if SURFACE != 1
     // Less of the sky reaches the lowest metre of a side face.
     float lift = clamp((world.y - uGroundY) / 1.4, 0.0, 1.0);
-    vLight *= 1.0 - 0.42 * (1.0 - lift) * (1.0 - lift) * (1.0 - max(n.y, 0.0));
+    float open = 1.0 - 0.42 * (1.0 - lift) * (1.0 - lift) * (1.0 - max(n.y, 0.0));
+    vLight *= open;
+    sunlight *= open;
+#endif
+#if SUN_SHADOW
+    vShadowCoord = uShadowMatrix * world;
+    vSunlight = sunlight;
 #endif
     vWorld = world.xyz;
     vColor = vec4(mix(aTint.rgb, aTint.rgb * aColor.rgb, aTint.a), aColor.a);
@@ -139,6 +151,14 @@ in vec3 vNormal;
 #elif SURFACE == 6
 in float vShade;
 #endif
+#if SUN_SHADOW
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+in vec4 vShadowCoord;
+in vec3 vSunlight;
+#endif
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
@@ -177,6 +197,39 @@ vec3 StreetLights() {
 #endif
 }
 
+// How much of the sun the bus's depth picture says is kept off this fragment: four filtered taps
+// (each the blend of four texels' comparisons) a texel and a half apart, so the edge is soft.
+// Outside the picture nothing is shadowed; near its rim the shadow fades, so the rim never shows.
+float SunShadowed() {
+#if SUN_SHADOW
+    vec3 p = vShadowCoord.xyz;
+    vec2 rim = min(p.xy, 1.0 - p.xy);
+    if (min(rim.x, rim.y) <= 0.0 || p.z >= 1.0) return 0.0;
+    p.z -= 0.0015;
+    float o = 1.5 * uShadowTexel;
+    float lit = texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
+                texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0));
+    return (1.0 - 0.25 * lit) * clamp(min(rim.x, rim.y) * 12.0, 0.0, 1.0);
+#else
+    return 0.0;
+#endif
+}
+
+vec3 Sunlight() {
+#if SUN_SHADOW
+    // As dark as the flat shadows, and never darker than the sky alone would leave it.
+    return vLight - SunShadowed() * min(0.38 * vLight, vSunlight);
+#else
+    return vLight;
+#endif
+}
+
+// The sun's highlight on a shiny surface whose normal is `n`: on wet roads, on glass.
+vec3 Glint(vec3 n, float sharpness) {
+    vec3 mirrored = reflect(normalize(vWorld - uCameraPosition), n);
+    return uSunColor * pow(max(dot(mirrored, uTowardSun), 0.0), sharpness) * (1.0 - SunShadowed());
+}
+
 #if SURFACE >= 1 && SURFACE <= 5
 // A hash of a cell without sin(), which a software renderer works out slowly.
 float Hash(vec2 cell) {
@@ -196,10 +249,35 @@ float AsphaltGrain(float distance) {
 
 #if SURFACE == 2 || SURFACE == 3
 uniform float uRain;  // 0 to 1
-// A wet street is darker and mirrors the sky, the more the flatter it is seen.
+// The street lights' heads mirrored in a wet street: where the view, mirrored in the road, meets
+// a lamp. The film of water is rippled, so each glint runs long towards the eye (a loose match in
+// height) and stays narrow across (a close match in bearing).
+vec3 LampGlints() {
+#if LIT_WINDOWS
+    vec3 mirrored = reflect(normalize(vWorld - uCameraPosition), vec3(0.0, 1.0, 0.0));
+    vec2 bearing = normalize(mirrored.xz + vec2(1e-5, 0.0));
+    float glints = 0.0;
+    for (int i = 0; i < POOLED_LAMPS; ++i) {
+        vec3 toLamp = normalize(uLampPools[i].xyz - vWorld);
+        vec2 lampBearing = normalize(toLamp.xz + vec2(1e-5, 0.0));
+        float across = (bearing.x * lampBearing.y - bearing.y * lampBearing.x) / 0.03;
+        float up = (mirrored.y - toLamp.y) / 0.3;
+        float match = max(1.0 - across * across - up * up, 0.0) * step(0.0, dot(bearing, lampBearing));
+        glints += uLampPools[i].w * match * match;
+    }
+    return vec3(1.0, 0.86, 0.62) * (1.4 * glints);
+#else
+    return vec3(0.0);
+#endif
+}
+
+// A wet street is darker and mirrors the sky, the more the flatter it is seen, and the sun and the
+// street lights glint in it.
 vec3 Wet(vec3 colour) {
+    if (uRain <= 0.0) return colour;
     float grazing = 1.0 - abs(normalize(uCameraPosition - vWorld).y);
-    return mix(colour * (1.0 - 0.25 * uRain), uFogColor, 0.45 * uRain * grazing * grazing * grazing);
+    vec3 wet = mix(colour * (1.0 - 0.25 * uRain), uFogColor, 0.45 * uRain * grazing * grazing * grazing);
+    return wet + uRain * (0.8 * Glint(vec3(0.0, 1.0, 0.0), 90.0) + LampGlints());
 }
 #endif
 
@@ -415,6 +493,7 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     // Glass mirrors the sky, the more the flatter it is seen.
     float facing = abs(dot(normalize(uCameraPosition - vWorld), normalize(vNormal)));
     colour = mix(colour, uFogColor * 0.9, 0.1 + 0.55 * pow(1.0 - facing, 3.0));
+    colour += 1.2 * Glint(normalize(vNormal), 120.0);
 #if LIT_WINDOWS
     // The cabin's lights on after dark.
     colour += texel.rgb * vec3(1.0, 0.86, 0.62) * 4.0 * uLitWindows;
@@ -437,6 +516,10 @@ void main() {
     fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
     return;
 #endif
+#if DEPTH_PASS
+    fragColor = vec4(0.0);
+    return;
+#endif
 #if GLOW && SURFACE == 7
     fragColor = vec4(AtlasPaint(AtlasTexel(), vColor.rgb), vColor.a);
     return;
@@ -447,7 +530,7 @@ void main() {
 #if SURFACE == 6
     fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * (1.0 - fog));
 #else
-    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight() + StreetLights(), distance), uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(Shade(vColor.rgb, Sunlight() + Headlight() + StreetLights(), distance), uFogColor, fog), vColor.a);
 #endif
 }
 )";
