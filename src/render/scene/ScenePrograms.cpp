@@ -9,6 +9,7 @@ namespace kerbside {
 
 SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, ScenePass pass) {
     if (pass == ScenePass::Shadow || pass == ScenePass::Depth) return {SurfaceKind::Plain, {}, pass};
+    if (pass == ScenePass::GroundShadow) return {SurfaceKind::Plain, {.sunShadow = true}, pass};
     // The overdraw view keeps each surface's vertex shader, which places some (contact shadows).
     if (pass == ScenePass::Overdraw) return {surface, {}, pass};
     // A light shows its own colour: nothing lights it and no surface decorates it.
@@ -21,8 +22,11 @@ SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, Sc
                         surface == SurfaceKind::Paving;
     const bool windows = surface == SurfaceKind::WindowRows || surface == SurfaceKind::Atlas;
     if (!windows && !ground) lights.litWindows = false;
-    // A contact shadow is a shadow already.
-    if (surface == SurfaceKind::ContactShadow) lights.sunShadow = false;
+    // The bus's shadow falls in the light of the vehicles and furniture near it. The street and the
+    // kerbs take it from a pass of their own over the square round the bus (GroundShadow): they
+    // cover too much of the screen to pay for its taps everywhere, and the walls and grass it
+    // seldom reaches as much again.
+    if (surface != SurfaceKind::Atlas) lights.sunShadow = false;
     return {surface, lights, pass};
 }
 
@@ -38,7 +42,9 @@ const ShaderProgram* ScenePrograms::Get(SceneProgramKey key, DebugLog& log) {
 
 bool ScenePrograms::BuildAhead(SceneLights lights, DebugLog& log) {
     std::vector<SceneProgramKey> keys{SceneProgramKey::For(SurfaceKind::Plain, {}, ScenePass::Shadow)};
-    if (lights.sunShadow) keys.push_back(SceneProgramKey::For(SurfaceKind::Plain, {}, ScenePass::Depth));
+    if (lights.sunShadow)
+        for (ScenePass pass : {ScenePass::Depth, ScenePass::GroundShadow})
+            keys.push_back(SceneProgramKey::For(SurfaceKind::Plain, {}, pass));
     for (int kind = 0; kind < kSurfaceKinds; ++kind)
         keys.push_back(SceneProgramKey::For(static_cast<SurfaceKind>(kind), lights, ScenePass::Lit));
     for (const SceneProgramKey& key : keys) {
@@ -50,15 +56,16 @@ bool ScenePrograms::BuildAhead(SceneLights lights, DebugLog& log) {
 }
 
 const ShaderProgram* ScenePrograms::Build(SceneProgramKey key, std::string& error) {
-    const std::string defines = "#define SURFACE " + std::to_string(static_cast<int>(key.surface)) +
-                                "\n#define HEADLIGHTS " + (key.lights.headlights ? "1" : "0") +
-                                "\n#define LIT_WINDOWS " + (key.lights.litWindows ? "1" : "0") +
-                                "\n#define SHADOW_PASS " + (key.pass == ScenePass::Shadow ? "1" : "0") +
-                                "\n#define OVERDRAW " + (key.pass == ScenePass::Overdraw ? "1" : "0") +
-                                "\n#define GLOW " + (key.pass == ScenePass::Glow ? "1" : "0") +
-                                "\n#define SUN_SHADOW " + (key.lights.sunShadow ? "1" : "0") +
-                                "\n#define DEPTH_PASS " + (key.pass == ScenePass::Depth ? "1" : "0") +
-                                "\n#define POOLED_LAMPS " + std::to_string(kPooledLamps) + "\n";
+    const std::string defines =
+        "#define SURFACE " + std::to_string(static_cast<int>(key.surface)) + "\n#define HEADLIGHTS " +
+        (key.lights.headlights ? "1" : "0") + "\n#define LIT_WINDOWS " + (key.lights.litWindows ? "1" : "0") +
+        "\n#define SHADOW_PASS " + (key.pass == ScenePass::Shadow ? "1" : "0") + "\n#define OVERDRAW " +
+        (key.pass == ScenePass::Overdraw ? "1" : "0") + "\n#define GLOW " +
+        (key.pass == ScenePass::Glow ? "1" : "0") + "\n#define SUN_SHADOW " +
+        (key.lights.sunShadow ? "1" : "0") + "\n#define DEPTH_PASS " +
+        (key.pass == ScenePass::Depth ? "1" : "0") + "\n#define GROUND_SHADOW " +
+        (key.pass == ScenePass::GroundShadow ? "1" : "0") + "\n#define POOLED_LAMPS " +
+        std::to_string(kPooledLamps) + "\n";
     auto program = std::make_unique<ShaderProgram>();
     const bool built = program->Build(path_, (defines + scene_shaders::kVertex).c_str(),
                                       (defines + scene_shaders::kFragment).c_str(), error);

@@ -18,7 +18,9 @@ namespace kerbside {
 
 class DebugLog;
 
-enum class ScenePass { Lit, Shadow, Overdraw, Glow, Depth };
+// Depth: the sun's depth picture (ShadowMap); GroundShadow: the bus's shadow from it laid over the
+// street and the kerbs around the bus, blended as the flat shadows are.
+enum class ScenePass { Lit, Shadow, Overdraw, Glow, Depth, GroundShadow };
 
 // The street lights nearest the camera whose light pools on the ground after dark.
 inline constexpr int kPooledLamps = 8;
@@ -27,7 +29,7 @@ inline constexpr int kPooledLamps = 8;
 struct SceneLights {
     bool headlights = false;
     bool litWindows = false;  // and, on the ground, the street lights' pools
-    bool sunShadow = false;   // the bus's shadow from the sun's depth picture (ShadowMap)
+    bool sunShadow = false;   // the bus's shadow from the sun's depth picture, on what stands by it
     auto operator<=>(const SceneLights&) const = default;
 };
 

@@ -31,9 +31,12 @@ constexpr float kCoarseBelowPixels = 40;
 
 // The sun's depth picture's texels a side: 4 cm each over its square, sharp enough for a soft
 // edge a hand's width wide.
-constexpr int kShadowMapSide = 1024;
+constexpr int kShadowMapSide = 512;
 // Casters this near the bus go into the depth picture; their shadows stay well inside its square.
-constexpr float kNearCasterReach = 14;
+constexpr float kNearCasterReach = 7;
+// Just over the kerbs' tops, so that the square the bus's shadow is laid on stands in front of them
+// and of the street (whose shadow it shows from a few centimetres too high, which no one sees).
+constexpr float kGroundShadowHeight = 0.21f;
 
 // The vertical field of view that keeps the view at least as wide as the camera asks.
 float VerticalFov(const CameraView& camera, float aspect) {
@@ -452,6 +455,15 @@ bool SceneRenderer::DrawSunShadow(const CameraView& camera, DebugLog& log, Scene
     return true;
 }
 
+void SceneRenderer::AddGroundShadow(DebugLog& log) {
+    const Vector3 at{busPosition_->x, kGroundShadowHeight, busPosition_->z};
+    const float side = 2 * ShadowMap::kReach;
+    const Matrix4 square = Matrix4::Compose(at, Quaternion{}, {side, 1, side});
+    SceneInstance instance{};
+    std::copy(square.m.begin(), square.m.end(), instance.model);
+    batches_[static_cast<std::size_t>(MeshIndex("plane", log))].lists[kGroundShadow].push_back(instance);
+}
+
 SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
                                    DebugLog& log) {
     const float aspect =
@@ -478,6 +490,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
     ChooseLampPools();
+    if (sunShadow_) AddGroundShadow(log);
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
         stats.instances += static_cast<int>(batch.lists[kOpaque].size() + batch.lists[kGround].size() +
@@ -529,6 +542,9 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glPolygonOffset(-1, -1);
     if (ortho <= 0 && detail_.shadows)
         stats.drawCalls += DrawAll(kShadowCasters, ScenePass::Shadow, viewProjection, camera, log);
+    // After the flat shadows, so that the stencil keeps any of them it overlaps from darkening twice.
+    if (sunShadow_)
+        stats.drawCalls += DrawAll(kGroundShadow, ScenePass::GroundShadow, viewProjection, camera, log);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
 

@@ -117,9 +117,10 @@ class SceneRenderer {
         kGround,  // opaque slabs at ground level, drawn after the rest
         kTransparent,
         kShadowCasters,
-        kNearCasters,  // near the player's bus, drawn into the sun's depth picture instead
-        kSeenThrough,  // again, faintly, where something hides them
-        kGlowing,      // lights: unlit, unfogged, blended over the rest
+        kNearCasters,   // near the player's bus, drawn into the sun's depth picture instead
+        kGroundShadow,  // the square round the bus that the depth picture's shadow is laid on
+        kSeenThrough,   // again, faintly, where something hides them
+        kGlowing,       // lights: unlit, unfogged, blended over the rest
         kGlowingSeenThrough,
         kLists
     };
@@ -152,6 +153,7 @@ class SceneRenderer {
     bool SunShadowWanted() const { return detail_.shadows && shadowMap_.Ready(); }
     // The sun's depth picture of what stands near the bus; false when this view does without.
     bool DrawSunShadow(const CameraView& camera, DebugLog& log, SceneDrawStats& stats);
+    void AddGroundShadow(DebugLog& log);
     float FogStart(const CameraView& camera) const;
     float FogEnd(const CameraView& camera) const;
     void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,

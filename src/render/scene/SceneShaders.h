@@ -200,16 +200,17 @@ vec3 StreetLights() {
 // How much of the sun the bus's depth picture says is kept off this fragment: four filtered taps
 // (each the blend of four texels' comparisons) a texel and a half apart, so the edge is soft.
 // Outside the picture nothing is shadowed; near its rim the shadow fades, so the rim never shows.
+// Worked out once per fragment (main), as the light and the glints both ask for it.
+float sunShadowed = 0.0;
 float SunShadowed() {
 #if SUN_SHADOW
     vec3 p = vShadowCoord.xyz;
     vec2 rim = min(p.xy, 1.0 - p.xy);
     if (min(rim.x, rim.y) <= 0.0 || p.z >= 1.0) return 0.0;
     p.z -= 0.0015;
-    float o = 1.5 * uShadowTexel;
-    float lit = texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
-                texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0));
-    return (1.0 - 0.25 * lit) * clamp(min(rim.x, rim.y) * 12.0, 0.0, 1.0);
+    float o = 0.75 * uShadowTexel;
+    float lit = texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0));
+    return (1.0 - 0.5 * lit) * clamp(min(rim.x, rim.y) * 12.0, 0.0, 1.0);
 #else
     return 0.0;
 #endif
@@ -218,7 +219,7 @@ float SunShadowed() {
 vec3 Sunlight() {
 #if SUN_SHADOW
     // As dark as the flat shadows, and never darker than the sky alone would leave it.
-    return vLight - SunShadowed() * min(0.38 * vLight, vSunlight);
+    return vLight - sunShadowed * min(0.38 * vLight, vSunlight);
 #else
     return vLight;
 #endif
@@ -227,7 +228,7 @@ vec3 Sunlight() {
 // The sun's highlight on a shiny surface whose normal is `n`: on wet roads, on glass.
 vec3 Glint(vec3 n, float sharpness) {
     vec3 mirrored = reflect(normalize(vWorld - uCameraPosition), n);
-    return uSunColor * pow(max(dot(mirrored, uTowardSun), 0.0), sharpness) * (1.0 - SunShadowed());
+    return uSunColor * pow(max(dot(mirrored, uTowardSun), 0.0), sharpness) * (1.0 - sunShadowed);
 }
 
 #if SURFACE >= 1 && SURFACE <= 5
@@ -520,6 +521,11 @@ void main() {
     fragColor = vec4(0.0);
     return;
 #endif
+#if GROUND_SHADOW
+    // As dark as the flat shadows of the rest of the city.
+    fragColor = vec4(0.0, 0.0, 0.05, 0.38 * SunShadowed() * (1.0 - fog));
+    return;
+#endif
 #if GLOW && SURFACE == 7
     fragColor = vec4(AtlasPaint(AtlasTexel(), vColor.rgb), vColor.a);
     return;
@@ -530,6 +536,7 @@ void main() {
 #if SURFACE == 6
     fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * (1.0 - fog));
 #else
+    sunShadowed = SunShadowed();
     fragColor = vec4(mix(Shade(vColor.rgb, Sunlight() + Headlight() + StreetLights(), distance), uFogColor, fog), vColor.a);
 #endif
 }

@@ -1,7 +1,5 @@
 #include "ShadowMap.h"
 
-#include <cmath>
-
 #include "render/window/GlHeaders.h"
 #include "render/window/ShaderProgram.h"
 
@@ -66,11 +64,6 @@ Matrix4 ShadowMap::LightMatrix(Vector3 centre, Vector3 towardSun) {
         view.At(row, 3) = -Vector3::Dot(rows[row], eye);
     }
     return Matrix4::Orthographic(-kReach, kReach, -kReach, kReach, 0, kSunDepth) * view;
-}
-
-bool ShadowMap::Covers(Vector3 centre, Vector3 point, float radius) {
-    const float reach = kReach + radius;
-    return std::abs(point.x - centre.x) < reach && std::abs(point.z - centre.z) < reach;
 }
 
 void ShadowMap::Begin(Vector3 centre, Vector3 towardSun) {

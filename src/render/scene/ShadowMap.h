@@ -15,7 +15,7 @@ class ShaderProgram;
 class ShadowMap {
   public:
     // Metres from the bus to the edge of the square the picture covers.
-    static constexpr float kReach = 22;
+    static constexpr float kReach = 10;
 
     ShadowMap() = default;
     ~ShadowMap();
@@ -35,9 +35,8 @@ class ShadowMap {
     Matrix4 TextureMatrix() const;
     void Bind(const ShaderProgram& program) const;
 
+    // The sun's view of the square around `centre`: orthographic, down its rays.
     static Matrix4 LightMatrix(Vector3 centre, Vector3 towardSun);
-    // Whether something at `point`, this far across, can throw its shadow inside the picture.
-    static bool Covers(Vector3 centre, Vector3 point, float radius);
 
   private:
     int side_ = 0;
