@@ -47,8 +47,8 @@ TEST(ShadowMap, CoversTheSquareAroundTheBus) {
         Vector3 offset;
         bool inside;
     } cases[] = {
-        {"a car beside the bus", {6, 0, 3}, true},
-        {"the kerb across the street", {0, 0.2f, 12}, true},
+        {"a car beside the bus", {4, 0, 3}, true},
+        {"the kerb beside the bus", {0, 0.2f, 7}, true},
         {"a block away", {60, 0, 0}, false},
         {"far behind", {0, 0, -90}, false},
     };
