@@ -262,11 +262,11 @@ vec3 LampGlints() {
         vec3 toLamp = normalize(uLampPools[i].xyz - vWorld);
         vec2 lampBearing = normalize(toLamp.xz + vec2(1e-5, 0.0));
         float across = (bearing.x * lampBearing.y - bearing.y * lampBearing.x) / 0.03;
-        float up = (mirrored.y - toLamp.y) / 0.3;
+        float up = (mirrored.y - toLamp.y) / 0.2;
         float match = max(1.0 - across * across - up * up, 0.0) * step(0.0, dot(bearing, lampBearing));
         glints += uLampPools[i].w * match * match;
     }
-    return vec3(1.0, 0.86, 0.62) * (1.4 * glints);
+    return vec3(1.0, 0.86, 0.62) * glints;
 #else
     return vec3(0.0);
 #endif
