@@ -51,7 +51,8 @@ std::array<Vector3, kRays> Rays(Vector3 normal) {
     for (int i = 0; i < kRays; ++i) {
         const float share = (static_cast<float>(i) + 0.5f) / kRays;
         const float across = std::sqrt(share), angle = 2.39996323f * static_cast<float>(i);
-        rays[static_cast<std::size_t>(i)] = tangent * (across * std::cos(angle)) + normal * std::sqrt(1 - share) +
+        rays[static_cast<std::size_t>(i)] = tangent * (across * std::cos(angle)) +
+                                            normal * std::sqrt(1 - share) +
                                             bitangent * (across * std::sin(angle));
     }
     return rays;
@@ -69,7 +70,8 @@ float Openness(Vector3 corner, Vector3 normal, const std::vector<Triangle>& tria
     int blocked = 0;
     for (const Vector3& ray : Rays(normal)) {
         const bool ground = ray.y < 0 && origin.y / -ray.y < kReach;
-        if (ground || std::any_of(near.begin(), near.end(), [&](const Triangle* t) { return Hits(*t, origin, ray); }))
+        if (ground ||
+            std::any_of(near.begin(), near.end(), [&](const Triangle* t) { return Hits(*t, origin, ray); }))
             ++blocked;
     }
     return 1 - static_cast<float>(blocked) / kRays;
@@ -81,8 +83,12 @@ void BakeAmbientOcclusion(std::vector<MeshVertex>& vertices) {
     std::vector<Triangle> triangles;
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         const Vector3 a = Position(vertices[i]), b = Position(vertices[i + 1]), c = Position(vertices[i + 2]);
-        triangles.push_back({a, b, c, {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::min({a.z, b.z, c.z})},
-                             {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}), std::max({a.z, b.z, c.z})}});
+        triangles.push_back(
+            {a,
+             b,
+             c,
+             {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::min({a.z, b.z, c.z})},
+             {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}), std::max({a.z, b.z, c.z})}});
     }
     // A corner shared by several triangles of one face is worked out once.
     std::map<std::array<float, 6>, float> openness;

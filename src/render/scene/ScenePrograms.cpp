@@ -22,11 +22,9 @@ SceneProgramKey SceneProgramKey::For(SurfaceKind surface, SceneLights lights, Sc
                         surface == SurfaceKind::Paving;
     const bool windows = surface == SurfaceKind::WindowRows || surface == SurfaceKind::Atlas;
     if (!windows && !ground) lights.litWindows = false;
-    // The bus's shadow falls in the light of the vehicles and furniture near it. The street and the
-    // kerbs take it from a pass of their own over the square round the bus (GroundShadow): they
-    // cover too much of the screen to pay for its taps everywhere, and the walls and grass it
-    // seldom reaches as much again.
-    if (surface != SurfaceKind::Atlas) lights.sunShadow = false;
+    // The bus's shadow is laid over the ground by a pass of its own (GroundShadow): compared in every
+    // lit surface's light it cost a software renderer a third of its frame.
+    lights.sunShadow = false;
     return {surface, lights, pass};
 }
 

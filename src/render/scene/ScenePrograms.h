@@ -1,6 +1,6 @@
 // The 3D pass's shader programs, one per variant: the surface's decoration, whether the bus's
-// headlights, the lit windows of the night and the bus's soft shadow are worked out, the flat
-// shadow pass, the sun's depth picture and the overdraw view. A software renderer runs
+// headlights and the lit windows of the night are worked out, the flat shadow pass, the sun's
+// depth picture of the bus and its shadow laid on the ground, and the overdraw view. A software renderer runs
 // every branch of a shader for every pixel, so a variant leaves out what it does not draw rather
 // than skipping it at run time; and each is compiled the first time it is asked for, since every
 // compiled program costs the driver memory and start-up time.
@@ -19,7 +19,7 @@ namespace kerbside {
 class DebugLog;
 
 // Depth: the sun's depth picture (ShadowMap); GroundShadow: the bus's shadow from it laid over the
-// street and the kerbs around the bus, blended as the flat shadows are.
+// street and the kerbs round the bus, blended as the flat shadows are.
 enum class ScenePass { Lit, Shadow, Overdraw, Glow, Depth, GroundShadow };
 
 // The street lights nearest the camera whose light pools on the ground after dark.
@@ -29,7 +29,7 @@ inline constexpr int kPooledLamps = 8;
 struct SceneLights {
     bool headlights = false;
     bool litWindows = false;  // and, on the ground, the street lights' pools
-    bool sunShadow = false;   // the bus's shadow from the sun's depth picture, on what stands by it
+    bool sunShadow = false;   // the sun's depth picture of the bus (ShadowMap) and its ground pass
     auto operator<=>(const SceneLights&) const = default;
 };
 

@@ -32,11 +32,13 @@ constexpr float kCoarseBelowPixels = 40;
 // The sun's depth picture's texels a side: 4 cm each over its square, sharp enough for a soft
 // edge a hand's width wide.
 constexpr int kShadowMapSide = 512;
-// Casters this near the bus go into the depth picture; their shadows stay well inside its square.
-constexpr float kNearCasterReach = 7;
-// Just over the kerbs' tops, so that the square the bus's shadow is laid on stands in front of them
+// Just over the kerbs' tops, so that the ground the bus's shadow is laid on stands in front of them
 // and of the street (whose shadow it shows from a few centimetres too high, which no one sees).
 constexpr float kGroundShadowHeight = 0.21f;
+// How far past the bus's footprint its shadow is laid: a low sun's shadow is clipped there. The
+// chase camera stands just behind that, so the pass fills little more than the shadow's pixels.
+constexpr float kGroundShadowMargin = 3.5f;
+constexpr float kBusWidth = 2.5f, kBusLength = 12;
 
 // The vertical field of view that keeps the view at least as wide as the camera asks.
 float VerticalFov(const CameraView& camera, float aspect) {
@@ -233,11 +235,7 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
                                                   : kOpaque]
             .push_back(instance);
         if (CastsShadow(*renderer, world))
-            batch
-                .lists[sunShadow_ && (center - *busPosition_).Length() < kNearCasterReach + radius
-                           ? kNearCasters
-                           : kShadowCasters]
-                .push_back(instance);
+            batch.lists[sunShadow_ && NearBus(center) ? kNearCasters : kShadowCasters].push_back(instance);
         if (renderer->seenThrough > 0) {
             instance.color[3] = std::min(renderer->seenThrough, 1.0f);
             batch.lists[renderer->glows ? kGlowingSeenThrough : kSeenThrough].push_back(instance);
@@ -333,6 +331,7 @@ void SceneRenderer::SetPlayerBus(const GameObject* bus) {
     busPosition_.reset();
     if (!bus) return;
     busPosition_ = bus->Position();
+    busForward_ = bus->Forward();
     const Vector3 forward = bus->Forward();
     headlight_ = Headlight{bus->Position() + forward * kNose + Vector3::Up() * kLampHeight,
                            (forward - Vector3::Up() * kAimDown).Normalized()};
@@ -422,8 +421,7 @@ int SceneRenderer::DrawSurface(SurfaceKind surface, List list, ScenePass pass, c
             // decoration: only its own program knows where its edges lie).
             const bool undecorated = !detail_.decoratedSurfaces && surface != SurfaceKind::ContactShadow;
             const SurfaceKind kind = undecorated ? SurfaceKind::Plain : surface;
-            const SceneLights lights{air_.headlights && headlight_.has_value(), air_.litWindows > 0,
-                                     sunShadow_ && pass == ScenePass::Lit};
+            const SceneLights lights{air_.headlights && headlight_.has_value(), air_.litWindows > 0};
             const SceneProgramKey key = SceneProgramKey::For(kind, lights, pass);
             program = programs_->Get(key, log);
             // A variant that does not build leaves its surface undrawn, not the others.
@@ -455,10 +453,21 @@ bool SceneRenderer::DrawSunShadow(const CameraView& camera, DebugLog& log, Scene
     return true;
 }
 
+// Casters standing a metre inside the ground the bus's shadow is laid on, so that theirs falls on it.
+bool SceneRenderer::NearBus(Vector3 point) const {
+    constexpr float kInside = 1;
+    const Vector3 offset = point - *busPosition_;
+    const Vector3 side = Vector3::Cross(Vector3::Up(), busForward_);
+    return std::abs(Vector3::Dot(offset, busForward_)) < kBusLength / 2 + kGroundShadowMargin - kInside &&
+           std::abs(Vector3::Dot(offset, side)) < kBusWidth / 2 + kGroundShadowMargin - kInside;
+}
+
 void SceneRenderer::AddGroundShadow(DebugLog& log) {
     const Vector3 at{busPosition_->x, kGroundShadowHeight, busPosition_->z};
-    const float side = 2 * ShadowMap::kReach;
-    const Matrix4 square = Matrix4::Compose(at, Quaternion{}, {side, 1, side});
+    constexpr float kDegrees = 180 / 3.14159265f;
+    const Quaternion heading = Quaternion::Euler({0, std::atan2(busForward_.x, busForward_.z) * kDegrees, 0});
+    const Matrix4 square = Matrix4::Compose(
+        at, heading, {kBusWidth + 2 * kGroundShadowMargin, 1, kBusLength + 2 * kGroundShadowMargin});
     SceneInstance instance{};
     std::copy(square.m.begin(), square.m.end(), instance.model);
     batches_[static_cast<std::size_t>(MeshIndex("plane", log))].lists[kGroundShadow].push_back(instance);

@@ -1,7 +1,8 @@
 // Draws the scene's MeshRenderers: one instanced call per built-in mesh (and one more per mesh
 // for its planar shadows), so a whole city costs a few dozen calls however many objects it has.
 // At high detail the player's bus and what stands near it cast from the sun's depth picture
-// instead (ShadowMap), softly and onto everything, the kerbs and the cars beside it included.
+// instead (ShadowMap): softly, onto the street and the kerbs round the bus, in one blended pass
+// over the bus's footprint and a margin round it.
 // Objects under a UI canvas are left to the UI. A vehicle's "Cockpit" child (its interior) is drawn
 // only in a view from that vehicle's cab (CameraView::cab), which draws nothing else of it.
 #pragma once
@@ -95,6 +96,7 @@ class SceneRenderer {
     };
     std::optional<Headlight> headlight_;
     std::optional<Vector3> busPosition_;
+    Vector3 busForward_;
     // The heads of the street lights whose pools this frame's view sees, with their distances from
     // the eye, and of them the nearest kPooledLamps' (w 1) for the shaders.
     std::vector<std::pair<float, Vector3>> lampHeads_;
@@ -118,7 +120,7 @@ class SceneRenderer {
         kTransparent,
         kShadowCasters,
         kNearCasters,   // near the player's bus, drawn into the sun's depth picture instead
-        kGroundShadow,  // the square round the bus that the depth picture's shadow is laid on
+        kGroundShadow,  // the ground round the bus that the depth picture's shadow is laid on
         kSeenThrough,   // again, faintly, where something hides them
         kGlowing,       // lights: unlit, unfogged, blended over the rest
         kGlowingSeenThrough,
@@ -153,6 +155,7 @@ class SceneRenderer {
     bool SunShadowWanted() const { return detail_.shadows && shadowMap_.Ready(); }
     // The sun's depth picture of what stands near the bus; false when this view does without.
     bool DrawSunShadow(const CameraView& camera, DebugLog& log, SceneDrawStats& stats);
+    bool NearBus(Vector3 point) const;
     void AddGroundShadow(DebugLog& log);
     float FogStart(const CameraView& camera) const;
     float FogEnd(const CameraView& camera) const;

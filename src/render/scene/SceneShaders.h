@@ -5,7 +5,8 @@
 // rows and roofs, lane markings, the ground's asphalt, paving and grass, the vehicles' parts painted
 // from their atlas) are separate programs, chosen by SURFACE, so plain meshes never pay for them;
 // the ridge roofs share the buildings' program, since each program compiled costs the software
-// renderer some megabytes. In rain the streets darken and mirror the sky. The same
+// renderer some megabytes. In rain the streets darken, mirror the sky and glint with the sun and
+// the street lights; the vehicles' glass glints with the sun. The same
 // program flattens the casters onto the ground along the sun for the shadow pass. After dark a
 // share of the windows glows, whatever the light outside, and the player's bus throws a cone of
 // light ahead (per fragment, as it falls on the road's few large faces); the street lights nearest
@@ -15,6 +16,10 @@
 // vertex, and per fragment on facades, whose faces span a whole building), and a building's
 // contact shadow darkens the pavement around it, as a vehicle's does the road under it. The
 // patterns fade their fine grain out with distance, where it would only shimmer.
+//
+// Near the player's bus DEPTH_PASS draws the sun's depth picture (ShadowMap) and GROUND_SHADOW
+// (with SUN_SHADOW, which carries the fragments into that picture) lays the bus's shadow from it
+// over the ground round the bus.
 //
 // HEADLIGHTS, LIT_WINDOWS, SHADOW_PASS, OVERDRAW and GLOW choose the variant (ScenePrograms): a software
 // renderer runs both sides of a branch for every pixel. The overdraw view adds a constant per
@@ -58,7 +63,6 @@ out float vShade;
 #if SUN_SHADOW
 uniform mat4 uShadowMatrix;
 out vec4 vShadowCoord;
-out vec3 vSunlight;  // the sun's share of vLight, which the bus's shadow takes away
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -79,18 +83,14 @@ void main() {
     world.y = uGroundY + 0.04;
 #endif
     vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
-    vec3 sunlight = uSunColor * max(dot(n, uTowardSun), 0.0);
-    vLight = uAmbient * (0.65 + 0.35 * n.y) + sunlight;
+    vLight = uAmbient * (0.65 + 0.35 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0);
 #if SURFACE != 1
     // Less of the sky reaches the lowest metre of a side face.
     float lift = clamp((world.y - uGroundY) / 1.4, 0.0, 1.0);
-    float open = 1.0 - 0.42 * (1.0 - lift) * (1.0 - lift) * (1.0 - max(n.y, 0.0));
-    vLight *= open;
-    sunlight *= open;
+    vLight *= 1.0 - 0.42 * (1.0 - lift) * (1.0 - lift) * (1.0 - max(n.y, 0.0));
 #endif
 #if SUN_SHADOW
     vShadowCoord = uShadowMatrix * world;
-    vSunlight = sunlight;
 #endif
     vWorld = world.xyz;
     vColor = vec4(mix(aTint.rgb, aTint.rgb * aColor.rgb, aTint.a), aColor.a);
@@ -155,7 +155,6 @@ in float vShade;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 in vec4 vShadowCoord;
-in vec3 vSunlight;
 #endif
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
@@ -197,11 +196,10 @@ vec3 StreetLights() {
 #endif
 }
 
-// How much of the sun the bus's depth picture says is kept off this fragment: four filtered taps
-// (each the blend of four texels' comparisons) a texel and a half apart, so the edge is soft.
+// How much of the sun the bus's depth picture says is kept off this fragment: two filtered taps
+// (each the blend of four texels' comparisons) across a texel and a half, so the edge is soft; a
+// software renderer pays for every tap on every pixel of the square.
 // Outside the picture nothing is shadowed; near its rim the shadow fades, so the rim never shows.
-// Worked out once per fragment (main), as the light and the glints both ask for it.
-float sunShadowed = 0.0;
 float SunShadowed() {
 #if SUN_SHADOW
     vec3 p = vShadowCoord.xyz;
@@ -216,20 +214,13 @@ float SunShadowed() {
 #endif
 }
 
-vec3 Sunlight() {
-#if SUN_SHADOW
-    // As dark as the flat shadows, and never darker than the sky alone would leave it.
-    return vLight - sunShadowed * min(0.38 * vLight, vSunlight);
-#else
-    return vLight;
-#endif
-}
-
-// The sun's highlight on a shiny surface whose normal is `n`: on wet roads, on glass.
+#if SURFACE == 7
+// The sun's highlight on glass whose normal is `n`.
 vec3 Glint(vec3 n, float sharpness) {
     vec3 mirrored = reflect(normalize(vWorld - uCameraPosition), n);
-    return uSunColor * pow(max(dot(mirrored, uTowardSun), 0.0), sharpness) * (1.0 - sunShadowed);
+    return uSunColor * pow(max(dot(mirrored, uTowardSun), 0.0), sharpness);
 }
+#endif
 
 #if SURFACE >= 1 && SURFACE <= 5
 // A hash of a cell without sin(), which a software renderer works out slowly.
@@ -272,13 +263,12 @@ vec3 LampGlints() {
 #endif
 }
 
-// A wet street is darker and mirrors the sky, the more the flatter it is seen, and the sun and the
-// street lights glint in it.
+// A wet street is darker and mirrors the sky, the more the flatter it is seen, and after dark the
+// street lights glint in it (the night's variants alone pay for that).
 vec3 Wet(vec3 colour) {
-    if (uRain <= 0.0) return colour;
     float grazing = 1.0 - abs(normalize(uCameraPosition - vWorld).y);
     vec3 wet = mix(colour * (1.0 - 0.25 * uRain), uFogColor, 0.45 * uRain * grazing * grazing * grazing);
-    return wet + uRain * (0.8 * Glint(vec3(0.0, 1.0, 0.0), 90.0) + LampGlints());
+    return wet + uRain * LampGlints();
 }
 #endif
 
@@ -536,8 +526,7 @@ void main() {
 #if SURFACE == 6
     fragColor = vec4(0.0, 0.0, 0.03, vColor.a * vShade * (1.0 - fog));
 #else
-    sunShadowed = SunShadowed();
-    fragColor = vec4(mix(Shade(vColor.rgb, Sunlight() + Headlight() + StreetLights(), distance), uFogColor, fog), vColor.a);
+    fragColor = vec4(mix(Shade(vColor.rgb, vLight + Headlight() + StreetLights(), distance), uFogColor, fog), vColor.a);
 #endif
 }
 )";

@@ -1,7 +1,7 @@
-// The sun's depth picture of the player's bus and what stands near it, so that the bus throws a
-// soft shadow on the road, the kerbs and the cars beside it (the rest of the city keeps its flat
-// shadows, which cost little). The picture covers a square a few bus lengths across around the
-// bus, seen straight down the sun; the lit pass compares against it with filtered taps, so the
+// The sun's depth picture of the player's bus and what stands beside it, so that the bus throws a
+// soft shadow on the road and the kerbs round it (the rest of the city keeps its flat shadows,
+// which cost little). The picture covers a square a bus length and a half across round the bus,
+// seen straight down the sun; the ground's pass compares against it with filtered taps, so the
 // shadow's edge fades over a hand's width instead of stepping.
 #pragma once
 
