@@ -29,9 +29,9 @@ constexpr float kLampPoolRadius = 11;  // as in the shader's pools
 // boxes); no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
 
-// The sun's depth picture's texels a side: 4 cm each over its square, sharp enough for a soft
-// edge a hand's width wide.
-constexpr int kShadowMapSide = 512;
+// The sun's depth picture's texels a side: 8 cm each over its square, so that one filtered tap
+// gives the shadow an edge a hand's width wide.
+constexpr int kShadowMapSide = 256;
 // Just over the kerbs' tops, so that the ground the bus's shadow is laid on stands in front of them
 // and of the street (whose shadow it shows from a few centimetres too high, which no one sees).
 constexpr float kGroundShadowHeight = 0.21f;

@@ -153,7 +153,6 @@ in float vShade;
 #endif
 #if SUN_SHADOW
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 in vec4 vShadowCoord;
 #endif
 uniform vec3 uTowardSun;
@@ -196,9 +195,9 @@ vec3 StreetLights() {
 #endif
 }
 
-// How much of the sun the bus's depth picture says is kept off this fragment: two filtered taps
-// (each the blend of four texels' comparisons) across a texel and a half, so the edge is soft; a
-// software renderer pays for every tap on every pixel of the square.
+// How much of the sun the bus's depth picture says is kept off this fragment: one filtered tap, the
+// blend of four texels' comparisons, so the edge fades over a texel (a hand's width); a software
+// renderer pays for every tap on every pixel of the ground round the bus, so there is one.
 // Outside the picture nothing is shadowed; near its rim the shadow fades, so the rim never shows.
 float SunShadowed() {
 #if SUN_SHADOW
@@ -206,9 +205,7 @@ float SunShadowed() {
     vec2 rim = min(p.xy, 1.0 - p.xy);
     if (min(rim.x, rim.y) <= 0.0 || p.z >= 1.0) return 0.0;
     p.z -= 0.0015;
-    float o = 0.75 * uShadowTexel;
-    float lit = texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0));
-    return (1.0 - 0.5 * lit) * clamp(min(rim.x, rim.y) * 12.0, 0.0, 1.0);
+    return (1.0 - texture(uShadowMap, p)) * clamp(min(rim.x, rim.y) * 12.0, 0.0, 1.0);
 #else
     return 0.0;
 #endif

@@ -95,7 +95,6 @@ void ShadowMap::Bind(const ShaderProgram& program) const {
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(program.Uniform("uShadowMap"), kShadowUnit);
     glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE, TextureMatrix().m.data());
-    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / static_cast<float>(side_));
 }
 
 }  // namespace kerbside
