@@ -1,7 +1,10 @@
 #include "BuiltInMeshes.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+
+#include "AmbientOcclusion.h"
 
 namespace kerbside {
 
@@ -222,6 +225,13 @@ void AppendAtlasMeshes(std::vector<BuiltInMesh>& meshes) {
     }
 }
 
+// The composed models and the street furniture have their origin on the ground; the primitives
+// are centred on theirs and may stand anywhere, at any scale.
+bool StandsOnGround(const std::vector<MeshVertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const MeshVertex& v) { return v.position[1] > -1e-3f; });
+}
+
 }  // namespace
 
 std::vector<BuiltInMesh> BuildBuiltInMeshes() {
@@ -298,10 +308,12 @@ std::vector<BuiltInMesh> BuildBuiltInMeshes() {
     std::vector<BuiltInMesh> meshes;
     AppendAtlasMeshes(meshes);
     for (const auto& entry : table) {
-        auto vertices = [](const Build& build, Facets facets) {
+        auto vertices = [&entry](const Build& build, Facets facets) {
             MeshBuilder builder;
             build(builder, facets);
-            return builder.Vertices();
+            std::vector<MeshVertex> built = builder.Vertices();
+            if (entry.surface == SurfaceKind::Plain && StandsOnGround(built)) BakeAmbientOcclusion(built);
+            return built;
         };
         std::vector<MeshVertex> coarseVertices;
         if (entry.coarse) coarseVertices = vertices(*entry.coarse ? *entry.coarse : entry.build, kCoarse);

@@ -29,6 +29,17 @@ constexpr float kLampPoolRadius = 11;  // as in the shader's pools
 // boxes); no one sees the difference.
 constexpr float kCoarseBelowPixels = 40;
 
+// The sun's depth picture's texels a side: 8 cm each over its square, so that one filtered tap
+// gives the shadow an edge a hand's width wide.
+constexpr int kShadowMapSide = 256;
+// Just over the kerbs' tops, so that the ground the bus's shadow is laid on stands in front of them
+// and of the street (whose shadow it shows from a few centimetres too high, which no one sees).
+constexpr float kGroundShadowHeight = 0.21f;
+// How far past the bus's footprint its shadow is laid: a low sun's shadow is clipped there. The
+// chase camera stands just behind that, so the pass fills little more than the shadow's pixels.
+constexpr float kGroundShadowMargin = 3.5f;
+constexpr float kBusWidth = 2.5f, kBusLength = 12;
+
 // The vertical field of view that keeps the view at least as wide as the camera asks.
 float VerticalFov(const CameraView& camera, float aspect) {
     constexpr float kDegrees = 3.14159265f / 180;
@@ -128,6 +139,8 @@ bool SceneRenderer::Init(GlPath path, std::string& error) {
     if (!programs_->Prepare(error)) return false;
     if (!sky_.Init(path, error)) return false;
     atlas_.Init();
+    // Without a depth texture to draw into, the bus keeps its flat shadow.
+    shadowMap_.Init(kShadowMapSide);
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const BuiltInMesh& mesh : BuildBuiltInMeshes()) {
@@ -221,7 +234,8 @@ void SceneRenderer::Collect(const GameObject& object, const Matrix4& parentWorld
                    : IsGroundSlab(instance.model) ? kGround
                                                   : kOpaque]
             .push_back(instance);
-        if (CastsShadow(*renderer, world)) batch.lists[kShadowCasters].push_back(instance);
+        if (CastsShadow(*renderer, world))
+            batch.lists[sunShadow_ && NearBus(center) ? kNearCasters : kShadowCasters].push_back(instance);
         if (renderer->seenThrough > 0) {
             instance.color[3] = std::min(renderer->seenThrough, 1.0f);
             batch.lists[renderer->glows ? kGlowingSeenThrough : kSeenThrough].push_back(instance);
@@ -314,7 +328,10 @@ void SceneRenderer::SetAtmosphere(const Atmosphere* atmosphere) {
 void SceneRenderer::SetPlayerBus(const GameObject* bus) {
     constexpr float kNose = 6, kLampHeight = 1, kAimDown = 0.12f;
     headlight_.reset();
+    busPosition_.reset();
     if (!bus) return;
+    busPosition_ = bus->Position();
+    busForward_ = bus->Forward();
     const Vector3 forward = bus->Forward();
     headlight_ = Headlight{bus->Position() + forward * kNose + Vector3::Up() * kLampHeight,
                            (forward - Vector3::Up() * kAimDown).Normalized()};
@@ -405,18 +422,55 @@ int SceneRenderer::DrawSurface(SurfaceKind surface, List list, ScenePass pass, c
             const bool undecorated = !detail_.decoratedSurfaces && surface != SurfaceKind::ContactShadow;
             const SurfaceKind kind = undecorated ? SurfaceKind::Plain : surface;
             const SceneLights lights{air_.headlights && headlight_.has_value(), air_.litWindows > 0};
-            program = programs_->Get(SceneProgramKey::For(kind, lights, pass), log);
+            const SceneProgramKey key = SceneProgramKey::For(kind, lights, pass);
+            program = programs_->Get(key, log);
             // A variant that does not build leaves its surface undrawn, not the others.
             if (!program) return 0;
             SetFrameUniforms(*program, viewProjection, camera);
             atlas = kind == SurfaceKind::Atlas;
             if (atlas) atlas_.Bind(*program);
+            if (key.lights.sunShadow) shadowMap_.Bind(*program);
         }
         if (atlas) BusAtlasTexture::SetFaces(*program, meshes_[i].atlas);
         DrawInstances(meshes_[i], batch.uploadedAt[list] + first, end - first);
         ++calls;
     }
     return calls;
+}
+
+// The depth of the faces turned away from the sun (the light's view winds the other way from the
+// camera's), so that a face in the sun never shadows itself; a face turned away is in its own shade
+// already.
+bool SceneRenderer::DrawSunShadow(const CameraView& camera, DebugLog& log, SceneDrawStats& stats) {
+    bool casters = false;
+    for (const Batch& batch : batches_) casters = casters || !batch.lists[kNearCasters].empty();
+    if (!casters) return false;
+    shadowMap_.Begin(*busPosition_, air_.towardSun);
+    glCullFace(GL_BACK);
+    stats.drawCalls += DrawAll(kNearCasters, ScenePass::Depth, shadowMap_.LightViewProjection(), camera, log);
+    glCullFace(GL_FRONT);
+    shadowMap_.End();
+    return true;
+}
+
+// Casters standing a metre inside the ground the bus's shadow is laid on, so that theirs falls on it.
+bool SceneRenderer::NearBus(Vector3 point) const {
+    constexpr float kInside = 1;
+    const Vector3 offset = point - *busPosition_;
+    const Vector3 side = Vector3::Cross(Vector3::Up(), busForward_);
+    return std::abs(Vector3::Dot(offset, busForward_)) < kBusLength / 2 + kGroundShadowMargin - kInside &&
+           std::abs(Vector3::Dot(offset, side)) < kBusWidth / 2 + kGroundShadowMargin - kInside;
+}
+
+void SceneRenderer::AddGroundShadow(DebugLog& log) {
+    const Vector3 at{busPosition_->x, kGroundShadowHeight, busPosition_->z};
+    constexpr float kDegrees = 180 / 3.14159265f;
+    const Quaternion heading = Quaternion::Euler({0, std::atan2(busForward_.x, busForward_.z) * kDegrees, 0});
+    const Matrix4 square = Matrix4::Compose(
+        at, heading, {kBusWidth + 2 * kGroundShadowMargin, 1, kBusLength + 2 * kGroundShadowMargin});
+    SceneInstance instance{};
+    std::copy(square.m.begin(), square.m.end(), instance.model);
+    batches_[static_cast<std::size_t>(MeshIndex("plane", log))].lists[kGroundShadow].push_back(instance);
 }
 
 SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& camera, WindowSize viewport,
@@ -437,11 +491,15 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     for (Batch& batch : batches_)
         for (auto& list : batch.lists) list.clear();
     cab_ = camera.cab;
+    // Mirrors and the map keep the flat shadows: a second depth picture a frame would cost more
+    // than their few pixels show.
+    sunShadow_ = SunShadowWanted() && busPosition_ && ortho <= 0 && camera.farthest <= 0 && !overdraw_;
     lampHeads_.clear();
     eye_ = camera.position;
     for (GameObject* root : graph.Roots())
         if (!root->GetComponent<UIRect>()) Collect(*root, Matrix4{}, view, log);
     ChooseLampPools();
+    if (sunShadow_) AddGroundShadow(log);
     SceneDrawStats stats;
     for (const Batch& batch : batches_)
         stats.instances += static_cast<int>(batch.lists[kOpaque].size() + batch.lists[kGround].size() +
@@ -469,6 +527,7 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
         SortBy(batch.lists[kGround], [](const float* m) { return -(m[13] + AxisLength(m, 1) / 2); });
     }
     Upload();
+    sunShadow_ = sunShadow_ && DrawSunShadow(camera, log, stats);
     for (int band = 0; band < kDepthBands; ++band)
         stats.drawCalls += DrawAll(kOpaque, ScenePass::Lit, viewProjection, camera, log, band);
     stats.drawCalls += DrawAll(kGround, ScenePass::Lit, viewProjection, camera, log);
@@ -492,6 +551,9 @@ SceneDrawStats SceneRenderer::Draw(const SceneGraph& graph, const CameraView& ca
     glPolygonOffset(-1, -1);
     if (ortho <= 0 && detail_.shadows)
         stats.drawCalls += DrawAll(kShadowCasters, ScenePass::Shadow, viewProjection, camera, log);
+    // After the flat shadows, so that the stencil keeps any of them it overlaps from darkening twice.
+    if (sunShadow_)
+        stats.drawCalls += DrawAll(kGroundShadow, ScenePass::GroundShadow, viewProjection, camera, log);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
 

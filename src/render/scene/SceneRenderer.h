@@ -1,5 +1,8 @@
 // Draws the scene's MeshRenderers: one instanced call per built-in mesh (and one more per mesh
 // for its planar shadows), so a whole city costs a few dozen calls however many objects it has.
+// At high detail the player's bus and what stands near it cast from the sun's depth picture
+// instead (ShadowMap): softly, onto the street and the kerbs round the bus, in one blended pass
+// over the bus's footprint and a margin round it.
 // Objects under a UI canvas are left to the UI. A vehicle's "Cockpit" child (its interior) is drawn
 // only in a view from that vehicle's cab (CameraView::cab), which draws nothing else of it.
 #pragma once
@@ -20,6 +23,7 @@
 #include "Matrix4.h"
 #include "SceneDetail.h"
 #include "ScenePrograms.h"
+#include "ShadowMap.h"
 #include "SkyRenderer.h"
 #include "SurfaceKind.h"
 #include "ViewVolume.h"
@@ -74,7 +78,7 @@ class SceneRenderer {
     // True when the last Draw found anything to draw.
     bool HadContent() const { return lastInstances_ > 0; }
     // See ScenePrograms::BuildAhead.
-    bool BuildAhead(DebugLog& log) { return programs_->BuildAhead(log); }
+    bool BuildAhead(DebugLog& log) { return programs_->BuildAhead({.sunShadow = SunShadowWanted()}, log); }
 
   private:
     // An Atmosphere's values (a component is not copied), the renderer's daylight by default.
@@ -94,6 +98,8 @@ class SceneRenderer {
         Vector3 position, direction;
     };
     std::optional<Headlight> headlight_;
+    std::optional<Vector3> busPosition_;
+    Vector3 busForward_;
     // The heads of the street lights whose pools this frame's view sees, with their distances from
     // the eye, and of them the nearest kPooledLamps' (w 1) for the shaders.
     std::vector<std::pair<float, Vector3>> lampHeads_;
@@ -116,8 +122,10 @@ class SceneRenderer {
         kGround,  // opaque slabs at ground level, drawn after the rest
         kTransparent,
         kShadowCasters,
-        kSeenThrough,  // again, faintly, where something hides them
-        kGlowing,      // lights: unlit, unfogged, blended over the rest
+        kNearCasters,   // near the player's bus, drawn into the sun's depth picture instead
+        kGroundShadow,  // the ground round the bus that the depth picture's shadow is laid on
+        kSeenThrough,   // again, faintly, where something hides them
+        kGlowing,       // lights: unlit, unfogged, blended over the rest
         kGlowingSeenThrough,
         kLists
     };
@@ -147,6 +155,11 @@ class SceneRenderer {
                     const CameraView& camera, DebugLog& log, int band);
     // `count` instances from the `first` in the instance buffer.
     void DrawInstances(const MeshRange& mesh, std::size_t first, std::size_t count);
+    bool SunShadowWanted() const { return detail_.shadows && shadowMap_.Ready(); }
+    // The sun's depth picture of what stands near the bus; false when this view does without.
+    bool DrawSunShadow(const CameraView& camera, DebugLog& log, SceneDrawStats& stats);
+    bool NearBus(Vector3 point) const;
+    void AddGroundShadow(DebugLog& log);
     float FogStart(const CameraView& camera) const;
     float FogEnd(const CameraView& camera) const;
     void SetFrameUniforms(const ShaderProgram& program, const Matrix4& viewProjection,
@@ -158,6 +171,8 @@ class SceneRenderer {
     bool overdraw_ = false;
     SkyRenderer sky_;
     BusAtlasTexture atlas_;
+    ShadowMap shadowMap_;
+    bool sunShadow_ = false;  // for the Draw under way
     unsigned vertexArray_ = 0;
     unsigned meshBuffer_ = 0;
     unsigned indexBuffer_ = 0;

@@ -5,7 +5,8 @@
 // rows and roofs, lane markings, the ground's asphalt, paving and grass, the vehicles' parts painted
 // from their atlas) are separate programs, chosen by SURFACE, so plain meshes never pay for them;
 // the ridge roofs share the buildings' program, since each program compiled costs the software
-// renderer some megabytes. In rain the streets darken and mirror the sky. The same
+// renderer some megabytes. In rain the streets darken, mirror the sky and glint with the sun and
+// the street lights; the vehicles' glass glints with the sun. The same
 // program flattens the casters onto the ground along the sun for the shadow pass. After dark a
 // share of the windows glows, whatever the light outside, and the player's bus throws a cone of
 // light ahead (per fragment, as it falls on the road's few large faces); the street lights nearest
@@ -15,6 +16,10 @@
 // vertex, and per fragment on facades, whose faces span a whole building), and a building's
 // contact shadow darkens the pavement around it, as a vehicle's does the road under it. The
 // patterns fade their fine grain out with distance, where it would only shimmer.
+//
+// Near the player's bus DEPTH_PASS draws the sun's depth picture (ShadowMap) and GROUND_SHADOW
+// (with SUN_SHADOW, which carries the fragments into that picture) lays the bus's shadow from it
+// over the ground round the bus.
 //
 // HEADLIGHTS, LIT_WINDOWS, SHADOW_PASS, OVERDRAW and GLOW choose the variant (ScenePrograms): a software
 // renderer runs both sides of a branch for every pixel. The overdraw view adds a constant per
@@ -55,6 +60,10 @@ out vec3 vNormal;
 #elif SURFACE == 6
 out float vShade;
 #endif
+#if SUN_SHADOW
+uniform mat4 uShadowMatrix;
+out vec4 vShadowCoord;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
@@ -79,6 +88,9 @@ void main() {
     // Less of the sky reaches the lowest metre of a side face.
     float lift = clamp((world.y - uGroundY) / 1.4, 0.0, 1.0);
     vLight *= 1.0 - 0.42 * (1.0 - lift) * (1.0 - lift) * (1.0 - max(n.y, 0.0));
+#endif
+#if SUN_SHADOW
+    vShadowCoord = uShadowMatrix * world;
 #endif
     vWorld = world.xyz;
     vColor = vec4(mix(aTint.rgb, aTint.rgb * aColor.rgb, aTint.a), aColor.a);
@@ -139,6 +151,12 @@ in vec3 vNormal;
 #elif SURFACE == 6
 in float vShade;
 #endif
+#if SUN_SHADOW
+uniform highp sampler2DShadow uShadowMap;
+in vec4 vShadowCoord;
+#endif
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
@@ -177,6 +195,30 @@ vec3 StreetLights() {
 #endif
 }
 
+// How much of the sun the bus's depth picture says is kept off this fragment: one filtered tap, the
+// blend of four texels' comparisons, so the edge fades over a texel (a hand's width); a software
+// renderer pays for every tap on every pixel of the ground round the bus, so there is one.
+// Outside the picture nothing is shadowed; near its rim the shadow fades, so the rim never shows.
+float SunShadowed() {
+#if SUN_SHADOW
+    vec3 p = vShadowCoord.xyz;
+    vec2 rim = min(p.xy, 1.0 - p.xy);
+    if (min(rim.x, rim.y) <= 0.0 || p.z >= 1.0) return 0.0;
+    p.z -= 0.0015;
+    return (1.0 - texture(uShadowMap, p)) * clamp(min(rim.x, rim.y) * 12.0, 0.0, 1.0);
+#else
+    return 0.0;
+#endif
+}
+
+#if SURFACE == 7
+// The sun's highlight on glass whose normal is `n`.
+vec3 Glint(vec3 n, float sharpness) {
+    vec3 mirrored = reflect(normalize(vWorld - uCameraPosition), n);
+    return uSunColor * pow(max(dot(mirrored, uTowardSun), 0.0), sharpness);
+}
+#endif
+
 #if SURFACE >= 1 && SURFACE <= 5
 // A hash of a cell without sin(), which a software renderer works out slowly.
 float Hash(vec2 cell) {
@@ -196,10 +238,34 @@ float AsphaltGrain(float distance) {
 
 #if SURFACE == 2 || SURFACE == 3
 uniform float uRain;  // 0 to 1
-// A wet street is darker and mirrors the sky, the more the flatter it is seen.
+// The street lights' heads mirrored in a wet street: where the view, mirrored in the road, meets
+// a lamp. The film of water is rippled, so each glint runs long towards the eye (a loose match in
+// height) and stays narrow across (a close match in bearing).
+vec3 LampGlints() {
+#if LIT_WINDOWS
+    vec3 mirrored = reflect(normalize(vWorld - uCameraPosition), vec3(0.0, 1.0, 0.0));
+    vec2 bearing = normalize(mirrored.xz + vec2(1e-5, 0.0));
+    float glints = 0.0;
+    for (int i = 0; i < POOLED_LAMPS; ++i) {
+        vec3 toLamp = normalize(uLampPools[i].xyz - vWorld);
+        vec2 lampBearing = normalize(toLamp.xz + vec2(1e-5, 0.0));
+        float across = (bearing.x * lampBearing.y - bearing.y * lampBearing.x) / 0.03;
+        float up = (mirrored.y - toLamp.y) / 0.2;
+        float match = max(1.0 - across * across - up * up, 0.0) * step(0.0, dot(bearing, lampBearing));
+        glints += uLampPools[i].w * match * match;
+    }
+    return vec3(1.0, 0.86, 0.62) * glints;
+#else
+    return vec3(0.0);
+#endif
+}
+
+// A wet street is darker and mirrors the sky, the more the flatter it is seen, and after dark the
+// street lights glint in it (the night's variants alone pay for that).
 vec3 Wet(vec3 colour) {
     float grazing = 1.0 - abs(normalize(uCameraPosition - vWorld).y);
-    return mix(colour * (1.0 - 0.25 * uRain), uFogColor, 0.45 * uRain * grazing * grazing * grazing);
+    vec3 wet = mix(colour * (1.0 - 0.25 * uRain), uFogColor, 0.45 * uRain * grazing * grazing * grazing);
+    return wet + uRain * LampGlints();
 }
 #endif
 
@@ -415,6 +481,7 @@ vec3 Shade(vec3 base, vec3 light, float distance) {
     // Glass mirrors the sky, the more the flatter it is seen.
     float facing = abs(dot(normalize(uCameraPosition - vWorld), normalize(vNormal)));
     colour = mix(colour, uFogColor * 0.9, 0.1 + 0.55 * pow(1.0 - facing, 3.0));
+    colour += 1.2 * Glint(normalize(vNormal), 120.0);
 #if LIT_WINDOWS
     // The cabin's lights on after dark.
     colour += texel.rgb * vec3(1.0, 0.86, 0.62) * 4.0 * uLitWindows;
@@ -435,6 +502,15 @@ void main() {
     float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
 #if SHADOW_PASS
     fragColor = vec4(0.0, 0.0, 0.05, 0.38 * (1.0 - fog));
+    return;
+#endif
+#if DEPTH_PASS
+    fragColor = vec4(0.0);
+    return;
+#endif
+#if GROUND_SHADOW
+    // As dark as the flat shadows of the rest of the city.
+    fragColor = vec4(0.0, 0.0, 0.05, 0.38 * SunShadowed() * (1.0 - fog));
     return;
 #endif
 #if GLOW && SURFACE == 7
