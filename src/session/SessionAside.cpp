@@ -18,39 +18,35 @@
 
 namespace kerbside {
 
-namespace {
-
-// A process-wide place and the value it held when put aside, given back when this goes: each place
-// is named once, so one cannot be put aside and then forgotten on the way back.
-template <typename T>
-class Held {
-  public:
-    explicit Held(T& place) : place_(place), value_(place) {}
-    ~Held() { place_ = std::move(value_); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-  private:
-    T& place_;
-    T value_;
-};
-
-class HeldWorld {
-  public:
-    HeldWorld() : runtime_(World::HasCurrent() ? dynamic_cast<Runtime*>(&World::Current()) : nullptr) {}
-    ~HeldWorld() {
-        if (runtime_) runtime_->MakeCurrent();
-    }
-    HeldWorld(const HeldWorld&) = delete;
-    HeldWorld& operator=(const HeldWorld&) = delete;
-
-  private:
-    Runtime* runtime_;
-};
-
-}  // namespace
-
 struct SessionAside::Kept {
+    // A process-wide place and the value it held when put aside, given back when this goes: each place
+    // is named once, so one cannot be put aside and then forgotten on the way back.
+    template <typename T>
+    class Held {
+      public:
+        explicit Held(T& place) : place_(place), value_(place) {}
+        ~Held() { place_ = std::move(value_); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+      private:
+        T& place_;
+        T value_;
+    };
+
+    class HeldWorld {
+      public:
+        HeldWorld() : runtime_(World::HasCurrent() ? dynamic_cast<Runtime*>(&World::Current()) : nullptr) {}
+        ~HeldWorld() {
+            if (runtime_) runtime_->MakeCurrent();
+        }
+        HeldWorld(const HeldWorld&) = delete;
+        HeldWorld& operator=(const HeldWorld&) = delete;
+
+      private:
+        Runtime* runtime_;
+    };
+
     Held<Progress::Run> run{Progress::run};
     Held<std::string> levelName{Loading::Levelname};
     Held<int> carIndex{CarSelectionHandler::carIndex};
