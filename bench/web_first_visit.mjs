@@ -9,7 +9,7 @@
 //                                  [--link MBIT,MS] [--runs 3]
 import net from "node:net";
 import path from "node:path";
-import { launchBrowser, loadAverage, root, startServer, viewportOf } from "./web_page.mjs";
+import { launchBrowser, loadAverage, root, startServer, viewportOf, runBench } from "./web_page.mjs";
 
 function parseArguments(args) {
   const parsed = { page: path.join(root, "build/web/page"), size: "915x412@2.625", isolation: "on", link: "", runs: "3" };
@@ -118,7 +118,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`web_first_visit: ${error.stack || error}`);
-  process.exit(1);
-});
+runBench("web_first_visit", main);

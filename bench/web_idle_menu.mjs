@@ -6,7 +6,7 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf, parseOptions } from "./web_page.mjs";
+import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf, parseOptions, runBench } from "./web_page.mjs";
 
 const options = parseOptions(
   { page: path.join(root, "build/web/page"), size: "1280x720@1", isolation: "on", seconds: "30" },
@@ -76,7 +76,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`web_idle_menu: ${error.stack || error}`);
-  process.exit(1);
-});
+runBench("web_idle_menu", main);

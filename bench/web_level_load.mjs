@@ -8,7 +8,7 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launchBrowser, loadAverage, root, startServer, viewportOf, parseOptions } from "./web_page.mjs";
+import { launchBrowser, loadAverage, root, startServer, viewportOf, parseOptions, runBench } from "./web_page.mjs";
 
 const options = parseOptions(
   { page: path.join(root, "build/web/page"), size: "1280x720@1", isolation: "on", seconds: "4" },
@@ -142,7 +142,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`web_level_load: ${error.stack || error}`);
-  process.exit(1);
-});
+runBench("web_level_load", main);

@@ -57,3 +57,11 @@ export function parseOptions(defaults, usage) {
   }
   return options;
 }
+
+// Runs a benchmark's `main`, and on an error prints it under the benchmark's name and exits 1.
+export function runBench(name, main) {
+  main().catch((error) => {
+    console.error(`${name}: ${error.stack || error}`);
+    process.exit(1);
+  });
+}

@@ -4,7 +4,7 @@
 //
 //   node bench/web_saves.mjs [--page build/web/page] [--isolation on|off] [--writes 25]
 import path from "node:path";
-import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf, parseOptions } from "./web_page.mjs";
+import { consoleLine, launchBrowser, loadAverage, root, startServer, tapCanvas, viewportOf, parseOptions, runBench } from "./web_page.mjs";
 
 const options = parseOptions(
   { page: path.join(root, "build/web/page"), isolation: "on", writes: "25" },
@@ -70,7 +70,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`web_saves: ${error.stack || error}`);
-  process.exit(1);
-});
+runBench("web_saves", main);

@@ -10,7 +10,7 @@
 //                            [--profile DIR] [--fresh-browser]
 import fs from "node:fs";
 import path from "node:path";
-import { launchBrowser, loadAverage, root, startServer, viewportOf } from "./web_page.mjs";
+import { launchBrowser, loadAverage, root, startServer, viewportOf, runBench } from "./web_page.mjs";
 
 function parseArguments(args) {
   const parsed = { page: path.join(root, "build/web/page"), runs: "5", size: "1280x720@1", isolation: "on", profile: "" };
@@ -79,7 +79,4 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`web_start: ${error.stack || error}`);
-  process.exit(1);
-});
+runBench("web_start", main);

@@ -49,6 +49,10 @@ Matrix4 Matrix4::View(Vector3 eye, Quaternion rotation) {
     const Vector3 right = rotation * Vector3::Right();
     const Vector3 up = rotation * Vector3::Up();
     const Vector3 back = -(rotation * Vector3::Forward());
+    return ViewAlong(eye, right, up, back);
+}
+
+Matrix4 Matrix4::ViewAlong(Vector3 eye, Vector3 right, Vector3 up, Vector3 back) {
     const Vector3 rows[3] = {right, up, back};
     Matrix4 r;
     for (int row = 0; row < 3; ++row) {

@@ -23,6 +23,8 @@ struct Matrix4 {
     // Translation * rotation * scale: a scene object's local transform.
     static Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
     static Matrix4 View(Vector3 eye, Quaternion rotation);
+    // The same from the eye's own axes: right, up and back (the view looks along -back).
+    static Matrix4 ViewAlong(Vector3 eye, Vector3 right, Vector3 up, Vector3 back);
     static Matrix4 Perspective(float verticalFovDegrees, float aspect, float nearPlane, float farPlane);
     static Matrix4 Orthographic(float left, float right, float bottom, float top, float nearPlane,
                                 float farPlane);

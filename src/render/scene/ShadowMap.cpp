@@ -55,15 +55,8 @@ Matrix4 ShadowMap::LightMatrix(Vector3 centre, Vector3 towardSun) {
     const Vector3 right = Vector3::Cross(Vector3{0, 0, 1}, back).Normalized();
     const Vector3 up = Vector3::Cross(back, right);
     const Vector3 eye = centre + back * kSunDistance;
-    const Vector3 rows[3] = {right, up, back};
-    Matrix4 view;
-    for (int row = 0; row < 3; ++row) {
-        view.At(row, 0) = rows[row].x;
-        view.At(row, 1) = rows[row].y;
-        view.At(row, 2) = rows[row].z;
-        view.At(row, 3) = -Vector3::Dot(rows[row], eye);
-    }
-    return Matrix4::Orthographic(-kReach, kReach, -kReach, kReach, 0, kSunDepth) * view;
+    return Matrix4::Orthographic(-kReach, kReach, -kReach, kReach, 0, kSunDepth) *
+           Matrix4::ViewAlong(eye, right, up, back);
 }
 
 void ShadowMap::Begin(Vector3 centre, Vector3 towardSun) {
